@@ -1,0 +1,53 @@
+#include "app/options.h"
+
+#include <charconv>
+#include <string_view>
+
+namespace vorna {
+
+std::optional<Options> parse_options(int argc, char** argv, std::string& error) {
+  Options o;
+  for (int i = 0; i < argc; ++i) o.args.emplace_back(argv[i]);
+  for (int i = 1; i < argc; ++i) {
+    std::string_view a = argv[i];
+    auto value = [&](std::string_view name) -> std::optional<std::string> {
+      if (i + 1 >= argc) {
+        error = std::string(name) + " needs a value";
+        return std::nullopt;
+      }
+      return std::string(argv[++i]);
+    };
+    if (a == "--serve") {
+      o.serve = true;
+    } else if (a == "--port") {
+      auto v = value(a);
+      if (!v) return std::nullopt;
+      unsigned n = 0;
+      auto [p, ec] = std::from_chars(v->data(), v->data() + v->size(), n);
+      if (ec != std::errc() || p != v->data() + v->size() || n > 65535) {
+        error = "--port needs a number from 0 to 65535";
+        return std::nullopt;
+      }
+      o.port = static_cast<std::uint16_t>(n);
+    } else if (a == "--app-dir") {
+      auto v = value(a);
+      if (!v) return std::nullopt;
+      if (v->empty()) {
+        error = "--app-dir needs a folder";
+        return std::nullopt;
+      }
+      o.app_dir = *v;
+    } else if (a == "--dialog-answer") {
+      auto v = value(a);
+      if (!v) return std::nullopt;
+      o.dialog_answers.push_back(*v);
+    }
+  }
+  if (!o.serve && (o.port != 0 || !o.dialog_answers.empty())) {
+    error = "--port and --dialog-answer are options of the headless mode (--serve)";
+    return std::nullopt;
+  }
+  return o;
+}
+
+}  // namespace vorna

@@ -1,0 +1,22 @@
+#pragma once
+// The command line: only the headless mode has options of its own; a desktop launch keeps its
+// arguments for the single-instance hand-over.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vorna {
+
+struct Options {
+  bool serve = false;
+  std::uint16_t port = 0;
+  std::optional<std::string> app_dir;
+  std::vector<std::string> dialog_answers;  // headless only: answers of the next dialogs, in order
+  std::vector<std::string> args;            // every argument, the program path first
+};
+
+// Answers the options, or an error text for a malformed headless option.
+std::optional<Options> parse_options(int argc, char** argv, std::string& error);
+
+}  // namespace vorna

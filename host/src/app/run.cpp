@@ -1,0 +1,161 @@
+#include "app/run.h"
+
+#include <pthread.h>
+#include <sys/random.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "app/context.h"
+#include "app/host_env.h"
+#include "app/own_commands.h"
+#include "app/services.h"
+#include "bridge/bridge.h"
+#include "events/event_hub.h"
+#include "headless/headless_host.h"
+#include "platform/desktop.h"
+#include "runtime/async_runtime.h"
+
+namespace fs = std::filesystem;
+
+namespace vorna {
+namespace {
+
+fs::path home_dir() {
+  const char* home = std::getenv("HOME");
+  return home && *home ? fs::path(home) : fs::temp_directory_path();
+}
+
+fs::path xdg_dir(const char* var, const char* fallback) {
+  const char* v = std::getenv(var);
+  if (v && *v && fs::path(v).is_absolute()) return v;
+  return home_dir() / fallback;
+}
+
+HostPaths host_paths(const Options& options, const config::AppConfig& config) {
+  HostPaths p;
+  std::error_code ec;
+  p.executable = fs::read_symlink("/proc/self/exe", ec);
+  p.resource_dir = p.executable.parent_path();
+  std::string id(config.identity.identifier);
+  if (options.app_dir) {
+    p.app_dir = fs::absolute(*options.app_dir);
+    p.local_dir = p.app_dir / ".local";
+  } else {
+    p.app_dir = xdg_dir("XDG_CONFIG_HOME", ".config") / id;
+    p.local_dir = xdg_dir("XDG_DATA_HOME", ".local/share") / id;
+  }
+  fs::create_directories(p.app_dir, ec);
+  fs::create_directories(p.local_dir, ec);
+  p.app_dir = fs::weakly_canonical(p.app_dir, ec);
+  p.local_dir = fs::weakly_canonical(p.local_dir, ec);
+  return p;
+}
+
+std::string invoke_key() {
+  // A restarted headless host keeps its key, so a test's page can go on talking to it.
+  if (const char* kept = std::getenv("VORNA_INVOKE_KEY"); kept && *kept) return kept;
+  unsigned char bytes[24];
+  std::size_t got = 0;
+  while (got < sizeof bytes) {
+    ssize_t n = getrandom(bytes + got, sizeof bytes - got, 0);
+    if (n <= 0) {
+      std::fprintf(stderr, "fatal: no random source for the invoke key\n");
+      std::abort();
+    }
+    got += static_cast<std::size_t>(n);
+  }
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string key;
+  for (unsigned char b : bytes) {
+    key.push_back(kHex[b >> 4]);
+    key.push_back(kHex[b & 15]);
+  }
+  return key;
+}
+
+[[noreturn]] void restart_process(const Options& options, const HostPaths& paths,
+                                  std::uint16_t port, const std::string& key) {
+  std::vector<std::string> args = options.args;
+  if (options.serve) {
+    // Same port and key, so the pages of a headless host can reconnect after the restart.
+    std::vector<std::string> kept{args.front()};
+    for (std::size_t i = 1; i < args.size(); ++i) {
+      if (args[i] == "--port") {
+        ++i;
+        continue;
+      }
+      kept.push_back(args[i]);
+    }
+    kept.push_back("--port");
+    kept.push_back(std::to_string(port));
+    args = std::move(kept);
+    ::setenv("VORNA_INVOKE_KEY", key.c_str(), 1);
+  }
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  std::fflush(nullptr);
+  ::execv(paths.executable.c_str(), argv.data());
+  std::fprintf(stderr, "fatal: the program could not be restarted\n");
+  std::_Exit(1);
+}
+
+}  // namespace
+
+int run(const Options& options) {
+  // 1. The application builder: the shared state every service reaches through HostEnv.
+  const config::AppConfig& config = config::app_config();
+  events::EventHub events;
+  runtime::AsyncRuntime runtime;
+  HostEnv env{config, host_paths(options, config), events, runtime};
+  env.headless = options.serve;
+  bridge::Bridge bridge(env);
+
+  // 2. The nine services in their fixed order, then the built-in ones.
+  register_services(bridge, env, options);
+  // 3. The host's own commands.
+  bridge.set_own_commands(own_commands());
+  // 4. The window-event handler is part of the desktop window (close request → orderly exit).
+
+  // 5. The compiled context, on a thread of its own.
+  Context context = build_context();
+
+  // 6. Run with that context.
+  std::string key = invoke_key();
+  ::unsetenv("VORNA_INVOKE_KEY");
+  int code = 0;
+  bool restart = false;
+  std::uint16_t port = 0;
+  if (options.serve) {
+    headless::HeadlessHost host(env, bridge, *context.pages, key);
+    env.control = &host;
+    try {
+      code = host.run(options.port);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "fatal: the application could not be run: %s\n", e.what());
+      bridge.shutdown();
+      return 1;
+    }
+    restart = host.restart_requested();
+    port = host.port();
+    env.control = nullptr;
+  } else {
+    auto desktop = platform::create_desktop();
+    env.control = desktop.get();
+    code = desktop->run(platform::DesktopSetup{env, bridge, *context.pages, key});
+    restart = desktop->restart_requested();
+    env.control = nullptr;
+  }
+  // The services' exit steps: databases closed, the single-instance lock released. Then the
+  // commands still running finish before the bridge they use goes away.
+  bridge.shutdown();
+  runtime.shutdown();
+  if (restart) restart_process(options, env.paths, port, key);
+  return code;
+}
+
+}  // namespace vorna

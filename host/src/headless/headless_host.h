@@ -1,0 +1,54 @@
+#pragma once
+// Headless mode: the same page table and bridge as the desktop window, served over HTTP on
+// 127.0.0.1, for browser tests, data-layer tests and benchmarks.
+#include <condition_variable>
+#include <cstdint>
+#include <mutex>
+#include <string>
+
+#include "app/host_env.h"
+#include "bridge/bridge.h"
+#include "headless/http_server.h"
+
+namespace vorna::pages {
+struct Table;
+}
+
+namespace vorna::headless {
+
+class HeadlessHost : public AppControl {
+ public:
+  HeadlessHost(HostEnv& env, bridge::Bridge& bridge, const pages::Table& pages, std::string key);
+
+  // Serves until an exit or restart is requested; prints the ready line once listening.
+  // Answers the exit code.
+  int run(std::uint16_t port);
+  bool restart_requested() const { return restart_; }
+  std::uint16_t port() const { return port_; }
+
+  void request_exit(int code) override;
+  void request_restart() override;
+
+ private:
+  void handle(const HttpRequest& request, ResponseWriter& writer);
+  void serve_page(const HttpRequest& request, ResponseWriter& writer);
+  void serve_bridge(const HttpRequest& request, std::string_view command, ResponseWriter& writer);
+  void serve_asset(const HttpRequest& request, std::string_view encoded, ResponseWriter& writer);
+  void serve_events(const HttpRequest& request, ResponseWriter& writer);
+  bool key_ok(const HttpRequest& request) const;
+
+  HostEnv& env_;
+  bridge::Bridge& bridge_;
+  const pages::Table& pages_;
+  std::string key_;
+  std::string origin_;
+  std::uint16_t port_ = 0;
+  HttpServer server_;
+  std::mutex mutex_;
+  std::condition_variable done_;
+  bool exit_requested_ = false;
+  bool restart_ = false;
+  int exit_code_ = 0;
+};
+
+}  // namespace vorna::headless

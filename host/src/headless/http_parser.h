@@ -1,0 +1,40 @@
+#pragma once
+// An HTTP/1.1 request parser for the headless host: request line, headers and a
+// Content-Length body. Pure, so the fuzzer can drive it.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "bridge/message.h"
+
+namespace vorna::headless {
+
+struct HttpRequest {
+  std::string method;
+  std::string target;  // as sent: path, query and all, still percent-encoded
+  std::string version;
+  bridge::Headers headers;
+  std::string body;
+  bool keep_alive = true;
+};
+
+enum class ParseStatus { kIncomplete, kComplete, kError };
+
+struct ParseResult {
+  ParseStatus status = ParseStatus::kIncomplete;
+  std::size_t consumed = 0;  // bytes of the buffer that made up the request
+  int error_status = 0;      // HTTP status to answer with when status is kError
+  std::string error;
+};
+
+struct ParseLimits {
+  std::size_t max_header_bytes = 64 * 1024;
+  std::size_t max_body_bytes = 512 * 1024 * 1024;
+};
+
+ParseResult parse_request(std::string_view buffer, HttpRequest& out, const ParseLimits& limits = {});
+
+// Decodes %XX escapes; false on a malformed escape.
+bool percent_decode(std::string_view in, std::string& out);
+
+}  // namespace vorna::headless

@@ -1,0 +1,39 @@
+#pragma once
+// The desktop window as the rest of the host sees it. The Linux form lives in gtk/; another
+// platform adds its own implementation beside it without touching the services.
+#include <memory>
+#include <string>
+
+#include "app/host_env.h"
+
+namespace vorna::bridge {
+class Bridge;
+}
+namespace vorna::pages {
+struct Table;
+}
+
+namespace vorna::platform {
+
+struct DesktopSetup {
+  HostEnv& env;
+  bridge::Bridge& bridge;
+  const pages::Table& pages;
+  std::string invoke_key;
+};
+
+class Desktop : public AppControl {
+ public:
+  // Creates the main window from the configuration, runs the event loop on the calling (main)
+  // thread and answers the exit code once an exit or restart was requested.
+  virtual int run(const DesktopSetup& setup) = 0;
+  virtual bool restart_requested() const = 0;
+};
+
+std::unique_ptr<Desktop> create_desktop();
+
+// The host's page script, injected into every page of the window: it installs the bridge and
+// the link interception. `config_json` replaces the placeholder the script carries.
+std::string page_script(const std::string& config_json);
+
+}  // namespace vorna::platform

@@ -1,0 +1,93 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "services/fs/atomic_file.h"
+#include "services/fs/file_ops.h"
+#include "services/fs/os_error.h"
+#include "services/fs/unique_fd.h"
+
+namespace vorna::services::fs_ops {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::size_t kChunk = 64 * 1024;
+
+UniqueFd open_for_reading(const fs::path& path) {
+  UniqueFd fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (!fd) throw_os_error("cannot read", path, errno);
+  return fd;
+}
+
+// One read of up to `size` bytes; 0 at the end of the file.
+std::size_t read_some(int fd, char* buffer, std::size_t size, const fs::path& path) {
+  for (;;) {
+    ssize_t n = ::read(fd, buffer, size);
+    if (n >= 0) return static_cast<std::size_t>(n);
+    if (errno != EINTR) throw_os_error("cannot read", path, errno);
+  }
+}
+
+void append_to(const fs::path& path, std::string_view bytes, const WriteOptions& options) {
+  int flags = O_WRONLY | O_APPEND | O_CLOEXEC;
+  if (options.create || options.create_new) flags |= O_CREAT;
+  if (options.create_new) flags |= O_EXCL;
+  UniqueFd fd(::open(path.c_str(), flags, 0666));
+  if (!fd) throw_os_error("cannot write", path, errno);
+  while (!bytes.empty()) {
+    ssize_t n = ::write(fd.get(), bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      throw_os_error("cannot write", path, errno);
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  if (::fsync(fd.get()) != 0 || !fd.close()) throw_os_error("cannot write", path, errno);
+}
+
+}  // namespace
+
+std::string read_file(const fs::path& path) {
+  UniqueFd fd = open_for_reading(path);
+  std::string bytes;
+  struct stat info {};
+  if (::fstat(fd.get(), &info) == 0 && S_ISREG(info.st_mode) && info.st_size > 0)
+    bytes.reserve(static_cast<std::size_t>(info.st_size));
+  char buffer[kChunk];
+  while (std::size_t n = read_some(fd.get(), buffer, sizeof buffer, path)) bytes.append(buffer, n);
+  return bytes;
+}
+
+void write_file(const fs::path& path, std::string_view bytes, const WriteOptions& options) {
+  if (options.append) return append_to(path, bytes, options);
+
+  struct stat info {};
+  const bool present = ::stat(path.c_str(), &info) == 0;
+  if (!present && !(options.create || options.create_new))
+    throw_os_error("cannot write", path, ENOENT);
+  if (present && options.create_new) throw_os_error("cannot write", path, EEXIST);
+  if (present && S_ISDIR(info.st_mode)) throw_os_error("cannot write", path, EISDIR);
+
+  AtomicFile file(path);
+  file.write(bytes);
+  if (!options.create_new) return file.commit();
+  if (!file.commit_if_absent()) throw_os_error("cannot write", path, EEXIST);
+}
+
+void copy_file(const fs::path& from, const fs::path& to) {
+  UniqueFd source = open_for_reading(from);
+  struct stat info {};
+  if (::fstat(source.get(), &info) != 0) throw_os_error("cannot read", from, errno);
+  if (S_ISDIR(info.st_mode)) throw_os_error("cannot read", from, EISDIR);
+
+  AtomicFile copy(to, info.st_mode & 07777);
+  char buffer[kChunk];
+  while (std::size_t n = read_some(source.get(), buffer, sizeof buffer, from))
+    copy.write(std::string_view(buffer, n));
+  copy.commit();
+}
+
+}  // namespace vorna::services::fs_ops

@@ -1,0 +1,35 @@
+#pragma once
+// What the file commands do, on absolute paths that were already checked. Every failure is a
+// CommandError carrying the operating system's error text.
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json.hpp>
+
+namespace vorna::services::fs_ops {
+
+struct WriteOptions {
+  bool append = false;      // add to the end instead of replacing
+  bool create = true;       // a missing file is created (false: a missing file is an error)
+  bool create_new = false;  // an existing file is an error
+};
+
+// file_io.cpp
+std::string read_file(const std::filesystem::path& path);
+// Whole-file writes are atomic; appends go to the end of the file as it is.
+void write_file(const std::filesystem::path& path, std::string_view bytes,
+                const WriteOptions& options);
+// The copy replaces `to` atomically and takes the permission bits of `from`.
+void copy_file(const std::filesystem::path& from, const std::filesystem::path& to);
+
+// folder_ops.cpp
+bool exists(const std::filesystem::path& path);
+void make_folder(const std::filesystem::path& path, bool recursive);
+// [{name, isDirectory, isFile, isSymlink}] by name; links are reported, not followed.
+nlohmann::json read_folder(const std::filesystem::path& path);
+// A file or link, an empty folder, or (recursive) a folder with everything in it.
+void remove(const std::filesystem::path& path, bool recursive);
+void rename(const std::filesystem::path& from, const std::filesystem::path& to);
+
+}  // namespace vorna::services::fs_ops

@@ -1,0 +1,163 @@
+#include "services/sql/database.h"
+
+#include <cstdio>
+#include <future>
+
+#include "bridge/args.h"
+
+namespace vorna::services::sql {
+
+Database::Database(std::string name, const std::filesystem::path& file, TransactionLimits limits)
+    : name_(std::move(name)),
+      connection_(std::make_unique<Connection>(file)),
+      gate_(
+          name_, limits, [this](Job job) { worker_.post(std::move(job)); },
+          [this](std::int64_t tx) {
+            return rollback_job(tx, "it saw no statement for too long");
+          }) {}
+
+Database::~Database() { close(); }
+
+void Database::close() {
+  if (closed_.exchange(true)) return;
+  gate_.close([this](std::int64_t tx) { return rollback_job(tx, "its database was closed"); });
+  worker_.stop();
+  connection_.reset();
+}
+
+template <typename T, typename F>
+T Database::await(F&& body, const std::function<void(Job)>& hand_over) {
+  auto task = std::make_shared<std::packaged_task<T()>>(std::forward<F>(body));
+  std::future<T> result = task->get_future();
+  hand_over([task] { (*task)(); });
+  return result.get();
+}
+
+void Database::expect_open(std::int64_t tx) const {
+  if (open_tx_ != tx) throw bridge::CommandError("unknown transaction id " + std::to_string(tx));
+}
+
+bool Database::settle(std::int64_t tx) {
+  const bool open = connection_->in_transaction();
+  if (tx == 0 && open) {
+    // A transaction statement sent as a query would let other statements run inside it.
+    try {
+      connection_->exec("ROLLBACK");
+    } catch (const std::exception&) {
+    }
+    return true;
+  }
+  if (tx != 0 && !open) {
+    // The statement ended the transaction (or SQLite rolled it back after an error).
+    open_tx_ = 0;
+    gate_.release(tx);
+  }
+  return false;
+}
+
+template <typename T, typename F>
+T Database::run(std::int64_t tx, F&& body) {
+  if (tx == 0)
+    return await<T>(
+        [this, body = std::forward<F>(body)]() -> T {
+          T result;
+          try {
+            result = body();
+          } catch (...) {
+            settle(0);
+            throw;
+          }
+          if (settle(0))
+            throw bridge::CommandError(
+                "a statement may not leave a transaction open; use plugin:sql|begin");
+          return result;
+        },
+        [this](Job job) { gate_.admit(std::move(job)); });
+  return await<T>(
+      [this, tx, body = std::forward<F>(body)]() -> T {
+        expect_open(tx);
+        try {
+          T result = body();
+          settle(tx);
+          return result;
+        } catch (...) {
+          settle(tx);
+          throw;
+        }
+      },
+      [this, tx](Job job) { gate_.within(tx, std::move(job)); });
+}
+
+ExecuteResult Database::execute(const std::string& query, const nlohmann::json& values,
+                                std::int64_t tx) {
+  return run<ExecuteResult>(tx, [&] { return connection_->execute(query, values); });
+}
+
+Row Database::select(const std::string& query, const nlohmann::json& values, std::int64_t tx) {
+  return run<Row>(tx, [&] { return connection_->select(query, values); });
+}
+
+void Database::begin(std::int64_t tx) {
+  await<void>(
+      [this, tx] {
+        try {
+          // Immediate: the write lock is taken now, so no statement of it can fail later
+          // for want of the lock.
+          connection_->exec("BEGIN IMMEDIATE");
+        } catch (...) {
+          gate_.release(tx);
+          throw;
+        }
+        open_tx_ = tx;
+      },
+      [this, tx](Job job) { gate_.open(tx, std::move(job)); });
+}
+
+void Database::commit(std::int64_t tx) {
+  await<void>(
+      [this, tx] {
+        expect_open(tx);
+        open_tx_ = 0;
+        try {
+          connection_->exec("COMMIT");
+        } catch (const std::exception& e) {
+          // A commit refused (a deferred constraint) would leave the write lock held with
+          // nobody to release it.
+          if (connection_->in_transaction()) {
+            try {
+              connection_->exec("ROLLBACK");
+            } catch (const std::exception&) {
+            }
+          }
+          throw bridge::CommandError(std::string(e.what()) + " (the transaction was rolled back)");
+        }
+      },
+      [this, tx](Job job) { gate_.finish(tx, std::move(job)); });
+}
+
+void Database::rollback(std::int64_t tx) {
+  await<void>(
+      [this, tx] {
+        expect_open(tx);
+        open_tx_ = 0;
+        connection_->exec("ROLLBACK");
+      },
+      [this, tx](Job job) { gate_.finish(tx, std::move(job)); });
+}
+
+Job Database::rollback_job(std::int64_t tx, const char* why) {
+  return [this, tx, why] {
+    if (open_tx_ != tx) return;
+    open_tx_ = 0;
+    try {
+      connection_->exec("ROLLBACK");
+      std::fprintf(stderr, "sql: transaction %lld on %s rolled back: %s\n",
+                   static_cast<long long>(tx), name_.c_str(), why);
+    } catch (const std::exception& e) {
+      std::fprintf(stderr, "sql: rolling back transaction %lld on %s failed: %s\n",
+                   static_cast<long long>(tx), name_.c_str(), e.what());
+    }
+  };
+}
+
+}  // namespace vorna::services::sql

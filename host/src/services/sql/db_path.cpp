@@ -1,0 +1,37 @@
+#include "services/sql/db_path.h"
+
+#include <string>
+
+#include "bridge/args.h"
+
+namespace vorna::services::sql {
+
+namespace {
+
+[[noreturn]] void refuse(std::string_view db, std::string_view why) {
+  throw bridge::CommandError("invalid database \"" + std::string(db) + "\": " + std::string(why));
+}
+
+}  // namespace
+
+std::filesystem::path resolve_db_path(std::string_view db, const std::filesystem::path& app_dir) {
+  constexpr std::string_view kScheme = "sqlite";
+  const auto colon = db.find(':');
+  if (colon == std::string_view::npos || db.substr(0, colon) != kScheme)
+    refuse(db, "expected \"sqlite:<file name>\"");
+  const std::string_view name = db.substr(colon + 1);
+  if (name.empty()) refuse(db, "the file name is empty");
+  if (name.find('\0') != std::string_view::npos) refuse(db, "the file name holds a NUL character");
+
+  const std::filesystem::path relative(name);
+  if (relative.is_absolute() || relative.has_root_name() || relative.has_root_directory())
+    refuse(db, "the file name must be relative to the application folder");
+  for (const auto& part : relative)
+    if (part == "..") refuse(db, "the file name must not leave the application folder");
+  const std::filesystem::path normal = relative.lexically_normal();
+  if (normal.empty() || normal == "." || !normal.has_filename())
+    refuse(db, "the file name does not name a file");
+  return app_dir / normal;
+}
+
+}  // namespace vorna::services::sql

@@ -1,0 +1,13 @@
+#pragma once
+// Where a database named "sqlite:<file>" lives: the file name resolved inside the
+// application folder, never outside it.
+#include <filesystem>
+#include <string_view>
+
+namespace vorna::services::sql {
+
+// Everything after the first ":" is a file name relative to `app_dir`. Refuses (throws) a
+// name of another kind, an empty or absolute file name, and one that climbs out of the folder.
+std::filesystem::path resolve_db_path(std::string_view db, const std::filesystem::path& app_dir);
+
+}  // namespace vorna::services::sql

@@ -1,0 +1,157 @@
+#include "services/sql/sql_service.h"
+
+#include <system_error>
+#include <vector>
+
+#include "app/host_env.h"
+#include "services/sql/database.h"
+#include "services/sql/db_path.h"
+
+namespace vorna::services {
+
+using bridge::Args;
+using bridge::CommandError;
+using bridge::Json;
+using bridge::Reply;
+
+SqlService::SqlService(HostEnv& env, sql::TransactionLimits limits) : env_(env), limits_(limits) {}
+
+SqlService::~SqlService() { shutdown(); }
+
+Reply SqlService::call(std::string_view command, const bridge::Call& call) {
+  const Args& args = call.args;
+  if (command == "load") return load(args);
+  if (command == "execute") return execute(args);
+  if (command == "select") return select(args);
+  if (command == "close") return close(args);
+  if (command == "begin") return begin(args);
+  if (command == "commit") return end(args, true);
+  if (command == "rollback") return end(args, false);
+  return Reply::error("Command plugin:sql|" + std::string(command) + " not found");
+}
+
+std::shared_ptr<sql::Database> SqlService::find(const std::string& db) const {
+  std::lock_guard lock(mutex_);
+  auto it = databases_.find(db);
+  if (it == databases_.end()) throw CommandError("database " + db + " is not loaded");
+  return it->second;
+}
+
+std::shared_ptr<sql::Database> SqlService::holder_of(std::int64_t tx) const {
+  std::lock_guard lock(mutex_);
+  for (const auto& [_, db] : databases_)
+    if (db->holds(tx)) return db;
+  throw CommandError("unknown transaction id " + std::to_string(tx));
+}
+
+Reply SqlService::load(const Args& args) {
+  const std::string db = args.str("db");
+  const std::filesystem::path file = sql::resolve_db_path(db, env_.paths.app_dir);
+
+  std::lock_guard serial(lifecycle_);
+  std::shared_ptr<sql::Database> previous;
+  {
+    std::lock_guard lock(mutex_);
+    if (auto it = databases_.find(db); it != databases_.end()) {
+      previous = std::move(it->second);
+      databases_.erase(it);
+    }
+  }
+  // The earlier connection finishes (its open transaction rolled back) before the new one
+  // opens, so the new one starts from everything committed.
+  if (previous) previous->close();
+
+  std::error_code ec;
+  std::filesystem::create_directories(file.parent_path(), ec);
+  if (ec)
+    throw CommandError("cannot create the folder " + file.parent_path().string() + ": " +
+                       ec.message());
+  auto opened = std::make_shared<sql::Database>(db, file, limits_);
+  {
+    std::lock_guard lock(mutex_);
+    databases_[db] = std::move(opened);
+  }
+  return Reply::json_text(Json(db).dump());
+}
+
+Reply SqlService::close(const Args& args) {
+  const std::optional<std::string> db = args.opt_str("db");
+  std::lock_guard serial(lifecycle_);
+  std::vector<std::shared_ptr<sql::Database>> closing;
+  {
+    std::lock_guard lock(mutex_);
+    if (db) {
+      auto it = databases_.find(*db);
+      if (it == databases_.end()) throw CommandError("database " + *db + " is not loaded");
+      closing.push_back(std::move(it->second));
+      databases_.erase(it);
+    } else {
+      for (auto& [_, open] : databases_) closing.push_back(std::move(open));
+      databases_.clear();
+    }
+  }
+  for (auto& database : closing) database->close();
+  return Reply::null();
+}
+
+namespace {
+
+const Json& statement_values(const Args& args) {
+  static const Json kNone = Json::array();
+  return args.has("values") ? args.array("values") : kNone;
+}
+
+std::int64_t tx_of(const Args& args) {
+  std::optional<std::int64_t> tx = args.opt_integer("tx");
+  if (tx && *tx <= 0) args.fail("tx", "expected a transaction id");
+  return tx.value_or(0);
+}
+
+}  // namespace
+
+Reply SqlService::execute(const Args& args) {
+  auto db = find(args.str("db"));
+  const std::string query = args.str("query");
+  const Json& values = statement_values(args);
+  const std::int64_t tx = tx_of(args);
+  sql::ExecuteResult result = db->execute(query, values, tx);
+  return Reply::json_text(Json::array({result.rows_affected, result.last_insert_id}).dump());
+}
+
+Reply SqlService::select(const Args& args) {
+  auto db = find(args.str("db"));
+  const std::string query = args.str("query");
+  const Json& values = statement_values(args);
+  const std::int64_t tx = tx_of(args);
+  sql::Row rows = db->select(query, values, tx);
+  return Reply::json_text(rows.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
+Reply SqlService::begin(const Args& args) {
+  auto db = find(args.str("db"));
+  const std::int64_t tx = next_tx_.fetch_add(1);
+  db->begin(tx);
+  return Reply::json_text(Json(tx).dump());
+}
+
+Reply SqlService::end(const Args& args, bool commit) {
+  const std::int64_t tx = args.integer("tx");
+  auto db = holder_of(tx);
+  if (commit)
+    db->commit(tx);
+  else
+    db->rollback(tx);
+  return Reply::null();
+}
+
+void SqlService::shutdown() {
+  std::lock_guard serial(lifecycle_);
+  std::map<std::string, std::shared_ptr<sql::Database>> closing;
+  {
+    std::lock_guard lock(mutex_);
+    closing.swap(databases_);
+  }
+  for (auto& [_, database] : closing) database->close();
+}
+
+}  // namespace vorna::services

@@ -1,0 +1,133 @@
+// A private X display for the desktop tests, and what a person sees on it: windows, their
+// geometry and hints, their pixels, and the close request a window manager sends.
+import { execFile, spawn, type ChildProcess } from "node:child_process";
+import { fileURLToPath } from "node:url";
+import { promisify } from "node:util";
+
+const run = promisify(execFile);
+const closeHelper = fileURLToPath(new URL("./close-window.py", import.meta.url));
+
+export interface Display {
+  /** ":<n>", for DISPLAY. */
+  name: string;
+  stop(): Promise<void>;
+}
+
+/** Starts Xvfb on the first free display number (the server picks it and reports it). */
+export async function startXvfb(width = 1600, height = 1000): Promise<Display> {
+  const server: ChildProcess = spawn(
+    "Xvfb",
+    ["-displayfd", "3", "-screen", "0", `${width}x${height}x24`, "-nolisten", "tcp", "-noreset"],
+    { stdio: ["ignore", "ignore", "pipe", "pipe"] },
+  );
+  let errors = "";
+  server.stderr!.on("data", (chunk: Buffer) => (errors += chunk.toString()));
+  const number = await new Promise<string>((resolve, reject) => {
+    let seen = "";
+    const timer = setTimeout(() => reject(new Error(`Xvfb did not start in time: ${errors}`)), 15000);
+    server.stdio[3]!.on("data", (chunk: Buffer) => {
+      seen += chunk.toString();
+      if (seen.includes("\n")) {
+        clearTimeout(timer);
+        resolve(seen.trim());
+      }
+    });
+    server.once("error", (err) => {
+      clearTimeout(timer);
+      reject(err);
+    });
+    server.once("exit", (code) => {
+      clearTimeout(timer);
+      reject(new Error(`Xvfb ended with ${code}: ${errors}`));
+    });
+  });
+  return {
+    name: `:${number}`,
+    stop: () =>
+      new Promise<void>((resolve) => {
+        if (server.exitCode !== null) return resolve();
+        server.once("exit", () => resolve());
+        server.kill("SIGTERM");
+      }),
+  };
+}
+
+function x11Env(display: Display): NodeJS.ProcessEnv {
+  return { ...process.env, DISPLAY: display.name };
+}
+
+/** The ids of the mapped windows whose title is exactly `title`. */
+export async function windowsTitled(display: Display, title: string): Promise<string[]> {
+  const pattern = `^${title.replace(/[.*+?^${}()|[\]\\]/g, "\\$&")}$`;
+  try {
+    const { stdout } = await run("xdotool", ["search", "--onlyvisible", "--name", pattern], {
+      env: x11Env(display),
+    });
+    return stdout.split("\n").filter(Boolean);
+  } catch {
+    return []; // xdotool answers 1 when nothing matches
+  }
+}
+
+export interface Geometry {
+  width: number;
+  height: number;
+}
+
+export async function geometry(display: Display, id: string): Promise<Geometry> {
+  const { stdout } = await run("xwininfo", ["-id", id], { env: x11Env(display) });
+  const read = (label: string) => Number(new RegExp(`${label}:\\s+(\\d+)`).exec(stdout)?.[1]);
+  return { width: read("Width"), height: read("Height") };
+}
+
+/** The window's properties as xprop prints them. */
+export async function properties(display: Display, id: string, names: string[]): Promise<string> {
+  const { stdout } = await run("xprop", ["-id", id, ...names], {
+    env: x11Env(display),
+    maxBuffer: 16 * 1024 * 1024,
+  });
+  return stdout;
+}
+
+/** The window's pixels as packed RGB. */
+export async function pixels(display: Display, id: string): Promise<Buffer> {
+  const { stdout } = await run("import", ["-window", id, "-depth", "8", "rgb:-"], {
+    env: x11Env(display),
+    encoding: "buffer",
+    maxBuffer: 64 * 1024 * 1024,
+  });
+  return stdout;
+}
+
+export function distinctColours(rgb: Buffer): number {
+  const seen = new Set<number>();
+  for (let i = 0; i + 2 < rgb.length; i += 3) seen.add((rgb[i] << 16) | (rgb[i + 1] << 8) | rgb[i + 2]);
+  return seen.size;
+}
+
+export async function screenshot(display: Display, id: string, file: string): Promise<void> {
+  await run("import", ["-window", id, file], { env: x11Env(display) });
+}
+
+/** Sends WM_DELETE_WINDOW, as a window manager does for the close button or Alt+F4. */
+export async function requestClose(display: Display, id: string): Promise<void> {
+  await run("python3", [closeHelper, id], { env: x11Env(display) });
+}
+
+/** Polls `probe` until it answers a value that passes `done`, or fails after `timeoutMs`. */
+export async function poll<T>(
+  what: string,
+  probe: () => Promise<T>,
+  done: (value: T) => boolean,
+  timeoutMs = 20000,
+  intervalMs = 50,
+): Promise<T> {
+  const deadline = Date.now() + timeoutMs;
+  let last: T | undefined;
+  for (;;) {
+    last = await probe();
+    if (done(last)) return last;
+    if (Date.now() > deadline) throw new Error(`timed out waiting for ${what}; last seen: ${String(last)}`);
+    await new Promise((r) => setTimeout(r, intervalMs));
+  }
+}

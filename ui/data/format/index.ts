@@ -1,0 +1,34 @@
+// Formatting and calendar helpers: pure functions shared by every screen and the data layer.
+export { toLatinDigits, toPersianDigits, toPersianNumber, type TextLike } from "./digits";
+export {
+  formatPersianNumber,
+  parsePersianNumber,
+  PERSIAN_DECIMAL_SEPARATOR,
+  PERSIAN_NEGATIVE_PREFIX,
+  PERSIAN_THOUSANDS_SEPARATOR,
+} from "./persianNumber";
+export {
+  DEFAULT_CURRENCY,
+  formatCurrency,
+  formatCurrencySymbol,
+  getCurrencies,
+  type CurrencyCode,
+  type CurrencyOption,
+} from "./currency";
+export { DEFAULT_CALENDAR, getLocales, isCalendarValue, type CalendarOption, type CalendarValue } from "./calendars";
+export { getTodayDate } from "./todayDate";
+export { toJalaliDate, toPersianDate, type DateInput } from "./clockDates";
+export { isPersianDateBefore, persianDateToNumber } from "./dateNumber";
+export { addDaysToPersianDate, addMonthsToPersianDate } from "./dateArithmetic";
+export { formatInvoiceNumber, generateInvoiceNumber, type GeneratedInvoiceNumber } from "./invoiceNumber";
+export { formatCard, formatIban } from "./cardIban";
+export { getIranBankId, UNKNOWN_BANK_ID, type IranBankId } from "./banks";
+export { unitCategories, type UnitCategory } from "./units";
+export {
+  createEmptyLineItem,
+  quantityByUnit,
+  type DiscountType,
+  type LineItem,
+  type QuantitiesByUnit,
+  type QuantityLine,
+} from "./lineItems";

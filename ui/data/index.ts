@@ -1,0 +1,9 @@
+// The data layer's public surface: every operation under its own name, and the bridge
+// connection for Node tests and benchmarks.
+export { connectBridge, disconnectBridge, hasBridge, invoke, convertFileSrc, Channel, listen, emit } from "./bridge/client";
+export type { Db, ExecuteResult, Row } from "./db/connection";
+export * from "./format";
+export * from "./phone";
+export * from "./expenses";
+export * from "./payroll";
+export * from "./rentals";

@@ -1,0 +1,73 @@
+// Starts the real program in headless mode for a test: a fresh application folder, a free
+// port, and the ready line read from its output.
+import { spawn, type ChildProcess } from "node:child_process";
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { fileURLToPath } from "node:url";
+
+export const REPO_ROOT = fileURLToPath(new URL("../..", import.meta.url));
+export const HOST_BINARY = process.env.VORNA_HOST_BINARY ?? join(REPO_ROOT, "build", "host", "vorna-invoice");
+
+export interface RunningHost {
+  url: string;
+  key: string;
+  appDir: string;
+  process: ChildProcess;
+  /** Everything the host wrote to stderr so far. */
+  stderr(): string;
+  stop(): Promise<number | null>;
+}
+
+export interface HostOptions {
+  appDir?: string;
+  binary?: string;
+  args?: string[];
+  env?: Record<string, string>;
+  keepAppDir?: boolean;
+}
+
+export async function startHost(options: HostOptions = {}): Promise<RunningHost> {
+  const appDir = options.appDir ?? mkdtempSync(join(tmpdir(), "vorna-app-"));
+  const child = spawn(options.binary ?? HOST_BINARY, ["--serve", "--app-dir", appDir, ...(options.args ?? [])], {
+    stdio: ["ignore", "pipe", "pipe"],
+    env: { ...process.env, ...options.env },
+  });
+  let err = "";
+  child.stderr!.on("data", (d: Buffer) => (err += d.toString()));
+  const ready = await new Promise<{ url: string; key: string }>((resolveReady, reject) => {
+    let out = "";
+    const timer = setTimeout(() => reject(new Error(`host did not start: ${err}`)), 20000);
+    child.stdout!.on("data", (d: Buffer) => {
+      out += d.toString();
+      const m = /serving (http:\/\/127\.0\.0\.1:\d+)\/ key=([0-9a-f]+)/.exec(out);
+      if (m) {
+        clearTimeout(timer);
+        resolveReady({ url: m[1]!, key: m[2]! });
+      }
+    });
+    child.on("exit", (code) => {
+      clearTimeout(timer);
+      reject(new Error(`host exited with ${code} before it was ready: ${err}`));
+    });
+  });
+  let exited: Promise<number | null> | null = null;
+  const exitPromise = new Promise<number | null>((r) => child.on("exit", (code) => r(code)));
+  return {
+    ...ready,
+    appDir,
+    process: child,
+    stderr: () => err,
+    stop: async () => {
+      if (!exited) {
+        exited = (async () => {
+          if (child.exitCode === null && child.signalCode === null) child.kill("SIGTERM");
+          const code = await exitPromise;
+          if (!options.keepAppDir && !options.appDir) rmSync(appDir, { recursive: true, force: true });
+          return code;
+        })();
+      }
+      return exited;
+    },
+  };
+}
