@@ -7,3 +7,8 @@ export * from "./phone";
 export * from "./expenses";
 export * from "./payroll";
 export * from "./rentals";
+export * from "./db";
+export * from "./settings";
+export * from "./ledger";
+export * from "./customers";
+export * from "./sms";

@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "app/context.h"
+#include "app/exit_signals.h"
 #include "app/host_env.h"
 #include "app/own_commands.h"
 #include "app/services.h"
@@ -17,7 +18,9 @@
 #include "events/event_hub.h"
 #include "headless/headless_host.h"
 #include "platform/desktop.h"
+#include "platform/platform.h"
 #include "runtime/async_runtime.h"
+#include "services/single_instance/single_instance_service.h"
 
 namespace fs = std::filesystem;
 
@@ -104,6 +107,13 @@ std::string invoke_key() {
   std::_Exit(1);
 }
 
+// A later desktop launch hands over to the running instance; true when it did and must end.
+bool handed_over(bridge::Bridge& bridge) {
+  auto* guard =
+      dynamic_cast<services::SingleInstanceService*>(bridge.find_service("single-instance"));
+  return guard && guard->start();
+}
+
 }  // namespace
 
 int run(const Options& options) {
@@ -130,9 +140,16 @@ int run(const Options& options) {
   int code = 0;
   bool restart = false;
   std::uint16_t port = 0;
+  // Dialogs, window queries and links of the running mode; they outlive every command.
+  std::unique_ptr<platform::Platform> headless_platform;
+  std::unique_ptr<platform::Desktop> desktop;
   if (options.serve) {
+    headless_platform = platform::create_headless_platform(std::string(config.window.title),
+                                                           options.dialog_answers);
+    env.platform = headless_platform.get();
     headless::HeadlessHost host(env, bridge, *context.pages, key);
     env.control = &host;
+    ExitSignals signals([&host] { host.request_exit(0); });
     try {
       code = host.run(options.port);
     } catch (const std::exception& e) {
@@ -144,16 +161,24 @@ int run(const Options& options) {
     port = host.port();
     env.control = nullptr;
   } else {
-    auto desktop = platform::create_desktop();
+    desktop = platform::create_desktop();
     env.control = desktop.get();
+    env.platform = &desktop->platform();
+    ExitSignals signals([&desktop] { desktop->request_exit(0); });
+    if (handed_over(bridge)) {
+      bridge.shutdown();
+      runtime.shutdown();
+      return 0;
+    }
     code = desktop->run(platform::DesktopSetup{env, bridge, *context.pages, key});
     restart = desktop->restart_requested();
-    env.control = nullptr;
   }
   // The services' exit steps: databases closed, the single-instance lock released. Then the
   // commands still running finish before the bridge they use goes away.
   bridge.shutdown();
   runtime.shutdown();
+  env.control = nullptr;
+  env.platform = nullptr;
   if (restart) restart_process(options, env.paths, port, key);
   return code;
 }

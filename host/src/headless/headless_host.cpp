@@ -1,5 +1,6 @@
 #include "headless/headless_host.h"
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -12,6 +13,22 @@
 
 namespace vorna::headless {
 namespace {
+// Counts one request as in flight for as long as it is being answered.
+struct InFlight {
+  std::mutex& mutex;
+  std::condition_variable& done;
+  int& count;
+  InFlight(std::mutex& m, std::condition_variable& d, int& c) : mutex(m), done(d), count(c) {
+    std::lock_guard lock(mutex);
+    ++count;
+  }
+  ~InFlight() {
+    std::lock_guard lock(mutex);
+    --count;
+    done.notify_all();
+  }
+};
+
 
 bool constant_time_equal(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -42,6 +59,9 @@ int HeadlessHost::run(std::uint16_t port) {
   std::fflush(stdout);
   std::unique_lock lock(mutex_);
   done_.wait(lock, [this] { return exit_requested_; });
+  // Let the answers in progress go out (the exit command's own among them) before the
+  // connections are shut.
+  done_.wait_for(lock, std::chrono::seconds(2), [this] { return in_flight_ == 0; });
   lock.unlock();
   server_.stop();
   return exit_code_;
@@ -70,6 +90,8 @@ bool HeadlessHost::key_ok(const HttpRequest& request) const {
 
 void HeadlessHost::handle(const HttpRequest& request, ResponseWriter& writer) {
   std::string_view target = request.target;
+  if (target == "/events") return serve_events(request, writer);
+  InFlight counted(mutex_, done_, in_flight_);
   constexpr std::string_view kIpc = "/ipc/", kAsset = "/asset/";
   if (target.substr(0, kIpc.size()) == kIpc) return serve_bridge(request, target.substr(kIpc.size()), writer);
   if (target.substr(0, kAsset.size()) == kAsset)
@@ -77,6 +99,8 @@ void HeadlessHost::handle(const HttpRequest& request, ResponseWriter& writer) {
   if (target == "/events") return serve_events(request, writer);
   serve_page(request, writer);
 }
+
+
 
 void HeadlessHost::serve_page(const HttpRequest& request, ResponseWriter& writer) {
   bool head = request.method == "HEAD";

@@ -47,6 +47,7 @@ class HeadlessHost : public AppControl {
   std::mutex mutex_;
   std::condition_variable done_;
   bool exit_requested_ = false;
+  int in_flight_ = 0;  // requests being answered, the event streams left out
   bool restart_ = false;
   int exit_code_ = 0;
 };

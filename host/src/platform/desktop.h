@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/host_env.h"
+#include "platform/platform.h"
 
 namespace vorna::bridge {
 class Bridge;
@@ -28,6 +29,8 @@ class Desktop : public AppControl {
   // thread and answers the exit code once an exit or restart was requested.
   virtual int run(const DesktopSetup& setup) = 0;
   virtual bool restart_requested() const = 0;
+  // Dialogs, window queries and the desktop's handlers, for the services.
+  virtual Platform& platform() = 0;
 };
 
 std::unique_ptr<Desktop> create_desktop();

@@ -14,7 +14,7 @@ namespace vorna::runtime {
 
 class AsyncRuntime {
  public:
-  explicit AsyncRuntime(std::size_t max_workers = 64);
+  explicit AsyncRuntime(std::size_t max_workers = 512);
   ~AsyncRuntime();
   AsyncRuntime(const AsyncRuntime&) = delete;
   AsyncRuntime& operator=(const AsyncRuntime&) = delete;

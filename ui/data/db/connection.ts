@@ -22,7 +22,10 @@ export interface Db {
 
 function normalise(values: readonly unknown[] | undefined): unknown[] {
   // The host takes JSON values; undefined has no JSON form and means "no value".
-  return (values ?? []).map((v) => (v === undefined ? null : typeof v === "boolean" ? (v ? 1 : 0) : v));
+  // The host binds an array of byte values as a blob.
+  return (values ?? []).map((v) =>
+    v === undefined ? null : typeof v === "boolean" ? (v ? 1 : 0) : v instanceof Uint8Array ? Array.from(v) : v,
+  );
 }
 
 /** A database loaded in the host's SQL service, named by its "sqlite:" path. */

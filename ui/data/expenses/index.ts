@@ -25,3 +25,4 @@ export {
 } from "./payments";
 export { buildReminderText, expenseReminderId, getOccurrenceStatus } from "./reminders";
 export { buildPaymentDateMigration } from "./migration";
+export * from "./store";

@@ -18,3 +18,4 @@ export { computeOneOffSlip, computePayrollSlip, contractEarnings, isPayrollSlip,
 export type { OneOffSlipRequest, PayrollSlipRequest } from "./slip";
 export { bonusSuggestion, contractTotal, senovatatSuggestion } from "./suggestions";
 export { buildYearSummary, payrollYearsOf } from "./yearSummary";
+export * from "./store";

@@ -25,3 +25,4 @@ export {
 } from "./money";
 export { rentalAutoClosePlan, rentalReturnCountdown } from "./closing";
 export { buildRentalIncomeOccurrences } from "./income";
+export * from "./store";

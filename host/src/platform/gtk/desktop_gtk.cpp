@@ -9,6 +9,7 @@
 
 #include "events/event_hub.h"
 #include "platform/gtk/gobject_ref.h"
+#include "platform/gtk/gtk_platform.h"
 #include "platform/gtk/main_thread.h"
 #include "platform/gtk/scheme_answer.h"
 #include "platform/gtk/schemes.h"
@@ -71,13 +72,17 @@ std::string delivery_script(std::string_view line) {
 
 }  // namespace
 
-GtkDesktop::GtkDesktop() : main_(std::make_shared<MainState>()) {}
+GtkDesktop::GtkDesktop()
+    : main_(std::make_shared<MainState>()),
+      platform_(std::make_unique<GtkPlatform>([main = main_] { return main->window; },
+                                              [this] { activate_main_window(); })) {}
 
 GtkDesktop::~GtkDesktop() = default;
 
 int GtkDesktop::run(const DesktopSetup& setup) {
   if (!gtk_init_check(nullptr, nullptr)) {
     std::fprintf(stderr, "fatal: the application could not be run: no display could be opened\n");
+    platform_->close();
     return 1;
   }
   HostEnv& env = setup.env;
@@ -120,6 +125,8 @@ int GtkDesktop::run(const DesktopSetup& setup) {
     ended = end_requested_;
   }
   if (!ended) g_main_loop_run(loop.get());
+  // Dialogs still open are taken down, and calls still waiting for the window answer now.
+  platform_->close();
 
   env.events.unsubscribe(token);
   host.view = nullptr;
@@ -150,6 +157,8 @@ void GtkDesktop::request_end(int code, bool restart) {
     if (main->loop) g_main_loop_quit(main->loop);
   });
 }
+
+Platform& GtkDesktop::platform() { return *platform_; }
 
 void GtkDesktop::activate_main_window() {
   GtkWindow* window = main_->window;

@@ -7,6 +7,8 @@
 
 namespace vorna::platform::gtk {
 
+class GtkPlatform;
+
 class GtkDesktop final : public Desktop {
  public:
   GtkDesktop();
@@ -16,6 +18,7 @@ class GtkDesktop final : public Desktop {
   bool restart_requested() const override;
   void request_exit(int code) override;
   void request_restart() override;
+  Platform& platform() override;
 
   // Un-minimises the main window and gives it the keyboard focus; nothing else (the window is
   // not shown if hidden). Main thread only; does nothing while there is no window.
@@ -27,6 +30,7 @@ class GtkDesktop final : public Desktop {
   void request_end(int code, bool restart);
 
   std::shared_ptr<MainState> main_;
+  std::unique_ptr<GtkPlatform> platform_;
   mutable std::mutex mutex_;
   bool end_requested_ = false;
   bool restart_ = false;

@@ -85,6 +85,10 @@ void AtomicFile::write(std::string_view bytes) {
   }
 }
 
+void AtomicFile::set_mode(mode_t mode) {
+  if (::fchmod(fd_.get(), mode) != 0) throw_os_error("cannot write", target_, errno);
+}
+
 void AtomicFile::flush() {
   if (::fsync(fd_.get()) != 0) throw_os_error("cannot write", target_, errno);
   if (!fd_.close()) throw_os_error("cannot write", target_, errno);

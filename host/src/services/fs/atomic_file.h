@@ -20,6 +20,8 @@ class AtomicFile {
   AtomicFile& operator=(const AtomicFile&) = delete;
 
   void write(std::string_view bytes);
+  // Gives the file these permission bits, whatever the replaced file had.
+  void set_mode(mode_t mode);
   // Flushes, then renames over the target (replacing it).
   void commit();
   // Flushes, then gives the target its name only if no file has it yet; false when one did

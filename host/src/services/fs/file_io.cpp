@@ -83,7 +83,8 @@ void copy_file(const fs::path& from, const fs::path& to) {
   if (::fstat(source.get(), &info) != 0) throw_os_error("cannot read", from, errno);
   if (S_ISDIR(info.st_mode)) throw_os_error("cannot read", from, EISDIR);
 
-  AtomicFile copy(to, info.st_mode & 07777);
+  AtomicFile copy(to);
+  copy.set_mode(info.st_mode & 07777);
   char buffer[kChunk];
   while (std::size_t n = read_some(source.get(), buffer, sizeof buffer, from))
     copy.write(std::string_view(buffer, n));

@@ -11,7 +11,6 @@ namespace vorna::services::fs_ops {
 std::string os_error_text(int err);
 
 // Throws a CommandError "<what> <path>: <os error text>".
-[[noreturn]] void throw_os_error(std::string_view what, const std::filesystem::path& path,
-                                 int err);
+[[noreturn]] void throw_os_error(std::string_view what, const std::filesystem::path& path, int err);
 
 }  // namespace vorna::services::fs_ops

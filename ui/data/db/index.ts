@@ -1,0 +1,16 @@
+// The database: the shared connection, its schema and start-up migrations, and the SQL
+// helpers the storage modules share.
+export { HostDb, type Db, type ExecuteResult, type Row, type SqlValue } from "./connection";
+export { closeDb, DATABASE_PATH, databaseLoads, getDb } from "./sharedConnection";
+export { createSchema } from "./createSchema";
+export { SCHEMA_STEPS, TABLE_NAMES, type SchemaStep } from "./schema";
+export {
+  runStartupMigrations,
+  STARTUP_MIGRATIONS,
+  startupMigrationRuns,
+  type StartupMigration,
+} from "./startupMigrations";
+export { createMemoryDb } from "./memoryDb";
+export { ARABIC_DIGITS, LIKE_ESCAPE, likeContains, PERSIAN_DIGITS, sqlTranslateChars } from "./sqlText";
+export { sqlDateNumber, sqlDateNumberOfText, sqlDateText } from "./sqlDateNumber";
+export { limitValue, pageWindow, type PageWindow } from "./paging";

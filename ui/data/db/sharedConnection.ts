@@ -1,0 +1,81 @@
+// The one database connection of a run. The first call opens it (load, schema, start-up
+// migrations); calls that arrive meanwhile wait for that same opening, so there is never a
+// second load and no caller sees a half-migrated database.
+import { hasBridge } from "../bridge/client";
+import { HostDb, type Db } from "./connection";
+import { createSchema } from "./createSchema";
+import { createMemoryDb } from "./memoryDb";
+import { runStartupMigrations } from "./startupMigrations";
+
+export const DATABASE_PATH = "sqlite:vorna-invoice.db";
+
+let held: Db | null = null;
+let opening: Promise<Db> | null = null;
+let loads = 0;
+
+/** How many loads this page load has sent (tests check that concurrent first calls share one). */
+export function databaseLoads(): number {
+  return loads;
+}
+
+async function openHostDb(): Promise<HostDb> {
+  loads += 1;
+  const db = await HostDb.load(DATABASE_PATH);
+  try {
+    await createSchema(db);
+  } catch (err) {
+    console.error("Database schema init failed, resetting connection:", err);
+    try {
+      await db.close();
+    } catch {
+      // The connection is being dropped anyway; the schema error is the one to report.
+    }
+    throw err;
+  }
+  // The migrations get the handle itself: waiting on this opening from inside it would never end.
+  await runStartupMigrations(db);
+  return db;
+}
+
+async function open(): Promise<Db> {
+  if (!hasBridge()) {
+    console.log("⚠️ Running in web mode: Using in-memory SQLite fallback");
+    held = createMemoryDb();
+    return held;
+  }
+  const db = await openHostDb();
+  held = db;
+  return db;
+}
+
+/** The shared connection, opened on first use. A failed opening holds nothing, so the next
+ * call tries again from the load. */
+export function getDb(): Promise<Db> {
+  if (held) return Promise.resolve(held);
+  if (!opening) {
+    opening = open().finally(() => {
+      opening = null;
+    });
+  }
+  return opening;
+}
+
+/** Closes and forgets the shared connection (reset and restore), so that the next `getDb`
+ * opens the file again. An opening in progress is waited for first. */
+export async function closeDb(): Promise<void> {
+  if (opening) {
+    try {
+      await opening;
+    } catch {
+      // A failed opening holds nothing to close.
+    }
+  }
+  const db = held;
+  if (!(db instanceof HostDb)) return;
+  held = null;
+  try {
+    await db.close();
+  } catch (err) {
+    console.error("Could not close database connection:", err);
+  }
+}

@@ -1,0 +1,33 @@
+// SQL expressions and patterns built from fixed text only: every outside value is bound.
+//
+// SQLite's parser allows only a shallow nesting of function calls (a few dozen), so a chain
+// of replace() calls over every digit script cannot be written as one expression. The
+// helpers here stay flat: characters are mapped position by position and joined with "||".
+
+/** `expr` with each of its first `positions` characters mapped through `from` -> `to`
+ * (the character at index k of `from` becomes the one at index k of `to`; a character of
+ * `from` past the end of `to` is dropped); other characters and the rest are kept.
+ * `expr` must be a short fixed expression (a column name): it is repeated per position. */
+export function sqlTranslateChars(expr: string, from: string, to: string, positions: number): string {
+  if (from.includes("'") || to.includes("'")) throw new Error("quotes are not allowed in a character map");
+  const parts: string[] = [];
+  for (let i = 1; i <= positions; i += 1) {
+    const ch = `substr(${expr}, ${i}, 1)`;
+    // ch || to: index 1 is ch itself (not in `from`), index 1 + k the mapped character; the
+    // length of ch makes positions past the end of the text give nothing.
+    parts.push(`substr(${ch} || '${to}', 1 + instr('${from}', ${ch}), length(${ch}))`);
+  }
+  parts.push(`substr(${expr}, ${positions + 1})`);
+  return `(${parts.join(" || ")})`;
+}
+
+export const PERSIAN_DIGITS = "۰۱۲۳۴۵۶۷۸۹";
+export const ARABIC_DIGITS = "٠١٢٣٤٥٦٧٨٩";
+
+/** The escape clause that goes with `likeContains` patterns. */
+export const LIKE_ESCAPE = "ESCAPE '\\'";
+
+/** "%text%" for `LIKE ? ESCAPE '\'`, with the text's own "%", "_" and "\" matched literally. */
+export function likeContains(text: string): string {
+  return `%${text.replace(/[\\%_]/g, (ch) => `\\${ch}`)}%`;
+}

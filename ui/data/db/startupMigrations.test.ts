@@ -1,0 +1,41 @@
+import { describe, expect, it, vi } from "vitest";
+import type { Db } from "./connection";
+import { getDb } from "./sharedConnection";
+import { runStartupMigrations, type StartupMigration } from "./startupMigrations";
+import { useHost } from "./hostFixture";
+
+useHost();
+
+describe("the start-up migration chain", () => {
+  it("runs each step in order in its own transaction; a failing step is rolled back and logged, the next still runs", async () => {
+    const db = await getDb();
+    const seen: string[] = [];
+    const note = (id: string) => async (tx: Db) => {
+      seen.push(`${id}:${tx.inTransaction}`);
+      await tx.execute("INSERT INTO notes (id, caption, description) VALUES (?, ?, '')", [id, id]);
+    };
+    const steps: StartupMigration[] = [
+      { name: "first", run: note("first") },
+      {
+        name: "broken",
+        failureLog: "Broken step skipped:",
+        run: async (tx) => {
+          await note("broken")(tx);
+          await tx.execute("INSERT INTO no_such_table VALUES (1)");
+        },
+      },
+      { name: "unnamedFailure", run: async () => Promise.reject(new Error("boom")) },
+      { name: "last", run: note("last") },
+    ];
+    const error = vi.spyOn(console, "error").mockImplementation(() => {});
+    try {
+      await expect(runStartupMigrations(db, steps)).resolves.toBeUndefined();
+      expect(error.mock.calls.map((c) => c[0])).toEqual(["Broken step skipped:", "unnamedFailure failed:"]);
+    } finally {
+      error.mockRestore();
+    }
+    expect(seen).toEqual(["first:true", "broken:true", "last:true"]);
+    const notes = await db.select<{ id: string }>("SELECT id FROM notes ORDER BY rowid");
+    expect(notes.map((n) => n.id)).toEqual(["first", "last"]);
+  });
+});

@@ -1,0 +1,50 @@
+// The data migrations that run on every open, right after the schema, on the connection that
+// is being opened. Each is written so that running it on an up-to-date database changes
+// nothing; there is no record of which have run.
+import { backfillRentalLedger } from "../rentals/store/rentalLedgerBackfill";
+import type { Db } from "./connection";
+
+export interface StartupMigration {
+  name: string;
+  /** Runs inside the step's own transaction; `db` is that transaction's handle. Never call
+   * `getDb()` from here: the opening that runs this step has not finished yet. */
+  run(db: Db): Promise<void>;
+  /** Console text logged with the error when the step fails; defaults to "<name> failed:". */
+  failureLog?: string;
+}
+
+/**
+ * The chain, in this order (the steps are added by their owners):
+ *   1. migrateLegacyItemsNotes  (legacy "items.json" / "notes.json" import)
+ *   2. backfillItemCodes        (automatic codes for items without one)
+ *   3. backfillCheques          (re-sync the derived cheques of every document holding cheques)
+ *   4. backfillRentalLedger     (ledger rows of rentals that lack them; "Rental ledger backfill skipped:")
+ */
+export const STARTUP_MIGRATIONS: StartupMigration[] = [
+  // The last step: the backfill reaches the step's handle through a call, not at load time,
+  // since the rental modules import the shared connection that imports this list.
+  { name: "backfillRentalLedger", failureLog: "Rental ledger backfill skipped:", run: (db) => backfillRentalLedger(db) },
+];
+
+let runs = 0;
+
+/** How many times the chain has been started in this page load (tests count openings by it). */
+export function startupMigrationRuns(): number {
+  return runs;
+}
+
+/** Runs each step in order, each in its own transaction; a failing step is rolled back,
+ * logged, and the next one still runs, so the chain never fails the open. */
+export async function runStartupMigrations(
+  db: Db,
+  steps: readonly StartupMigration[] = STARTUP_MIGRATIONS,
+): Promise<void> {
+  runs += 1;
+  for (const step of steps) {
+    try {
+      await db.transaction((tx) => step.run(tx));
+    } catch (err) {
+      console.error(step.failureLog ?? `${step.name} failed:`, err);
+    }
+  }
+}

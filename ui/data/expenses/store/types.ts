@@ -1,0 +1,47 @@
+// What callers pass to expense storage: form values, any of which may be missing or unreadable.
+import type { ExpensePayment } from "../types";
+
+export interface ExpenseFields {
+  id?: string | null;
+  title?: string | null;
+  category?: string | null;
+  description?: string | null;
+  amount?: number | string | null;
+  currency?: string | null;
+  type?: string | null;
+  interval?: number | string | null;
+  startDate?: string | null;
+  endDate?: string | null;
+  dueDay?: number | string | null;
+  remindDays?: number | string | null;
+  isActive?: boolean | number | null;
+}
+
+/** The cheque of a payment made by cheque. */
+export interface ExpenseChequeFields {
+  id?: string | null;
+  number?: string | null;
+  payerName?: string | null;
+  payeeName?: string | null;
+  bankName?: string | null;
+  dueDate?: string | null;
+  image?: string | null;
+  /** True when the cheque was entered as already collected. */
+  isSubmitted?: boolean | number | null;
+}
+
+export interface ExpensePaymentFields {
+  id?: string | null;
+  expenseId?: string | null;
+  dueDate?: string | null;
+  amount?: number | string | null;
+  currency?: string | null;
+  paymentDate?: string | null;
+  method?: string | null;
+  note?: string | null;
+  cheque?: ExpenseChequeFields | null;
+}
+
+export type ExpensePaymentRefusal = { error: "not_found" } | { error: "collected" };
+
+export type { ExpensePayment };

@@ -1,0 +1,149 @@
+// Editing, closing and deleting invoices. Each keeps the customer's ledger rows and the stock
+// of the lines in step with the document, in one transaction.
+import type { Db } from "../db/connection";
+import { getDb } from "../db/sharedConnection";
+import { applySaleEditStockWith, returnSaleStockWith } from "../catalogue";
+import { chunked, idList, placeholders } from "../catalogue/chunks";
+import {
+  customerIdOf,
+  DEFAULT_INVOICE_CURRENCY,
+  documentFields,
+  invoiceTotal,
+  nonEmpty,
+  parseInvoiceDocument,
+  SELECT_INVOICE_ROW,
+} from "./invoiceDocument";
+import { insertIssueRows, invoiceRowText, invoiceRowType } from "./invoiceLedger";
+import { paidState } from "./issuing";
+import type { PaymentRecord } from "./paymentRecords";
+import type { InvoiceDocument, InvoiceInput, InvoiceRow, StoredInvoice } from "./types";
+
+async function readRow(db: Db, id: string): Promise<InvoiceRow | null> {
+  const [row] = await db.select<InvoiceRow>(`${SELECT_INVOICE_ROW} WHERE id = ?`, [id]);
+  return row ?? null;
+}
+
+export async function updateInvoiceWith(db: Db, id: string, changes: InvoiceInput): Promise<StoredInvoice | null> {
+  return db.transaction(async (tx) => {
+    const row = await readRow(tx, id);
+    if (!row) return null;
+    const storedDoc = parseInvoiceDocument(row.data);
+    const merged: InvoiceInput = { ...storedDoc, ...changes };
+    const doc: InvoiceDocument = documentFields(merged);
+
+    const storedCustomerId = row.customerId ?? "";
+    const customerId = customerIdOf(merged) || storedCustomerId;
+    const invoiceNumber = nonEmpty(merged.invoiceNumber) ?? row.invoiceNumber ?? "";
+    const issueDate = nonEmpty(merged.issueDate) ?? row.issueDate ?? "";
+    const currency = nonEmpty(merged.currency) ?? nonEmpty(row.currency) ?? DEFAULT_INVOICE_CURRENCY;
+    const isInstallment = doc.isInstallment === true;
+
+    let payments: PaymentRecord[] = Array.isArray(doc.paymentData) ? [...doc.paymentData] : [];
+    // Credit taken from the old customer's balance is not the new customer's payment.
+    const droppedCredit = storedCustomerId !== "" && customerId !== storedCustomerId ? payments.filter((p) => p.method === "credit") : [];
+    if (droppedCredit.length > 0) payments = payments.filter((p) => p.method !== "credit");
+
+    // The paid state follows the debt, never a flag sent along with the changes.
+    const total = invoiceTotal(doc);
+    const state = paidState(total, payments);
+    const stored: InvoiceDocument = {
+      ...doc,
+      paymentData: payments,
+      calculations: { ...(doc.calculations ?? {}), actualPaid: state.actualPaid, debt: state.debt },
+      ...(state.isPaid === 1 ? {} : { paidDate: null }),
+    };
+
+    await tx.execute(
+      "UPDATE invoices SET invoiceNumber = ?, customerId = ?, issueDate = ?, currency = ?, isPaid = ?, data = ? WHERE id = ?",
+      [invoiceNumber, customerId, issueDate, currency, state.isPaid, JSON.stringify(stored), id],
+    );
+
+    if (customerId !== "") {
+      for (const part of chunked(droppedCredit.map((p) => p.id).filter((pid): pid is string => !!pid))) {
+        await tx.execute(`DELETE FROM customer_ledger WHERE reference_id = ? AND paymentId IN (${placeholders(part.length)})`, [id, ...part]);
+      }
+      const [existing] = await tx.select<{ n: number }>("SELECT COUNT(*) AS n FROM customer_ledger WHERE reference_id = ?", [id]);
+      if (!existing || Number(existing.n) === 0) {
+        // An invoice that gets its first customer gets the rows it would have had at issue.
+        await insertIssueRows(tx, { customerId, invoiceId: id, invoiceNumber, issueDate, currency, isInstallment, total, payments, now: Date.now() });
+      } else {
+        const type = invoiceRowType(isInstallment);
+        await tx.execute(
+          "UPDATE customer_ledger SET amount = ?, currency = ?, date = ?, description = ?, customerId = ? WHERE reference_id = ? AND type = ?",
+          [total, currency, issueDate, invoiceRowText(invoiceNumber, isInstallment), customerId, id, type],
+        );
+        await tx.execute("UPDATE customer_ledger SET customerId = ?, currency = ? WHERE reference_id = ? AND type IS NOT ?", [
+          customerId,
+          currency,
+          id,
+          type,
+        ]);
+      }
+    }
+    if (Array.isArray(changes.items)) await applySaleEditStockWith(tx, storedDoc.items, stored.items);
+    return { ...merged, ...stored, id, invoiceNumber, customerId, issueDate, currency, isPaid: state.isPaid === 1 };
+  });
+}
+
+/** Writes the edited invoice: columns, document, its ledger rows and the stock change. */
+export async function updateInvoice(id: string, changes: InvoiceInput): Promise<StoredInvoice | null> {
+  return updateInvoiceWith(await getDb(), id, changes);
+}
+
+export type CloseInvoiceResult = { data: InvoiceDocument } | { error: "invoice_is_unpaid" } | null;
+
+export async function closeInvoiceWith(db: Db, id: string): Promise<CloseInvoiceResult> {
+  return db.transaction(async (tx) => {
+    const row = await readRow(tx, id);
+    if (!row) return null;
+    if (Number(row.isPaid) !== 1) return { error: "invoice_is_unpaid" };
+    const doc = { ...parseInvoiceDocument(row.data), isClose: true };
+    await tx.execute("UPDATE invoices SET data = ? WHERE id = ?", [JSON.stringify(doc), id]);
+    return { data: doc };
+  });
+}
+
+/** Closes a paid invoice for good. */
+export async function closeInvoice(id: string): Promise<CloseInvoiceResult> {
+  return closeInvoiceWith(await getDb(), id);
+}
+
+async function deleteInvoicesWith(tx: Db, ids: readonly string[]): Promise<void> {
+  for (const part of chunked(ids)) {
+    const rows = await tx.select<{ data: string | null }>(`SELECT data FROM invoices WHERE id IN (${placeholders(part.length)})`, part);
+    const lines = rows.flatMap((row) => {
+      const items = parseInvoiceDocument(row.data).items;
+      return Array.isArray(items) ? items : [];
+    });
+    await returnSaleStockWith(tx, lines);
+  }
+  for (const part of chunked(ids)) {
+    const marks = placeholders(part.length);
+    await tx.execute(`DELETE FROM customer_ledger WHERE reference_id IN (${marks})`, part);
+    await tx.execute(`DELETE FROM invoices WHERE id IN (${marks})`, part);
+    // Cheques entered by hand on the register stay.
+    await tx.execute(`DELETE FROM cheques WHERE invoiceId IN (${marks}) AND sourceType != 'manual'`, part);
+  }
+}
+
+export async function deleteInvoiceWith(db: Db, id: string): Promise<true> {
+  await db.transaction((tx) => deleteInvoicesWith(tx, [id]));
+  return true;
+}
+
+/** Deletes an invoice with its ledger rows and derived cheques, returning its stock. */
+export async function deleteInvoice(id: string): Promise<true> {
+  return deleteInvoiceWith(await getDb(), id);
+}
+
+export async function deleteInvoicesBatchWith(db: Db, ids: readonly string[] | null | undefined): Promise<true> {
+  const list = idList(ids);
+  if (list.length === 0) return true;
+  await db.transaction((tx) => deleteInvoicesWith(tx, list));
+  return true;
+}
+
+export async function deleteInvoicesBatch(ids: readonly string[] | null | undefined): Promise<true> {
+  if (!ids || ids.length === 0) return true;
+  return deleteInvoicesBatchWith(await getDb(), ids);
+}

@@ -1,0 +1,213 @@
+// Adding, changing and removing one payment of a sales invoice after issue. Each recomputes
+// the invoice from its lines and counted payments, keeps the payment's ledger row in step and
+// re-synchronises the invoice's cheques, all in one transaction.
+import type { Db } from "../db/connection";
+import { getDb } from "../db/sharedConnection";
+import { calculateInvoiceAmounts, readAmount, round2 } from "./arithmetic";
+import { invoiceChequeHooks } from "./chequeHooks";
+import { documentHoldsCheque, parseInvoiceDocument, SELECT_INVOICE_ROW, text } from "./invoiceDocument";
+import { insertLedgerRow, invoicePaymentRowText } from "./invoiceLedger";
+import { hasCheque, isPaymentCounted, ledgerTypeForPayment, sumCountedPayments, type PaymentRecord } from "./paymentRecords";
+import { withSavepoint } from "./savepoint";
+import type { InvoiceDocument, InvoiceRow, RecomputedInvoice } from "./types";
+
+export interface UpdatePaymentOptions {
+  /** The change comes from the purchase that the cheque was passed on to. */
+  fromLinkedPurchase?: boolean;
+  /** The change comes from the transfer of the cheque itself. */
+  transferTimeSettled?: boolean;
+}
+
+/** The document recomputed after its payments changed: the six amounts from the lines (an
+ * instalment sale keeps its final total with the interest), the counted payments, the debt
+ * and the paid state. */
+export function recomputeInvoiceDocument(doc: InvoiceDocument, payments: readonly PaymentRecord[]): RecomputedInvoice {
+  const amounts = calculateInvoiceAmounts(doc);
+  const isInstallment = doc.isInstallment === true;
+  const finalTotal = readAmount(doc.installmentData?.finalTotal);
+  const total = isInstallment && finalTotal > 0 ? round2(finalTotal) : amounts.total;
+  const counted = round2(sumCountedPayments(payments));
+  const debt = Math.max(0, round2(total - counted));
+  const paid = debt === 0;
+  const lastCounted = [...payments].reverse().find((p) => isPaymentCounted(p));
+  const paidDate = paid ? text(lastCounted?.date) || text(doc.paidDate) || null : null;
+  const calculations = {
+    ...(isInstallment ? (doc.calculations ?? {}) : {}),
+    ...amounts,
+    total,
+    actualPaid: Math.min(counted, total),
+    debt,
+  };
+  return {
+    ...doc,
+    paymentData: [...payments],
+    withCheque: documentHoldsCheque(doc, hasCheque(payments)),
+    calculations,
+    paidDate,
+    isPaid: paid,
+    debt,
+  };
+}
+
+async function readInvoice(db: Db, id: string): Promise<InvoiceRow | null> {
+  const [row] = await db.select<InvoiceRow>(`${SELECT_INVOICE_ROW} WHERE id = ?`, [id]);
+  return row ?? null;
+}
+
+async function writeRecomputed(db: Db, id: string, recomputed: RecomputedInvoice): Promise<void> {
+  const { isPaid, debt: _debt, ...doc } = recomputed;
+  await db.execute("UPDATE invoices SET isPaid = ?, data = ? WHERE id = ?", [isPaid ? 1 : 0, JSON.stringify(doc), id]);
+}
+
+/** The cheque re-sync never fails the payment: a failing sync is undone and logged, and the
+ * next sync of the invoice (at the latest the next start) repairs the rows. */
+async function syncCheques(db: Db, invoiceId: string): Promise<void> {
+  try {
+    await withSavepoint(db, () => invoiceChequeHooks().syncInvoiceCheques(db, invoiceId));
+  } catch (err) {
+    console.warn("Could not sync cheques for invoice:", invoiceId, err);
+  }
+}
+
+function paymentRowValues(row: InvoiceRow, payment: PaymentRecord, date: string) {
+  return {
+    customerId: row.customerId ?? "",
+    date,
+    tdate: Date.now(),
+    type: ledgerTypeForPayment(payment),
+    amount: -readAmount(payment.amount),
+    currency: text(row.currency) || "IRT",
+    invoiceId: row.id,
+    paymentId: payment.id ?? null,
+    description: invoicePaymentRowText(text(row.invoiceNumber), payment),
+  };
+}
+
+export async function addPaymentToInvoiceWith(db: Db, invoiceId: string, payment: PaymentRecord): Promise<RecomputedInvoice | null> {
+  return db.transaction(async (tx) => {
+    const row = await readInvoice(tx, invoiceId);
+    if (!row) return null;
+    const doc = parseInvoiceDocument(row.data);
+    // The invoice gives the payment its id; one given by the caller is replaced.
+    const added: PaymentRecord = { ...payment, id: crypto.randomUUID() };
+    const payments = [...(Array.isArray(doc.paymentData) ? doc.paymentData : []), added];
+    const recomputed = recomputeInvoiceDocument(doc, payments);
+    await writeRecomputed(tx, invoiceId, recomputed);
+    if (text(row.customerId) !== "" && isPaymentCounted(added)) {
+      await insertLedgerRow(tx, paymentRowValues(row, added, text(added.date)));
+    }
+    await syncCheques(tx, invoiceId);
+    return recomputed;
+  });
+}
+
+/** Adds a payment; the recomputed invoice, or null when there is no such invoice. */
+export async function addPaymentToInvoice(invoiceId: string, payment: PaymentRecord): Promise<RecomputedInvoice | null> {
+  return addPaymentToInvoiceWith(await getDb(), invoiceId, payment);
+}
+
+interface TransferredChequeRow {
+  purchaseId: string;
+  purchasePaymentId: string;
+}
+
+/** A received cheque passed on to a purchase follows its collected state there. */
+async function mirrorSettleToPurchases(db: Db, paymentId: string, isSubmitted: boolean): Promise<void> {
+  const rows = await db.select<TransferredChequeRow>(
+    "SELECT appliedPurchaseId AS purchaseId, appliedPaymentId AS purchasePaymentId FROM cheques " +
+      "WHERE transferredAt IS NOT NULL AND sourceType = 'invoice' AND paymentId = ? " +
+      "AND appliedPurchaseId IS NOT NULL AND appliedPaymentId IS NOT NULL",
+    [paymentId],
+  );
+  for (const cheque of rows) {
+    try {
+      await withSavepoint(db, () =>
+        invoiceChequeHooks().updateLinkedPurchasePayment(db, cheque.purchaseId, cheque.purchasePaymentId, { isSubmitted }, { fromLinkedInvoice: true }),
+      );
+    } catch (err) {
+      console.error("updatePaymentToInvoice: mirroring settle to purchase failed:", paymentId, cheque.purchaseId, cheque.purchasePaymentId, err);
+    }
+  }
+}
+
+export async function updatePaymentToInvoiceWith(
+  db: Db,
+  invoiceId: string,
+  paymentId: string,
+  changes: Partial<PaymentRecord>,
+  options: UpdatePaymentOptions = {},
+): Promise<RecomputedInvoice | null> {
+  return db.transaction(async (tx) => {
+    const row = await readInvoice(tx, invoiceId);
+    if (!row) return null;
+    const doc = parseInvoiceDocument(row.data);
+    const payments = Array.isArray(doc.paymentData) ? [...doc.paymentData] : [];
+    const index = payments.findIndex((p) => p.id === paymentId);
+    if (index < 0) return null;
+    const changed: PaymentRecord = { ...payments[index]!, ...changes, id: payments[index]!.id };
+    payments[index] = changed;
+    const recomputed = recomputeInvoiceDocument(doc, payments);
+    await writeRecomputed(tx, invoiceId, recomputed);
+
+    if (text(row.customerId) !== "") {
+      const [ledgerRow] = await tx.select<{ id: string }>(
+        "SELECT id FROM customer_ledger WHERE reference_id = ? AND paymentId = ? LIMIT 1",
+        [invoiceId, paymentId],
+      );
+      if (isPaymentCounted(changed)) {
+        // An edited payment sorts in the ledger at the time of the edit.
+        const values = paymentRowValues(row, changed, text(changed.date) || text(row.issueDate));
+        if (ledgerRow) {
+          await tx.execute(
+            "UPDATE customer_ledger SET amount = ?, date = ?, tdate = ?, currency = ?, type = ?, description = ? WHERE id = ?",
+            [values.amount, values.date, String(values.tdate), values.currency, values.type, values.description, ledgerRow.id],
+          );
+        } else {
+          await insertLedgerRow(tx, values);
+        }
+      } else if (ledgerRow) {
+        await tx.execute("DELETE FROM customer_ledger WHERE reference_id = ? AND paymentId = ?", [invoiceId, paymentId]);
+      }
+    }
+    await syncCheques(tx, invoiceId);
+    if (!options.fromLinkedPurchase && !options.transferTimeSettled && Object.hasOwn(changes, "isSubmitted")) {
+      await mirrorSettleToPurchases(tx, paymentId, changes.isSubmitted === true);
+    }
+    return recomputed;
+  });
+}
+
+/** Changes a payment (collecting or un-collecting a cheque included); the recomputed invoice,
+ * or null when there is no such invoice or payment. */
+export async function updatePaymentToInvoice(
+  invoiceId: string,
+  paymentId: string,
+  changes: Partial<PaymentRecord>,
+  options: UpdatePaymentOptions = {},
+): Promise<RecomputedInvoice | null> {
+  return updatePaymentToInvoiceWith(await getDb(), invoiceId, paymentId, changes, options);
+}
+
+export async function deletePaymentFromInvoiceWith(db: Db, invoiceId: string, paymentId: string): Promise<RecomputedInvoice | null> {
+  return db.transaction(async (tx) => {
+    const row = await readInvoice(tx, invoiceId);
+    if (!row) return null;
+    const doc = parseInvoiceDocument(row.data);
+    const payments = Array.isArray(doc.paymentData) ? doc.paymentData : [];
+    const kept = payments.filter((p) => p.id !== paymentId);
+    // Removing a payment the invoice does not hold is a failure, not a silent success.
+    if (kept.length === payments.length) return null;
+    const recomputed = recomputeInvoiceDocument(doc, kept);
+    await writeRecomputed(tx, invoiceId, recomputed);
+    if (text(row.customerId) !== "") {
+      await tx.execute("DELETE FROM customer_ledger WHERE reference_id = ? AND paymentId = ?", [invoiceId, paymentId]);
+    }
+    await syncCheques(tx, invoiceId);
+    return recomputed;
+  });
+}
+
+/** Removes a payment; the recomputed invoice, or null when there is no such invoice or payment. */
+export async function deletePaymentFromInvoice(invoiceId: string, paymentId: string): Promise<RecomputedInvoice | null> {
+  return deletePaymentFromInvoiceWith(await getDb(), invoiceId, paymentId);
+}

@@ -1,0 +1,39 @@
+// The two ledgers and the SQL pieces of the balance rule. Table and column names come only
+// from here.
+import type { LedgerSide } from "./types";
+
+export interface LedgerTables {
+  ledger: "customer_ledger" | "supplier_ledger";
+  parties: "customers" | "suppliers";
+  partyColumn: "customerId" | "supplierId";
+}
+
+const CUSTOMER: LedgerTables = Object.freeze({ ledger: "customer_ledger", parties: "customers", partyColumn: "customerId" });
+const SUPPLIER: LedgerTables = Object.freeze({ ledger: "supplier_ledger", parties: "suppliers", partyColumn: "supplierId" });
+
+export function ledgerTables(side: LedgerSide | string): LedgerTables {
+  return side === "customer" ? CUSTOMER : SUPPLIER;
+}
+
+/** A row's currency; a missing one counts as "IRT". `l` is the ledger's alias. */
+export const ROW_CURRENCY = "COALESCE(NULLIF(TRIM(l.currency), ''), 'IRT')";
+
+/** Rows that count towards a balance: every type except "credit_used" (a NULL type counts). */
+export const COUNTED_ROW = "l.type IS NOT 'credit_used'";
+
+/** A per-currency balance, rounded to cents before it is compared with 0 or shown, so that
+ * 0.1 + 0.2 paid against 0.3 is settled. */
+export const ROUNDED_SUM = "ROUND(TOTAL(l.amount), 2)";
+
+/** The comparison a per-currency balance must meet for each list filter. */
+export function filterComparison(filter: string | undefined): "> 0" | "< 0" | "!= 0" {
+  if (filter === "debtor") return "> 0";
+  if (filter === "creditor") return "< 0";
+  return "!= 0";
+}
+
+/** A balance value as answered: a number, with -0 written as 0. */
+export function balanceValue(value: unknown): number {
+  const n = Number(value);
+  return Number.isFinite(n) ? n + 0 : 0;
+}

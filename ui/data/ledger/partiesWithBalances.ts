@@ -1,0 +1,141 @@
+// Parties with their balances: the paged lists (filtered by debtor or creditor) and the report
+// lists. Paging is by party in the query, and a page's balances come from one query.
+import type { Db } from "../db/connection";
+import { pageWindow } from "../db/paging";
+import { getDb } from "../db/sharedConnection";
+import { partySearchCondition } from "../customers/partySearch";
+import { parsePartyData } from "../customers/partyRecord";
+import type { Page, PartyRow } from "../customers/types";
+import { balanceValue, COUNTED_ROW, filterComparison, ledgerTables, ROUNDED_SUM, ROW_CURRENCY } from "./ledgerTables";
+import type { BalanceFilter, LedgerSide, PartyWithBalances, SupplierWithBalances } from "./types";
+
+const BALANCES_PAGE_SIZE = 15;
+
+const PARTY_SELECT = "p.id, p.name, p.phone, p.secondPhone, p.localPhone, p.nationalCode, p.address, p.data";
+
+interface PartyBalanceRow extends PartyRow {
+  balanceCurrency: string;
+  balanceAmount: number;
+}
+
+const text = (value: unknown): string => (value === null || value === undefined ? "" : String(value));
+
+function partyOf(row: PartyRow, data: Record<string, unknown>): PartyWithBalances {
+  const party: PartyWithBalances = {
+    id: row.id,
+    name: text(row.name),
+    phone: text(row.phone),
+    secondPhone: text(row.secondPhone),
+    localPhone: text(row.localPhone),
+    nationalCode: text(row.nationalCode),
+    address: text(row.address),
+    balances: {},
+  };
+  if (data.type !== undefined && data.type !== null && data.type !== "") party.type = String(data.type);
+  return party;
+}
+
+/** Rows of (party, currency, balance), in order, folded into one entry per party. */
+function groupByParty(rows: PartyBalanceRow[], withBank: boolean): PartyWithBalances[] {
+  const parties: PartyWithBalances[] = [];
+  let last: PartyWithBalances | undefined;
+  for (const row of rows) {
+    if (!last || last.id !== row.id) {
+      const data = parsePartyData(row.data);
+      last = partyOf(row, data);
+      if (withBank) {
+        Object.assign(last, {
+          holderName: text(data.holderName),
+          bankName: text(data.bankName),
+          card: text(data.card),
+          iban: text(data.iban),
+          account: text(data.account),
+        });
+      }
+      parties.push(last);
+    }
+    if (row.balanceCurrency !== undefined) last.balances[String(row.balanceCurrency)] = balanceValue(row.balanceAmount);
+  }
+  return parties;
+}
+
+export interface BalancesPageQuery {
+  page?: number;
+  pageSize?: number;
+  search?: string;
+  filter?: BalanceFilter | string;
+}
+
+export async function getPartiesWithBalancesPaginatedWith(
+  db: Db,
+  side: LedgerSide,
+  query: BalancesPageQuery = {},
+): Promise<Page<PartyWithBalances>> {
+  const { ledger, parties, partyColumn } = ledgerTables(side);
+  const { limit, offset } = pageWindow(query.page ?? 1, query.pageSize ?? BALANCES_PAGE_SIZE, BALANCES_PAGE_SIZE);
+  const search = partySearchCondition(parties, query.search ?? "", "p");
+  // A party qualifies when at least one of its per-currency balances meets the filter.
+  const qualifies =
+    `EXISTS (SELECT 1 FROM ${ledger} l WHERE l.${partyColumn} = p.id AND ${COUNTED_ROW} ` +
+    `GROUP BY ${ROW_CURRENCY} HAVING ${ROUNDED_SUM} ${filterComparison(query.filter)})`;
+  const where = `${search.sql} AND ${qualifies}`;
+
+  // The page of parties (with the number of all qualifying ones), then every non-zero balance
+  // of those parties, whatever the filter: one query.
+  const rows = await db.select<PartyBalanceRow & { matchCount: number }>(
+    `WITH page AS MATERIALIZED (SELECT ${PARTY_SELECT}, COUNT(*) OVER () AS matchCount FROM ${parties} p WHERE ${where} ` +
+      "ORDER BY p.name ASC, p.id ASC LIMIT ? OFFSET ?), " +
+      `sums AS (SELECT l.${partyColumn} AS partyId, ${ROW_CURRENCY} AS currency, ${ROUNDED_SUM} AS balance FROM ${ledger} l ` +
+      `WHERE l.${partyColumn} IN (SELECT id FROM page) AND ${COUNTED_ROW} GROUP BY l.${partyColumn}, ${ROW_CURRENCY}) ` +
+      "SELECT page.*, sums.currency AS balanceCurrency, sums.balance AS balanceAmount FROM page " +
+      "JOIN sums ON sums.partyId = page.id WHERE sums.balance != 0 ORDER BY page.name ASC, page.id ASC, sums.currency ASC",
+    [...search.values, limit, offset],
+  );
+  let totalCount = balanceValue(rows[0]?.matchCount);
+  if (rows.length === 0 && offset > 0) {
+    const [count] = await db.select<{ total: number }>(`SELECT COUNT(*) AS total FROM ${parties} p WHERE ${where}`, search.values);
+    totalCount = balanceValue(count?.total);
+  }
+  return { data: groupByParty(rows, false), totalCount };
+}
+
+/** A page of the customers matching the search that have a balance meeting the filter
+ * ("debtor" > 0, "creditor" < 0, else any non-zero), by name, each with all its non-zero balances. */
+export async function getCustomersWithBalancesPaginated(
+  page = 1,
+  pageSize: number = BALANCES_PAGE_SIZE,
+  search = "",
+  filter: BalanceFilter | string = "all",
+): Promise<Page<PartyWithBalances>> {
+  return getPartiesWithBalancesPaginatedWith(await getDb(), "customer", { page, pageSize, search, filter });
+}
+
+export async function getSuppliersWithBalancesPaginated(
+  page = 1,
+  pageSize: number = BALANCES_PAGE_SIZE,
+  search = "",
+  filter: BalanceFilter | string = "all",
+): Promise<Page<PartyWithBalances>> {
+  return getPartiesWithBalancesPaginatedWith(await getDb(), "supplier", { page, pageSize, search, filter });
+}
+
+export async function getPartiesBalancesForReportWith(db: Db, side: LedgerSide): Promise<PartyWithBalances[]> {
+  const { ledger, parties, partyColumn } = ledgerTables(side);
+  const rows = await db.select<PartyBalanceRow>(
+    `WITH sums AS (SELECT l.${partyColumn} AS partyId, ${ROW_CURRENCY} AS currency, ${ROUNDED_SUM} AS balance ` +
+      `FROM ${ledger} l WHERE ${COUNTED_ROW} GROUP BY l.${partyColumn}, ${ROW_CURRENCY}) ` +
+      `SELECT ${PARTY_SELECT}, sums.currency AS balanceCurrency, sums.balance AS balanceAmount FROM ${parties} p ` +
+      "JOIN sums ON sums.partyId = p.id WHERE sums.balance != 0 ORDER BY p.name ASC, p.id ASC, sums.currency ASC",
+  );
+  return groupByParty(rows, side === "supplier");
+}
+
+/** Every customer with a non-zero balance in some currency, by name, with those balances. */
+export async function getCustomersBalancesForReport(): Promise<PartyWithBalances[]> {
+  return getPartiesBalancesForReportWith(await getDb(), "customer");
+}
+
+/** The same over suppliers, with their bank fields. */
+export async function getSuppliersBalancesForReport(): Promise<SupplierWithBalances[]> {
+  return (await getPartiesBalancesForReportWith(await getDb(), "supplier")) as SupplierWithBalances[];
+}

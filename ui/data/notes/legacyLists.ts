@@ -1,0 +1,35 @@
+// The item and text lists that older releases kept in key-value store files ("items.json",
+// "notes.json" in the application folder, each {"list": [...]}), read through the host's
+// store service, and the rename that marks a file as imported.
+import { hasBridge, invoke } from "../bridge/client";
+
+/** The application folder, as the host's path and file commands number it. */
+export const APP_DATA_DIR = 14;
+
+export type LegacyListName = "items" | "notes";
+
+export const legacyFileName = (name: LegacyListName): string => `${name}.json`;
+
+/** The file's "list" (an empty list when missing or not a list). Failures propagate. */
+export async function readLegacyList(name: LegacyListName): Promise<unknown[]> {
+  const rid = await invoke<number>("plugin:store|load", {
+    path: legacyFileName(name),
+    // Read only: the store must never write the legacy file back.
+    options: { defaults: { list: [] }, autoSave: false },
+  });
+  const answer = await invoke<[unknown, boolean] | null>("plugin:store|get", { rid, key: "list" });
+  const value = Array.isArray(answer) && answer[1] ? answer[0] : [];
+  return Array.isArray(value) ? value : [];
+}
+
+/** "items.json" becomes "items.json.bak" in the same folder. */
+export async function markLegacyFileImported(name: LegacyListName): Promise<void> {
+  const file = legacyFileName(name);
+  await invoke("plugin:fs|rename", {
+    oldPath: file,
+    newPath: `${file}.bak`,
+    options: { oldPathBaseDir: APP_DATA_DIR, newPathBaseDir: APP_DATA_DIR },
+  });
+}
+
+export { hasBridge };

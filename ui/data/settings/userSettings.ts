@@ -1,0 +1,89 @@
+// Reading and writing the settings object through the one store handle of the run.
+import { inMemoryStores, USER_SETTINGS_STORE } from "./defaults";
+import { isProtectedSettingKey, openSetting, PROTECTED_SETTING_KEYS, sealSetting } from "./secretSettings";
+import { openSettingsStore, type SettingsStore } from "./settingsStore";
+import type { UserSettings } from "./types";
+
+let storeHandle: Promise<SettingsStore> | null = null;
+
+/** The handle of "user-settings.json", opened on first use and kept for the run. */
+export function getSettingsStore(): Promise<SettingsStore> {
+  if (!storeHandle) {
+    const opening = openSettingsStore(USER_SETTINGS_STORE, inMemoryStores[USER_SETTINGS_STORE]!);
+    storeHandle = opening;
+    // A failed open is not kept: the next call tries again.
+    opening.catch(() => {
+      if (storeHandle === opening) storeHandle = null;
+    });
+  }
+  return storeHandle;
+}
+
+/** Drops the kept handle (factory reset, restore), so the next operation opens it again. */
+export function forgetSettingsStore(): void {
+  storeHandle = null;
+}
+
+async function storedForm(store: SettingsStore, key: string, value: unknown): Promise<unknown> {
+  return store.persistent && isProtectedSettingKey(key) ? sealSetting(value) : value;
+}
+
+/** Unprotects the secrets of a read in place; a plain secret left by an earlier release is
+ * written back protected at once. */
+async function revealSecrets(store: SettingsStore, settings: Record<string, unknown>): Promise<void> {
+  const rewritten: string[] = [];
+  for (const key of PROTECTED_SETTING_KEYS) {
+    if (!(key in settings)) continue;
+    const opened = await openSetting(key, settings[key]);
+    settings[key] = opened.value;
+    if (!opened.plainInFile) continue;
+    try {
+      await store.set(key, await sealSetting(opened.value));
+      rewritten.push(key);
+    } catch (err) {
+      console.error(`Could not protect the stored ${key}:`, err);
+    }
+  }
+  if (rewritten.length === 0) return;
+  try {
+    await store.save();
+  } catch (err) {
+    console.error("Failed to persist user setting:", rewritten.join(", "), err);
+  }
+}
+
+/** The whole settings object (each key's stored value or its default), or null while there
+ * is no business yet (no keys, or an empty company name). */
+export async function getUserSettings(): Promise<UserSettings | null> {
+  const store = await getSettingsStore();
+  const settings = await store.get();
+  if (store.persistent) await revealSecrets(store, settings);
+  if (Object.keys(settings).length === 0 || !settings.companyName) return null;
+  return settings as UserSettings;
+}
+
+/** Sets one key, then asks the store to save; a failed save is logged (the service's
+ * autosave writes the file shortly after). */
+export async function updateUserSettings(key: string, value: unknown): Promise<void> {
+  const store = await getSettingsStore();
+  await store.set(key, await storedForm(store, key, value));
+  try {
+    await store.save();
+  } catch (err) {
+    console.error("Failed to persist user setting:", key, err);
+  }
+}
+
+/** Sets every key in the object's order, then saves once. */
+export async function updateUserSettingsBatch(changes: Readonly<Record<string, unknown>>): Promise<void> {
+  const store = await getSettingsStore();
+  // Protect first: a refused protection then leaves the store untouched.
+  const entries: [string, unknown][] = [];
+  for (const [key, value] of Object.entries(changes)) entries.push([key, await storedForm(store, key, value)]);
+  for (const [key, value] of entries) await store.set(key, value);
+  try {
+    await store.save();
+  } catch (err) {
+    console.error("Failed to persist user settings batch:", err);
+  }
+}

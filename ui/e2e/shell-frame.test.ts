@@ -1,0 +1,117 @@
+import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { mkdirSync } from "node:fs";
+import type { Browser, Page } from "playwright-core";
+import { REPO_ROOT } from "../testing/host";
+import { launchBrowser } from "../testing/browser";
+import { navigationGroups, settingGroups } from "../shell/layout/navigation";
+import { BUSINESS, openShellPage, pathOf, startShellHost, type ShellHost } from "./shell-support";
+
+const SHOTS = `${REPO_ROOT}test-results`;
+const MENU = [...navigationGroups, ...settingGroups];
+
+function sidebar(page: Page) {
+  return page.getByTestId("app-sidebar");
+}
+
+describe("the dashboard frame", () => {
+  let browser: Browser;
+  let shell: ShellHost;
+  beforeAll(async () => {
+    mkdirSync(SHOTS, { recursive: true });
+    browser = await launchBrowser();
+    shell = await startShellHost({ ...BUSINESS, companyName: "  فروشگاه نمونه  " });
+  });
+  afterAll(async () => {
+    await browser?.close();
+    await shell?.stop();
+  });
+
+  it("lists every menu entry in order, and each one opens its page inside the frame, marked active", async () => {
+    const { context, page, errors } = await openShellPage(browser, shell.host);
+    try {
+      await page.goto(shell.host.url + "/dashboard");
+      const nav = page.getByRole("navigation", { name: "منوی برنامه" });
+      const titles = await nav.getByRole("link").allTextContents();
+      expect(titles).toEqual(MENU.flatMap((g) => g.items.map((i) => i.title)));
+      const labels = await nav.getByRole("group").evaluateAll((els) => els.map((el) => el.getAttribute("aria-label")));
+      expect(labels).toEqual(MENU.map((g) => g.label));
+
+      for (const group of MENU) {
+        for (const item of group.items) {
+          await nav.getByRole("link", { name: item.title, exact: true }).click();
+          await page.waitForURL((url) => url.pathname === item.href);
+          const current = nav.locator('[aria-current="page"]');
+          expect(await current.count()).toBe(1);
+          expect(await current.textContent()).toBe(item.title);
+          const activeGroups = await nav.locator("[role=group]:has([data-active]) > [data-active]").allTextContents();
+          expect(activeGroups).toEqual([group.label]);
+          // Every entry leads somewhere inside the frame: its page, or the not-found page.
+          expect(await page.getByRole("banner").isVisible()).toBe(true);
+          expect(await page.locator("main").textContent()).not.toBe("");
+        }
+      }
+      expect(pathOf(page)).toBe("/dashboard/how-to");
+      expect(await page.getByTestId("not-found").isVisible()).toBe(true);
+      expect(errors).toEqual([]);
+    } finally {
+      await context.close();
+    }
+  });
+
+  it("marks nothing on a sub-page, shows the version and the trimmed business name", async () => {
+    const { context, page } = await openShellPage(browser, shell.host);
+    try {
+      await page.goto(shell.host.url + "/dashboard/customers/customer?id=x");
+      await expect.poll(() => page.getByTestId("app-version").textContent()).toBe("نسخه ۲.۳.۹");
+      expect(await sidebar(page).locator("[aria-current], [data-active]").count()).toBe(0);
+      expect(await page.getByTestId("business-badge").textContent()).toBe("فروشگاه نمونه");
+      expect(await page.getByTestId("business-avatar").locator("svg").count()).toBe(1);
+      await page.getByTestId("business-badge").click();
+      const menu = page.getByRole("menu");
+      expect(await menu.getByRole("menuitem").allTextContents()).toEqual(["تنظیمات عمومی", "پشتیبانگیری و بازیابی"]);
+      await menu.getByRole("menuitem", { name: "پشتیبانگیری و بازیابی" }).click();
+      await page.waitForURL("**/dashboard/backup");
+    } finally {
+      await context.close();
+    }
+  });
+
+  it("toggles the sidebar with Ctrl+B by the letter typed, and with its header button", async () => {
+    const { context, page } = await openShellPage(browser, shell.host);
+    try {
+      await page.goto(shell.host.url + "/dashboard/themes");
+      const state = () => sidebar(page).getAttribute("data-state");
+      expect(await state()).toBe("expanded");
+      await page.keyboard.press("Control+b");
+      expect(await state()).toBe("collapsed");
+      // Collapsed, a title becomes the link's name and its tooltip.
+      await sidebar(page).getByRole("link", { name: "پوسته نرم افزار" }).hover();
+      await expect.poll(() => page.getByRole("tooltip").textContent()).toBe("پوسته نرم افزار");
+      await page.keyboard.press("Control+b");
+      expect(await state()).toBe("expanded");
+      // The same physical key with a Persian layout types "ذ": nothing happens.
+      await page.evaluate(() =>
+        window.dispatchEvent(new KeyboardEvent("keydown", { key: "ذ", code: "KeyB", ctrlKey: true, bubbles: true })),
+      );
+      expect(await state()).toBe("expanded");
+      await sidebar(page).getByRole("button", { name: "باز/بسته کردن منو" }).first().click();
+      expect(await state()).toBe("collapsed");
+    } finally {
+      await context.close();
+    }
+  });
+
+  it.each(["light", "dark", "iran", "pink", "retro"])("draws the frame in the %s theme", async (theme) => {
+    const { context, page } = await openShellPage(browser, shell.host);
+    try {
+      await context.addInitScript((t) => localStorage.setItem("theme", t), theme);
+      await page.goto(shell.host.url + "/dashboard/themes");
+      expect(await page.getAttribute("html", "class")).toContain(theme);
+      await page.getByText("پیشنمایش کامپوننتها").first().waitFor();
+      await page.waitForTimeout(300);
+      await page.screenshot({ path: `${SHOTS}/shell-frame-${theme}.png` });
+    } finally {
+      await context.close();
+    }
+  });
+});

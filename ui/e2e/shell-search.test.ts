@@ -1,0 +1,143 @@
+import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import type { Browser, Page, Request } from "playwright-core";
+import { launchBrowser } from "../testing/browser";
+import { REPO_ROOT } from "../testing/host";
+import { connectBridge, disconnectBridge } from "../data/bridge/client";
+import { addCustomer } from "../data/customers";
+import { BUSINESS, bridgeArgs, bridgeCommand, openShellPage, startShellHost, type ShellHost } from "./shell-support";
+
+interface SelectArgs {
+  query: string;
+  values: unknown[];
+}
+
+/** The customer searches the page sends: the one paged read of each, with its pattern. */
+function customerSearches(page: Page): string[] {
+  const seen: string[] = [];
+  page.on("request", (request: Request) => {
+    if (bridgeCommand(request) !== "plugin:sql|select") return;
+    const args = bridgeArgs(request) as SelectArgs;
+    if (/FROM customers WHERE/.test(args.query) && /LIMIT \?/.test(args.query)) seen.push(String(args.values[0]));
+  });
+  return seen;
+}
+
+async function openSearch(page: Page) {
+  await page.getByRole("button", { name: "جستجو", exact: true }).click();
+  const dialog = page.getByRole("dialog", { name: "جستجوی کلی" });
+  await dialog.waitFor();
+  return { dialog, input: dialog.getByRole("combobox") };
+}
+
+describe("the global search", () => {
+  let browser: Browser;
+  let shell: ShellHost;
+
+  beforeAll(async () => {
+    browser = await launchBrowser();
+    shell = await startShellHost(BUSINESS);
+    connectBridge({ url: shell.host.url, key: shell.host.key });
+    await addCustomer({ id: "c-rahimi", name: "علی رحیمی", phone: "09121111111", secondPhone: "09123456789", nationalCode: "0012345678" });
+    for (let i = 1; i <= 6; i++) await addCustomer({ id: `c-kaveh-${i}`, name: `کاوه ${i}`, phone: `0935000000${i}` });
+    disconnectBridge();
+  });
+  afterAll(async () => {
+    await browser?.close();
+    await shell?.stop();
+  });
+
+  it("asks the parties once per burst of keys, with Latin digits, and shows the phone that matched", async () => {
+    const { context, page, errors } = await openShellPage(browser, shell.host);
+    try {
+      await page.goto(shell.host.url + "/dashboard");
+      const searches = customerSearches(page);
+      const { dialog, input } = await openSearch(page);
+      expect(await dialog.getByRole("status").textContent()).toBe(
+        "نام مشتری یا تامینکننده، شماره، کد ملی، یا نام هر صفحهٔ برنامه را بنویسید.",
+      );
+      // One character (and zero-width marks) is below the key's length: no rows, no query.
+      await input.pressSequentially("۳\u200c");
+      await page.waitForTimeout(500);
+      expect(searches).toEqual([]);
+      await input.fill("");
+      await input.pressSequentially("۳۴۵۶", { delay: 60 });
+      const row = dialog.getByRole("option", { name: /علی رحیمی/ });
+      await row.waitFor();
+      expect(searches).toHaveLength(1);
+      expect(searches[0]).toContain("3456");
+      expect(await dialog.locator("[cmdk-group-heading]").allTextContents()).toEqual(["مشتریها"]);
+      expect(await row.locator("span").first().textContent()).toBe("عل");
+      expect(await row.getByTestId("party-line").textContent()).toBe("۰۹۱۲۳۴۵۶۷۸۹ (تلفن دوم) · ۰۰۱۲۳۴۵۶۷۸");
+      expect(await row.getByTestId("party-line").locator("[dir=ltr]").count()).toBe(2);
+      await page.screenshot({ path: `${REPO_ROOT}test-results/shell-search.png` });
+      await row.click();
+      await page.waitForURL((url) => url.pathname === "/dashboard/customers/customer" && url.searchParams.get("id") === "c-rahimi");
+      expect(await page.getByRole("dialog").count()).toBe(0);
+      // Closing cleared the text.
+      const again = await openSearch(page);
+      expect(await again.input.inputValue()).toBe("");
+      expect(errors).toEqual([]);
+    } finally {
+      await context.close();
+    }
+  });
+
+  it("drops an answer overtaken by a newer text", async () => {
+    const { context, page } = await openShellPage(browser, shell.host);
+    try {
+      await page.goto(shell.host.url + "/dashboard");
+      // The first search's reads are held back on the network until after the second's.
+      let held = 0;
+      await page.route(
+        (url) => bridgeCommand(url.toString()) === "plugin:sql|select",
+        async (route) => {
+          const args = route.request().postDataJSON() as SelectArgs;
+          if (args.query.includes("FROM customers WHERE") && String(args.values[0]).includes("رحیمی")) {
+            held++;
+            await new Promise((r) => setTimeout(r, 1500));
+          }
+          await route.continue();
+        },
+      );
+      const { dialog, input } = await openSearch(page);
+      await input.fill("رحیمی");
+      await expect.poll(() => held, { timeout: 10000 }).toBeGreaterThan(0);
+      await input.fill("کاوه");
+      await dialog.getByRole("option", { name: /کاوه 1/ }).waitFor();
+      await page.waitForTimeout(3500);
+      const names = await dialog.getByRole("option").allTextContents();
+      expect(names.some((n) => n.includes("رحیمی"))).toBe(false);
+      // Five customers fill the group: the hint row follows them.
+      expect(names.filter((n) => n.includes("کاوه"))).toHaveLength(5);
+      expect(names.at(-1)).toBe("ردیفهای بیشتر هست؛ دقیقتر بنویسید");
+    } finally {
+      await context.close();
+    }
+  });
+
+  it("lists at most eight pages with the hint, opens a chosen page, and says when nothing matches", async () => {
+    const { context, page } = await openShellPage(browser, shell.host);
+    try {
+      await page.goto(shell.host.url + "/dashboard");
+      const { dialog, input } = await openSearch(page);
+      const pageRows = dialog.locator('[cmdk-group]:has([cmdk-group-heading]:text-is("صفحهها")) [cmdk-item]');
+      await input.fill("ان");
+      await expect.poll(() => pageRows.count()).toBe(9);
+      expect(await pageRows.last().textContent()).toBe("ردیفهای بیشتر هست؛ دقیقتر بنویسید");
+      expect(await pageRows.last().getAttribute("aria-disabled")).toBe("true");
+      await input.fill("لی");
+      await expect.poll(() => pageRows.count()).toBe(7);
+      expect(await pageRows.allTextContents()).not.toContain("ردیفهای بیشتر هست؛ دقیقتر بنویسید");
+      await input.fill("پوسته");
+      const themes = dialog.getByRole("option", { name: /پوسته نرم افزار/ });
+      expect(await themes.textContent()).toBe("پوسته نرم افزارتنظیمات نرمافزار");
+      await themes.click();
+      await page.waitForURL("**/dashboard/themes");
+      const next = await openSearch(page);
+      await next.input.fill("zzzz");
+      await expect.poll(() => next.dialog.getByRole("status").textContent()).toBe("چیزی با این نوشته پیدا نشد.");
+    } finally {
+      await context.close();
+    }
+  });
+});

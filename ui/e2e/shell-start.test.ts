@@ -1,0 +1,86 @@
+import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import type { Browser } from "playwright-core";
+import { launchBrowser } from "../testing/browser";
+import { answerUpdateCheck, BUSINESS, openShellPage, pathOf, startShellHost } from "./shell-support";
+
+describe("the start-up decision", () => {
+  let browser: Browser;
+  beforeAll(async () => {
+    browser = await launchBrowser();
+  });
+  afterAll(async () => {
+    await browser?.close();
+  });
+
+  const cases: {
+    name: string;
+    settings?: Record<string, unknown>;
+    offer?: { version: string } | null;
+    skipped?: boolean;
+    target: string;
+  }[] = [
+    { name: "no settings file", target: "/onboarding" },
+    { name: "a company name without the wizard's id", settings: { companyName: "فروشگاه نمونه" }, target: "/onboarding" },
+    { name: "an empty company name with an id", settings: { companyName: "", id: "business-1" }, target: "/onboarding" },
+    { name: "a finished setup", settings: BUSINESS, target: "/dashboard" },
+    { name: "a finished setup and a newer version within the rule", settings: BUSINESS, offer: { version: "2.4.2" }, target: "/dashboard" },
+    { name: "a forced update", settings: BUSINESS, offer: { version: "2.6.9" }, target: "/update-required" },
+    { name: "a forced update skipped in this session", settings: BUSINESS, offer: { version: "3.0.0" }, skipped: true, target: "/dashboard" },
+    { name: "a forced update skipped, setup unfinished", offer: { version: "3.0.0" }, skipped: true, target: "/onboarding" },
+  ];
+
+  it.each(cases)("$name opens $target", async ({ settings, offer, skipped, target }) => {
+    const shell = await startShellHost(settings);
+    const { context, page, errors } = await openShellPage(browser, shell.host);
+    try {
+      if (offer !== undefined) await answerUpdateCheck(page, offer);
+      if (skipped) await context.addInitScript(() => sessionStorage.setItem("vorna_skip_update", "1"));
+      await page.goto(shell.host.url + "/");
+      await page.waitForURL((url) => url.pathname !== "/", { timeout: 15000 });
+      expect(pathOf(page)).toBe(target);
+      // The move is a push: going back returns to the start page.
+      expect(await page.evaluate(() => history.length)).toBeGreaterThan(1);
+      expect(errors.filter((e) => /Content Security Policy|Refused/.test(e))).toEqual([]);
+    } finally {
+      await context.close();
+      await shell.stop();
+    }
+  });
+
+  it("shows the loading view while the update check is unanswered, and goes on after 5 seconds", async () => {
+    const shell = await startShellHost(BUSINESS);
+    const { context, page } = await openShellPage(browser, shell.host);
+    try {
+      await answerUpdateCheck(page, "hang");
+      const started = Date.now();
+      await page.goto(shell.host.url + "/");
+      await expect.poll(() => page.getByText("در حال بارگذاری اطلاعات...").isVisible()).toBe(true);
+      expect(await page.getByRole("img", { name: "ورنا فاکتور" }).isVisible()).toBe(true);
+      await page.waitForURL("**/dashboard", { timeout: 15000 });
+      expect(Date.now() - started).toBeGreaterThanOrEqual(4500);
+    } finally {
+      await context.close();
+      await shell.stop();
+    }
+  });
+
+  it("keeps an unreadable settings file apart from a new business: an error with a retry", async () => {
+    const shell = await startShellHost("{ not json");
+    const { context, page } = await openShellPage(browser, shell.host);
+    try {
+      await page.goto(shell.host.url + "/");
+      const alert = page.getByRole("alert");
+      await expect.poll(() => alert.textContent(), { timeout: 15000 }).toContain("خطا در بارگذاری تنظیمات");
+      expect(pathOf(page)).toBe("/");
+      // The file is mended (a restored copy): the retry reads it and the start goes on.
+      const { writeFileSync } = await import("node:fs");
+      const { join } = await import("node:path");
+      writeFileSync(join(shell.host.appDir, "user-settings.json"), JSON.stringify(BUSINESS));
+      await alert.getByRole("button", { name: "تلاش دوباره" }).click();
+      await page.waitForURL("**/dashboard", { timeout: 15000 });
+    } finally {
+      await context.close();
+      await shell.stop();
+    }
+  });
+});

@@ -1,0 +1,91 @@
+import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import type { Browser } from "playwright-core";
+import { launchBrowser } from "../testing/browser";
+import { BUSINESS, openShellPage, startShellHost, type ShellHost } from "./shell-support";
+
+describe("themes", () => {
+  let browser: Browser;
+  let shell: ShellHost;
+  beforeAll(async () => {
+    browser = await launchBrowser();
+    shell = await startShellHost(BUSINESS);
+  });
+  afterAll(async () => {
+    await browser?.close();
+    await shell?.stop();
+  });
+
+  it("starts dark, switches from the header's menu, and keeps the choice after a reload", async () => {
+    const { context, page, errors } = await openShellPage(browser, shell.host);
+    try {
+      await page.goto(shell.host.url + "/dashboard");
+      expect(await page.getAttribute("html", "class")).toBe("dark");
+      const switcher = page.getByRole("button", { name: "تغییر پوسته" });
+      expect(await switcher.getAttribute("data-theme-icon")).toBe("dark");
+      await switcher.click();
+      const menu = page.getByRole("menu");
+      expect(await menu.getByRole("menuitem").allTextContents()).toEqual([
+        "بامداد",
+        "ورنا",
+        "گلبرگ",
+        "اداری",
+        "قدیمی",
+        "جنگل",
+        "شبانگاهفعال",
+        "یاقوت",
+        "ایران",
+        "نیمه شب",
+      ]);
+      expect(await menu.getByRole("menuitem", { name: /شبانگاه/ }).getAttribute("aria-disabled")).toBe("true");
+      await menu.getByRole("menuitem", { name: "یاقوت" }).click();
+      expect(await page.getAttribute("html", "class")).toBe("gem");
+      expect(await page.evaluate(() => localStorage.getItem("theme"))).toBe("gem");
+      await page.reload();
+      expect(await page.getAttribute("html", "class")).toBe("gem");
+      expect(await page.getByRole("button", { name: "تغییر پوسته" }).getAttribute("data-theme-icon")).toBe("gem");
+      expect(errors).toEqual([]);
+    } finally {
+      await context.close();
+    }
+  });
+
+  it("applies a theme from the gallery, whose previews keep their own colours", async () => {
+    const { context, page } = await openShellPage(browser, shell.host);
+    try {
+      await context.addInitScript(() => localStorage.setItem("theme", "iran"));
+      await page.goto(shell.host.url + "/dashboard/themes");
+      expect(await page.getByRole("tab", { selected: true }).textContent()).toBe("ایران");
+      await page.getByRole("tab", { name: "ورنا" }).click();
+      const preview = page.locator('[data-preview="vorna"]');
+      // The preview shows the vorna primary inside the iran page.
+      const primary = await preview.getByRole("button", { name: "اعمال این پوسته" }).evaluate((el) => getComputedStyle(el).backgroundColor);
+      expect(primary).toBe("rgb(237, 36, 40)");
+      await preview.getByRole("button", { name: "اعمال این پوسته" }).click();
+      await page.getByText("پوسته اعمال شد").waitFor();
+      expect(await page.getAttribute("html", "class")).toBe("vorna");
+      const applied = preview.getByRole("button", { name: "اعمال شده" });
+      expect(await applied.isDisabled()).toBe(true);
+      // A swatch shows the computed value and copies the variable.
+      await context.grantPermissions(["clipboard-read", "clipboard-write"]);
+      const swatch = preview.getByRole("button", { name: /^primary#/ }).first();
+      expect(await swatch.textContent()).toBe("primary#ed2428");
+      await swatch.click();
+      await page.getByText("کپی شد: primary").waitFor();
+      expect(await page.evaluate(() => navigator.clipboard.readText())).toBe("var(--primary)");
+    } finally {
+      await context.close();
+    }
+  });
+
+  it("shows the first theme's icon for a stored key it does not know, and paints the default", async () => {
+    const { context, page } = await openShellPage(browser, shell.host);
+    try {
+      await context.addInitScript(() => localStorage.setItem("theme", "neon"));
+      await page.goto(shell.host.url + "/dashboard");
+      expect(await page.getAttribute("html", "class")).toBe("dark");
+      expect(await page.getByRole("button", { name: "تغییر پوسته" }).getAttribute("data-theme-icon")).toBe("light");
+    } finally {
+      await context.close();
+    }
+  });
+});

@@ -1,0 +1,36 @@
+// The frame of every page under "/dashboard": the menu, the header, the page, and the help
+// bubble. It stays mounted while the user moves between dashboard pages.
+import type { ReactNode } from "react";
+import { useLocation } from "react-router";
+import { useSettings } from "../../data/context";
+import { HelpBubble } from "../help/HelpBubble";
+import { resolvePageHelp } from "../help/pageHelpSource";
+import { AppHeader } from "./AppHeader";
+import { AppSidebar } from "./AppSidebar";
+import { SidebarProvider } from "./SidebarContext";
+
+function PageHelp() {
+  const { pathname } = useLocation();
+  const { settings, isLoading } = useSettings();
+  const help = resolvePageHelp(pathname);
+  if (!help || isLoading || settings?.showMascot === false) return null;
+  return <HelpBubble help={help} pathname={pathname} greet={pathname === "/dashboard"} />;
+}
+
+export function DashboardLayout({ children }: { children: ReactNode }) {
+  return (
+    <SidebarProvider>
+      <div dir="rtl" className="flex min-h-svh w-full">
+        <AppSidebar />
+        <div className="relative flex min-w-0 flex-1 flex-col">
+          <div aria-hidden="true" className="app-backdrop pointer-events-none fixed inset-0 -z-10 print:hidden" />
+          <AppHeader />
+          <main className="flex flex-1 flex-col gap-4 p-4">
+            {children}
+            <PageHelp />
+          </main>
+        </div>
+      </div>
+    </SidebarProvider>
+  );
+}

@@ -1,0 +1,27 @@
+// The providers every page nests, in this order: the data context, the application lock,
+// right-to-left direction, the theme, and inside the theme the toast host beside the tooltip
+// provider that wraps the lock gate and the page.
+import { Direction } from "radix-ui";
+import type { ReactNode } from "react";
+import { AppDataProvider } from "../../data/context";
+import { AppLockGateSlot, AppLockSlot } from "../lock/AppLockSlots";
+import { ThemeProvider } from "../theme/ThemeProvider";
+import { TooltipProvider } from "../ui/Tooltip";
+import { ToastHost } from "./ToastHost";
+
+export function AppProviders({ children }: { children: ReactNode }) {
+  return (
+    <AppDataProvider>
+      <AppLockSlot>
+        <Direction.Provider dir="rtl">
+          <ThemeProvider>
+            <ToastHost />
+            <TooltipProvider delayDuration={300}>
+              <AppLockGateSlot>{children}</AppLockGateSlot>
+            </TooltipProvider>
+          </ThemeProvider>
+        </Direction.Provider>
+      </AppLockSlot>
+    </AppDataProvider>
+  );
+}

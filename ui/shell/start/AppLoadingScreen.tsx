@@ -1,0 +1,17 @@
+// The full-screen loading view: the start page while it decides, the lock gate until the lock
+// state is known, and pages while their data loads.
+export function AppLoadingScreen() {
+  return (
+    <div dir="rtl" role="status" aria-live="polite" className="fixed inset-0 z-50 grid place-items-center overflow-hidden bg-background/80 backdrop-blur-md">
+      <div aria-hidden="true" className="absolute size-[36rem] rounded-full bg-primary/15 blur-3xl" />
+      <div className="relative flex flex-col items-center gap-4 text-center">
+        <img src="/logo.png" width={120} height={120} alt="ورنا فاکتور" className="size-[120px] drop-shadow-xl" />
+        <h1 className="text-3xl font-extrabold tracking-tight">ورنا فاکتور</h1>
+        <p className="animate-pulse text-sm text-muted-foreground">در حال بارگذاری اطلاعات...</p>
+        <div className="relative h-2 w-64 overflow-hidden rounded-full bg-muted">
+          <div className="absolute inset-y-0 start-0 w-3/4 animate-slide-track rounded-full bg-vornared" />
+        </div>
+      </div>
+    </div>
+  );
+}

@@ -1,0 +1,34 @@
+// The page "/": decides where the user belongs and moves on.
+import { useEffect, useState } from "react";
+import { useNavigate } from "react-router";
+import { useSettings } from "../../data/context";
+import { checkForcedUpdateWithin, hasSkippedUpdateThisSession } from "../update/forcedUpdate";
+import { AppLoadingScreen } from "./AppLoadingScreen";
+import { SettingsLoadError } from "./SettingsLoadError";
+import { startTarget } from "./startDecision";
+
+export function StartPage() {
+  const navigate = useNavigate();
+  const { settings, isLoading, loadError, refreshSettings } = useSettings();
+  const [updateRequired, setUpdateRequired] = useState<boolean | null>(null);
+
+  useEffect(() => {
+    let active = true;
+    void checkForcedUpdateWithin().then((result) => {
+      if (active) setUpdateRequired(result.forced && !hasSkippedUpdateThisSession());
+    });
+    return () => {
+      active = false;
+    };
+  }, []);
+
+  const decided = !isLoading && updateRequired !== null;
+  const target = decided ? startTarget({ updateRequired: updateRequired === true, settings, settingsFailed: loadError !== null }) : null;
+
+  useEffect(() => {
+    if (target && target !== "settings-error") navigate(target);
+  }, [target, navigate]);
+
+  if (target === "settings-error") return <SettingsLoadError onRetry={refreshSettings} detail={loadError} />;
+  return <AppLoadingScreen />;
+}

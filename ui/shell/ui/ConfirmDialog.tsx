@@ -1,0 +1,100 @@
+// Confirmation of a destructive action: the user types the party's name, the document's
+// number, or "حذف همه" for a batch, before the action runs.
+import { useEffect, useId, useState } from "react";
+import { Button, type ButtonVariant } from "./Button";
+import { Dialog, DialogContent, DialogDescription, DialogFooter, DialogHeader, DialogTitle } from "./Dialog";
+import { Input } from "./Input";
+import { Label } from "./Label";
+
+/** The phrase a batch delete asks for. */
+export const DELETE_ALL_PHRASE = "حذف همه";
+
+export interface ConfirmDialogProps {
+  open: boolean;
+  onOpenChange: (open: boolean) => void;
+  title: string;
+  description?: string;
+  /** The text the user must type (a name, a number, or DELETE_ALL_PHRASE); none asks no typing. */
+  confirmText?: string;
+  /** The line above the field; defaults to naming the text to type. */
+  confirmLabel?: string;
+  actionLabel?: string;
+  cancelLabel?: string;
+  variant?: ButtonVariant;
+  /** Runs the action; the dialog closes once it resolves to anything but false. */
+  onConfirm: () => Promise<boolean | void> | boolean | void;
+}
+
+function sameText(a: string, b: string): boolean {
+  return a.trim().normalize("NFC") === b.trim().normalize("NFC");
+}
+
+export function ConfirmDialog({
+  open,
+  onOpenChange,
+  title,
+  description,
+  confirmText,
+  confirmLabel,
+  actionLabel = "حذف",
+  cancelLabel = "انصراف",
+  variant = "destructive",
+  onConfirm,
+}: ConfirmDialogProps) {
+  const [typed, setTyped] = useState("");
+  const [busy, setBusy] = useState(false);
+  const fieldId = useId();
+
+  useEffect(() => {
+    if (!open) setTyped("");
+  }, [open]);
+
+  const matches = !confirmText || sameText(typed, confirmText);
+
+  const run = async () => {
+    if (!matches || busy) return;
+    setBusy(true);
+    try {
+      const result = await onConfirm();
+      if (result !== false) onOpenChange(false);
+    } finally {
+      setBusy(false);
+    }
+  };
+
+  return (
+    <Dialog open={open} onOpenChange={(next) => !busy && onOpenChange(next)}>
+      <DialogContent className="max-w-md">
+        <DialogHeader>
+          <DialogTitle>{title}</DialogTitle>
+          {description && <DialogDescription>{description}</DialogDescription>}
+        </DialogHeader>
+        {confirmText && (
+          <form
+            className="grid gap-2"
+            onSubmit={(event) => {
+              event.preventDefault();
+              void run();
+            }}
+          >
+            <Label htmlFor={fieldId} className="leading-relaxed">
+              <span>
+                {confirmLabel ?? "برای تایید، عبارت زیر را بنویسید:"}{" "}
+                <bdi className="rounded bg-muted px-1.5 py-0.5 font-bold text-destructive">{confirmText}</bdi>
+              </span>
+            </Label>
+            <Input id={fieldId} value={typed} autoComplete="off" autoFocus onChange={(e) => setTyped(e.target.value)} />
+          </form>
+        )}
+        <DialogFooter>
+          <Button variant="outline" onClick={() => onOpenChange(false)} disabled={busy}>
+            {cancelLabel}
+          </Button>
+          <Button variant={variant} disabled={!matches} busy={busy} onClick={run}>
+            {actionLabel}
+          </Button>
+        </DialogFooter>
+      </DialogContent>
+    </Dialog>
+  );
+}
