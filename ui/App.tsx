@@ -1,13 +1,13 @@
-import { BrowserRouter } from "react-router";
 import { AppProviders } from "./shell/providers/AppProviders";
+import { AppRouter } from "./shell/routes/AppRouter";
 import { AppRoutes } from "./shell/routes/AppRoutes";
 
 export function App() {
   return (
-    <BrowserRouter>
+    <AppRouter>
       <AppProviders>
         <AppRoutes />
       </AppProviders>
-    </BrowserRouter>
+    </AppRouter>
   );
 }

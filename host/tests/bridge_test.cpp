@@ -63,7 +63,8 @@ TEST_F(BridgeFixture, RefusesWithTheStatedTexts) {
     std::string text;
   };
   const Case cases[] = {
-      {"plugin:dialog|confirm", "main", true, "\"Command plugin:dialog|confirm not allowed by ACL\""},
+      {"plugin:dialog|confirm", "main", true,
+       "\"Command plugin:dialog|confirm not allowed by ACL\""},
       {"plugin:nosuch|thing", "main", true, "\"Command plugin:nosuch|thing not allowed by ACL\""},
       {"plugin:window|close", "main", true, "\"Command plugin:window|close not allowed by ACL\""},
       {"plugin:app|version", "other", true, "\"Command plugin:app|version not allowed by ACL\""},

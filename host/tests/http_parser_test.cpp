@@ -24,7 +24,8 @@ TEST(HttpParser, ParsesARequestWithBodyAndLeavesTheNextOne) {
 }
 
 TEST(HttpParser, WaitsForMoreBytes) {
-  for (std::string partial : {"GET / HTTP/1.1\r\n", "POST /ipc/x HTTP/1.1\r\nContent-Length: 5\r\n\r\nab"}) {
+  for (std::string partial :
+       {"GET / HTTP/1.1\r\n", "POST /ipc/x HTTP/1.1\r\nContent-Length: 5\r\n\r\nab"}) {
     HttpRequest r;
     EXPECT_EQ(parse_request(partial, r).status, ParseStatus::kIncomplete) << partial;
   }
@@ -59,7 +60,8 @@ TEST(HttpParser, LimitsHeaderAndBodySizes) {
   HttpRequest r;
   ParseLimits small{.max_header_bytes = 64, .max_body_bytes = 4};
   EXPECT_EQ(parse_request(std::string(100, 'a'), r, small).error_status, 431);
-  EXPECT_EQ(parse_request("POST / HTTP/1.1\r\nContent-Length: 5\r\n\r\n", r, small).error_status, 413);
+  EXPECT_EQ(parse_request("POST / HTTP/1.1\r\nContent-Length: 5\r\n\r\n", r, small).error_status,
+            413);
 }
 
 TEST(PercentDecode, DecodesAndRefusesMalformedEscapes) {

@@ -12,3 +12,7 @@ export * from "./settings";
 export * from "./ledger";
 export * from "./customers";
 export * from "./sms";
+export * from "./invoices";
+export * from "./catalogue";
+export * from "./notes";
+export * from "./notebook";

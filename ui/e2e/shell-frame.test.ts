@@ -1,5 +1,6 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { mkdirSync } from "node:fs";
+import { copyFileSync, mkdirSync } from "node:fs";
+import { join } from "node:path";
 import type { Browser, Page } from "playwright-core";
 import { REPO_ROOT } from "../testing/host";
 import { launchBrowser } from "../testing/browser";
@@ -41,8 +42,7 @@ describe("the dashboard frame", () => {
           await nav.getByRole("link", { name: item.title, exact: true }).click();
           await page.waitForURL((url) => url.pathname === item.href);
           const current = nav.locator('[aria-current="page"]');
-          expect(await current.count()).toBe(1);
-          expect(await current.textContent()).toBe(item.title);
+          await expect.poll(() => current.allTextContents()).toEqual([item.title]);
           const activeGroups = await nav.locator("[role=group]:has([data-active]) > [data-active]").allTextContents();
           expect(activeGroups).toEqual([group.label]);
           // Every entry leads somewhere inside the frame: its page, or the not-found page.
@@ -76,6 +76,30 @@ describe("the dashboard frame", () => {
     }
   });
 
+  it("shows the business logo from the application folder, and the avatar when it cannot be read", async () => {
+    for (const [logoPath, shown] of [
+      ["uploads/logo_1.png", "business-logo"],
+      ["uploads/missing.png", "business-avatar"],
+    ] as const) {
+      const withLogo = await startShellHost({ ...BUSINESS, logoPath });
+      mkdirSync(join(withLogo.host.appDir, "uploads"), { recursive: true });
+      copyFileSync(join(REPO_ROOT, "ui/public/logo.png"), join(withLogo.host.appDir, "uploads/logo_1.png"));
+      const { context, page } = await openShellPage(browser, withLogo.host);
+      try {
+        await page.goto(withLogo.host.url + "/dashboard");
+        await page.getByTestId(shown).waitFor();
+        if (shown === "business-logo") {
+          const src = await page.getByTestId("business-logo").getAttribute("src");
+          expect(decodeURIComponent(src!)).toBe(`${withLogo.host.url}/asset/${join(withLogo.host.appDir, logoPath)}`);
+          expect(await page.getByTestId("business-logo").evaluate((img) => (img as HTMLImageElement).naturalWidth)).toBe(256);
+        }
+      } finally {
+        await context.close();
+        await withLogo.stop();
+      }
+    }
+  });
+
   it("toggles the sidebar with Ctrl+B by the letter typed, and with its header button", async () => {
     const { context, page } = await openShellPage(browser, shell.host);
     try {
@@ -96,6 +120,28 @@ describe("the dashboard frame", () => {
       expect(await state()).toBe("expanded");
       await sidebar(page).getByRole("button", { name: "باز/بسته کردن منو" }).first().click();
       expect(await state()).toBe("collapsed");
+    } finally {
+      await context.close();
+    }
+  });
+
+  it("collapses to icons on a wide window and slides over on a narrow one", async () => {
+    const { context, page } = await openShellPage(browser, shell.host);
+    try {
+      await page.goto(shell.host.url + "/dashboard/themes");
+      await page.keyboard.press("Control+b");
+      await expect.poll(() => sidebar(page).evaluate((el) => el.getBoundingClientRect().width)).toBe(48);
+      await page.screenshot({ path: `${SHOTS}/shell-frame-collapsed.png` });
+      await page.setViewportSize({ width: 600, height: 800 });
+      expect(await sidebar(page).count()).toBe(0);
+      await page.keyboard.press("Control+b");
+      const sheet = page.getByRole("dialog", { name: "منوی برنامه" });
+      await sheet.waitFor();
+      await expect.poll(() => sheet.evaluate((el) => el.getBoundingClientRect().width)).toBe(288);
+      await page.screenshot({ path: `${SHOTS}/shell-frame-narrow.png` });
+      await sheet.getByRole("link", { name: "لیست مشتریان" }).click();
+      await page.waitForURL("**/dashboard/customers");
+      expect(await sheet.count()).toBe(0);
     } finally {
       await context.close();
     }

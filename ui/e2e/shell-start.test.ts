@@ -1,6 +1,7 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { Browser } from "playwright-core";
 import { launchBrowser } from "../testing/browser";
+import { REPO_ROOT } from "../testing/host";
 import { answerUpdateCheck, BUSINESS, openShellPage, pathOf, startShellHost } from "./shell-support";
 
 describe("the start-up decision", () => {
@@ -47,6 +48,18 @@ describe("the start-up decision", () => {
     }
   });
 
+  it("treats the window's own page, /index.html, as the start page", async () => {
+    const shell = await startShellHost(BUSINESS);
+    const { context, page } = await openShellPage(browser, shell.host);
+    try {
+      await page.goto(shell.host.url + "/index.html");
+      await page.waitForURL("**/dashboard", { timeout: 15000 });
+    } finally {
+      await context.close();
+      await shell.stop();
+    }
+  });
+
   it("shows the loading view while the update check is unanswered, and goes on after 5 seconds", async () => {
     const shell = await startShellHost(BUSINESS);
     const { context, page } = await openShellPage(browser, shell.host);
@@ -56,6 +69,7 @@ describe("the start-up decision", () => {
       await page.goto(shell.host.url + "/");
       await expect.poll(() => page.getByText("در حال بارگذاری اطلاعات...").isVisible()).toBe(true);
       expect(await page.getByRole("img", { name: "ورنا فاکتور" }).isVisible()).toBe(true);
+      await page.screenshot({ path: `${REPO_ROOT}test-results/shell-loading.png` });
       await page.waitForURL("**/dashboard", { timeout: 15000 });
       expect(Date.now() - started).toBeGreaterThanOrEqual(4500);
     } finally {

@@ -67,7 +67,7 @@ describe("themes", () => {
       expect(await applied.isDisabled()).toBe(true);
       // A swatch shows the computed value and copies the variable.
       await context.grantPermissions(["clipboard-read", "clipboard-write"]);
-      const swatch = preview.getByRole("button", { name: /^primary#/ }).first();
+      const swatch = preview.locator('button[title="کلیک برای کپی"]').filter({ hasText: /^primary#/ });
       expect(await swatch.textContent()).toBe("primary#ed2428");
       await swatch.click();
       await page.getByText("کپی شد: primary").waitFor();

@@ -23,7 +23,9 @@ describe("the index page against the headless host", () => {
     const response = await page.goto(host.url + "/");
     const policy = response!.headers()["content-security-policy"] ?? "";
     expect(policy).toMatch(/script-src 'self'( 'sha256-[A-Za-z0-9+/]{43}=')+/);
-    await expect.poll(() => page.getByTestId("host-version").textContent()).toBe("نسخه ۲.۳.۹");
+    // The frame's version line comes from the host through the bridge.
+    await page.goto(host.url + "/dashboard/themes");
+    await expect.poll(() => page.getByTestId("app-version").textContent()).toContain("۲.۳.۹");
     expect(await page.getAttribute("html", "dir")).toBe("rtl");
     // The inline theme script ran under its hash: a stored theme reaches the root class.
     await page.evaluate(() => localStorage.setItem("theme", "gem"));

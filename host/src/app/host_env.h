@@ -38,7 +38,7 @@ struct HostEnv {
   HostPaths paths;
   events::EventHub& events;
   runtime::AsyncRuntime& runtime;
-  AppControl* control = nullptr;         // set by the running mode before any command runs
+  AppControl* control = nullptr;           // set by the running mode before any command runs
   platform::Platform* platform = nullptr;  // dialogs, window, opener of the running mode
   bool headless = false;
 };

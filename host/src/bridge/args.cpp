@@ -25,7 +25,8 @@ void Args::fail(std::string_view key, std::string_view problem) const {
 
 const Json& Args::require(std::string_view key) const {
   const Json* v = find(key);
-  if (!v || v->is_null()) fail(key, "command " + std::string(command_) + " missing required key " + std::string(key));
+  if (!v || v->is_null())
+    fail(key, "command " + std::string(command_) + " missing required key " + std::string(key));
   return *v;
 }
 

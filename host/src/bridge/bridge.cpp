@@ -90,8 +90,8 @@ void Bridge::shutdown() {
     try {
       (*it)->shutdown();
     } catch (const std::exception& e) {
-      std::fprintf(stderr, "exit step of %.*s failed: %s\n",
-                   static_cast<int>((*it)->name().size()), (*it)->name().data(), e.what());
+      std::fprintf(stderr, "exit step of %.*s failed: %s\n", static_cast<int>((*it)->name().size()),
+                   (*it)->name().data(), e.what());
     }
   }
 }

@@ -17,8 +17,8 @@ namespace vorna::bridge {
 
 struct Call {
   const Request& request;
-  const Args& args;                      // the JSON body (an empty object for raw requests)
-  const acl::Permission* permission;     // with the command scope, if the command has one
+  const Args& args;                   // the JSON body (an empty object for raw requests)
+  const acl::Permission* permission;  // with the command scope, if the command has one
   HostEnv& env;
 };
 

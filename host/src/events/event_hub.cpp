@@ -18,10 +18,9 @@ void EventHub::unsubscribe(std::uint64_t token) {
 }
 
 void EventHub::send(std::uint32_t channel, const nlohmann::json& payload) {
-  std::string line =
-      nlohmann::json{{"channel", channel}, {"payload", payload}}.dump(
-          -1, ' ', false, nlohmann::json::error_handler_t::replace) +
-      "\n";
+  std::string line = nlohmann::json{{"channel", channel}, {"payload", payload}}.dump(
+                         -1, ' ', false, nlohmann::json::error_handler_t::replace) +
+                     "\n";
   std::vector<Sink> targets;
   {
     std::lock_guard lock(mutex_);

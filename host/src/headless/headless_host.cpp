@@ -29,7 +29,6 @@ struct InFlight {
   }
 };
 
-
 bool constant_time_equal(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   unsigned char diff = 0;
@@ -93,14 +92,13 @@ void HeadlessHost::handle(const HttpRequest& request, ResponseWriter& writer) {
   if (target == "/events") return serve_events(request, writer);
   InFlight counted(mutex_, done_, in_flight_);
   constexpr std::string_view kIpc = "/ipc/", kAsset = "/asset/";
-  if (target.substr(0, kIpc.size()) == kIpc) return serve_bridge(request, target.substr(kIpc.size()), writer);
+  if (target.substr(0, kIpc.size()) == kIpc)
+    return serve_bridge(request, target.substr(kIpc.size()), writer);
   if (target.substr(0, kAsset.size()) == kAsset)
     return serve_asset(request, target.substr(kAsset.size()), writer);
   if (target == "/events") return serve_events(request, writer);
   serve_page(request, writer);
 }
-
-
 
 void HeadlessHost::serve_page(const HttpRequest& request, ResponseWriter& writer) {
   bool head = request.method == "HEAD";
@@ -132,18 +130,19 @@ void HeadlessHost::serve_bridge(const HttpRequest& request, std::string_view enc
     return;
   }
   auto type = request.headers.find("Content-Type");
-  call.raw = type != request.headers.end() && type->second.rfind("application/octet-stream", 0) == 0;
+  call.raw =
+      type != request.headers.end() && type->second.rfind("application/octet-stream", 0) == 0;
   call.body = request.body;
   for (const char* name : {"path", "options"}) {
     auto it = request.headers.find(name);
     if (it != request.headers.end()) call.headers.emplace(name, it->second);
   }
   bridge::Reply reply = bridge_.invoke(call);
-  bridge::Headers headers{{"X-Ipc-Status", reply.ok ? "ok" : "error"},
-                          {"Content-Type", reply.raw ? "application/octet-stream"
-                                                     : "application/json; charset=utf-8"},
-                          {"Access-Control-Allow-Origin", origin_},
-                          {"Cache-Control", "no-store"}};
+  bridge::Headers headers{
+      {"X-Ipc-Status", reply.ok ? "ok" : "error"},
+      {"Content-Type", reply.raw ? "application/octet-stream" : "application/json; charset=utf-8"},
+      {"Access-Control-Allow-Origin", origin_},
+      {"Cache-Control", "no-store"}};
   writer.send(200, headers, reply.body, request.keep_alive);
 }
 
@@ -189,7 +188,8 @@ void HeadlessHost::serve_events(const HttpRequest& request, ResponseWriter& writ
                           {"Access-Control-Allow-Origin", origin_}};
   if (!writer.start_stream(200, headers)) return;
   writer.write_chunk("\n");  // lets the page see the stream is open
-  auto token = env_.events.subscribe([&writer](const std::string& line) { writer.write_chunk(line); });
+  auto token =
+      env_.events.subscribe([&writer](const std::string& line) { writer.write_chunk(line); });
   int idle_ms = 0;
   while (!server_.stopping() && writer.peer_open(500)) {
     idle_ms += 500;

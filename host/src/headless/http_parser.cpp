@@ -93,8 +93,8 @@ ParseResult parse_request(std::string_view buffer, HttpRequest& out, const Parse
 
   std::size_t content_length = 0;
   bool has_length = false;
-  std::string_view rest = line_end == std::string_view::npos ? std::string_view{}
-                                                             : head.substr(line_end + 2);
+  std::string_view rest =
+      line_end == std::string_view::npos ? std::string_view{} : head.substr(line_end + 2);
   while (!rest.empty()) {
     auto eol = rest.find("\r\n");
     std::string_view line = rest.substr(0, eol);

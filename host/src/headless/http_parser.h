@@ -32,7 +32,8 @@ struct ParseLimits {
   std::size_t max_body_bytes = 512 * 1024 * 1024;
 };
 
-ParseResult parse_request(std::string_view buffer, HttpRequest& out, const ParseLimits& limits = {});
+ParseResult parse_request(std::string_view buffer, HttpRequest& out,
+                          const ParseLimits& limits = {});
 
 // Decodes %XX escapes; false on a malformed escape.
 bool percent_decode(std::string_view in, std::string& out);

@@ -322,11 +322,11 @@ describe("plugin:http", () => {
 
   it("refuses a URL outside the scope with the exact text and requests nothing", async () => {
     const outside = [
-      "https://127.0.0.1:47639/api", // another port
+      `${unlisted()}/api`, // another port
       `${flavour.smsOrigin.replace("https:", "http:")}/api`, // plain HTTP
       `${flavour.smsOrigin.replace("127.0.0.1", "localhost")}/api`, // another host name
-      `https://127.0.0.1:47632@127.0.0.1:47639/api`, // user info in front of another host
-      `${flavour.smsOrigin}\\@127.0.0.1:47639/api`,
+      `${flavour.smsOrigin}@${unlisted().slice("https://".length)}/api`, // user info before another host
+      `${flavour.smsOrigin}\\@${unlisted().slice("https://".length)}/api`,
       "https://tapi.bale.ai/bot/sendMessage", // the shipped origins are not the test host's
       "file:///etc/passwd",
     ];
@@ -342,7 +342,7 @@ describe("plugin:http", () => {
   it("follows redirects within the scope only, and within the allowed number", async () => {
     sms.routes.set("/hop", (_req, res) => res.writeHead(302, { Location: `${flavour.makerOrigin}/landed` }).end());
     maker.routes.set("/landed", (req, res) => res.end(`landed by ${req.method}`));
-    sms.routes.set("/away", (_req, res) => res.writeHead(307, { Location: "https://127.0.0.1:47639/stolen" }).end());
+    sms.routes.set("/away", (_req, res) => res.writeHead(307, { Location: `${unlisted()}/stolen` }).end());
     sms.routes.set("/relative", (_req, res) => res.writeHead(308, { Location: "/hop" }).end());
     sms.routes.set("/loop", (_req, res) => res.writeHead(302, { Location: "/loop" }).end());
 
@@ -356,7 +356,7 @@ describe("plugin:http", () => {
     ]);
 
     expect(await refusal("plugin:http|fetch_send", { rid: await fetchRid(`${flavour.smsOrigin}/away`) })).toBe(
-      "url not allowed on the configured scope: https://127.0.0.1:47639/stolen",
+      `url not allowed on the configured scope: ${unlisted()}/stolen`,
     );
 
     const asIs = await fetchHead({ url: `${flavour.smsOrigin}/hop`, maxRedirections: 0 });
@@ -373,7 +373,7 @@ describe("plugin:http", () => {
     messenger.routes.set("/bot", (_req, res) => res.end("should not be read"));
     const botRid = await fetchRid(`${flavour.messengerOrigin}/bot`);
     const untrusted = await refusal("plugin:http|fetch_send", { rid: botRid });
-    expect(untrusted).toMatch(/^error sending request for url \(https:\/\/127\.0\.0\.1:47633\/bot\): /);
+    expect(untrusted.startsWith(`error sending request for url (${flavour.messengerOrigin}/bot): `)).toBe(true);
     expect(untrusted).toMatch(/certificate|SSL/i);
     const dangers = [{ acceptInvalidCerts: true, acceptInvalidHostnames: false }, { acceptInvalidHostnames: true }];
     for (const danger of dangers) {
@@ -430,6 +430,11 @@ describe("plugin:http", () => {
   });
 });
 
+/** A loopback origin outside the scope, on which nothing listens. */
+function unlisted(): string {
+  return `https://127.0.0.1:${Number(new URL(flavour.smsOrigin).port) + 7}`;
+}
+
 async function fetchRid(url: string, extra: Record<string, unknown> = {}): Promise<number> {
   return invoke<number>("plugin:http|fetch", {
     clientConfig: { method: "GET", url, headers: [], data: null, ...extra },
@@ -471,9 +476,11 @@ function serveFeed(status: number, body?: unknown): void {
   });
 }
 
-function servePackage(path: string, bytes: Buffer): void {
+/** Serves the package in three writes; `announced` false sends it chunked, without a length. */
+function servePackage(path: string, bytes: Buffer, announced = true): void {
   maker.routes.set(path, async (_req, res) => {
-    res.writeHead(200, { "Content-Type": "application/octet-stream", "Content-Length": String(bytes.length) });
+    const length: Record<string, string> = announced ? { "Content-Length": String(bytes.length) } : {};
+    res.writeHead(200, { "Content-Type": "application/octet-stream", ...length });
     const third = Math.ceil(bytes.length / 3);
     for (let at = 0; at < bytes.length; at += third) {
       res.write(bytes.subarray(at, at + third));
@@ -551,16 +558,17 @@ describe("plugin:updater", () => {
   });
 
   it("download_and_install puts a package with a good signature in place of the program file", async () => {
+    // The legacy signature form, and a package whose length is not announced.
     for (const legacy of [false, true]) {
       const bytes = Buffer.concat([Buffer.from("#!/bin/sh\necho new program\n"), randomBytes(200_000)]);
-      servePackage("/pkg/vorna-invoice", bytes);
+      servePackage("/pkg/vorna-invoice", bytes, !legacy);
       serveFeed(200, feed("2.4.0", "/pkg/vorna-invoice", signPackage(bytes, testKey, { legacy })));
       const offer = (await invoke<Offer | null>("plugin:updater|check"))!;
       expect(offer).not.toBeNull();
 
       const { events, error } = await install(offer);
       expect(error).toBeNull();
-      expect(events[0]).toEqual({ event: "Started", data: { contentLength: bytes.length } });
+      expect(events[0]).toEqual({ event: "Started", data: { contentLength: legacy ? null : bytes.length } });
       expect(events.at(-1)).toEqual({ event: "Finished" });
       const progress = events.slice(1, -1);
       expect(progress.length).toBeGreaterThan(0);

@@ -48,9 +48,19 @@ async function open(): Promise<Db> {
   return db;
 }
 
+let heldOff: string | null = null;
+
+/** While a reason is set, `getDb` refuses with it: a reset or restore has closed the
+ * connection and its files are being deleted or replaced, so no reminder, timer or screen may
+ * reopen or write to them until the restart. Null lets calls through again. */
+export function holdOffDatabase(reason: string | null): void {
+  heldOff = reason;
+}
+
 /** The shared connection, opened on first use. A failed opening holds nothing, so the next
  * call tries again from the load. */
 export function getDb(): Promise<Db> {
+  if (heldOff !== null) return Promise.reject(new Error(heldOff));
   if (held) return Promise.resolve(held);
   if (!opening) {
     opening = open().finally(() => {

@@ -2,6 +2,7 @@
 // is being opened. Each is written so that running it on an up-to-date database changes
 // nothing; there is no record of which have run.
 import { backfillRentalLedger } from "../rentals/store/rentalLedgerBackfill";
+import { backfillItemCodes, migrateLegacyItemsNotes } from "../notes/legacyImport";
 import type { Db } from "./connection";
 
 export interface StartupMigration {
@@ -21,6 +22,15 @@ export interface StartupMigration {
  *   4. backfillRentalLedger     (ledger rows of rentals that lack them; "Rental ledger backfill skipped:")
  */
 export const STARTUP_MIGRATIONS: StartupMigration[] = [
+  // Steps 1 and 2 log and swallow their own failures; the legacy import runs before any
+  // screen reads the catalogue, and the backfill codes what it imported.
+  {
+    name: "migrateLegacyItemsNotes",
+    run: async (db) => {
+      await migrateLegacyItemsNotes(db);
+    },
+  },
+  { name: "backfillItemCodes", failureLog: "Could not backfill item codes:", run: (db) => backfillItemCodes(db) },
   // The last step: the backfill reaches the step's handle through a call, not at load time,
   // since the rental modules import the shared connection that imports this list.
   { name: "backfillRentalLedger", failureLog: "Rental ledger backfill skipped:", run: (db) => backfillRentalLedger(db) },

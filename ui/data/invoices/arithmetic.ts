@@ -21,14 +21,15 @@ export interface InvoiceAmountsInput {
   taxRate?: unknown;
 }
 
-export interface InvoiceAmounts {
+// A type rather than an interface, so that it fits records with further fields.
+export type InvoiceAmounts = {
   subtotal: number;
   itemDiscounts: number;
   discountAmount: number;
   amountAfterDiscount: number;
   taxAmount: number;
   total: number;
-}
+};
 
 /** A value read as a decimal number from its leading numeric text (12abc reads 12); anything
  * that is not a finite number counts as 0. Persian and Arabic-Indic digits read as digits. */

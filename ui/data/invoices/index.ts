@@ -29,6 +29,7 @@ export {
   assignInvoiceNumberWith,
   getMaxInvoiceNumber,
   getNextInvoiceNumber,
+  getNextInvoiceNumberWith,
   nextInvoiceSequenceWith,
   readInvoiceSequence,
   readMaxInvoiceSequenceWith,
@@ -68,7 +69,9 @@ export {
 } from "./invoiceReads";
 export {
   getCustomerInvoiceStats,
+  getCustomerInvoiceStatsWith,
   getInvoiceStats,
+  getInvoiceStatsWith,
   type CurrencyInvoiceStats,
   type InvoiceStats,
   type InvoiceStatsFigures,

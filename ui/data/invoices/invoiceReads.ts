@@ -122,8 +122,11 @@ async function pageRowids(
         : key === "invoiceNumber"
           ? "i.invoiceNumber"
           : docAmount("i", key === "total" ? "$.calculations.total" : "$.calculations.debt");
+    // The index of the sort column gives the order: the page is read from it in order, never
+    // sorted from a fetch of every matching row.
+    const index = key === "date" ? " INDEXED BY idx_invoices_date" : key === "invoiceNumber" ? " INDEXED BY idx_invoices_number" : "";
     sql =
-      `${withClause(q.ctes)}SELECT i.rowid AS rid FROM invoices i ${whereClause(q.conditions("i"))}` +
+      `${withClause(q.ctes)}SELECT i.rowid AS rid FROM invoices i${index} ${whereClause(q.conditions("i"))}` +
       `ORDER BY ${order} ${direction}, i.rowid ${direction} LIMIT ? OFFSET ?`;
   }
   const rows = await db.select<{ rid: number }>(sql, [...q.values, limit, offset]);

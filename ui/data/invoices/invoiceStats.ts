@@ -65,11 +65,19 @@ async function statsWith(db: Db, where: string, values: unknown[]): Promise<Invo
   return { overall, byCurrency };
 }
 
+export async function getInvoiceStatsWith(db: Db): Promise<InvoiceStats> {
+  return statsWith(db, "", []);
+}
+
 /** Statistics of every invoice, per currency and over all currencies. */
 export async function getInvoiceStats(): Promise<InvoiceStats> {
-  return statsWith(await getDb(), "", []);
+  return getInvoiceStatsWith(await getDb());
+}
+
+export async function getCustomerInvoiceStatsWith(db: Db, customerId: string): Promise<InvoiceStats> {
+  return statsWith(db, "WHERE customerId = ?", [customerId]);
 }
 
 export async function getCustomerInvoiceStats(customerId: string): Promise<InvoiceStats> {
-  return statsWith(await getDb(), "WHERE customerId = ?", [customerId]);
+  return getCustomerInvoiceStatsWith(await getDb(), customerId);
 }

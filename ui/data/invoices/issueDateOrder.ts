@@ -47,21 +47,49 @@ export function dateClassOf(text: string | null | undefined): DateClass | null {
 /** The largest date number a class can hold; every class text reads between 0 and it. */
 export const MAX_CLASS_DATE_NUMBER = 99999999;
 
+interface CheckedClass {
+  /** The connection's count of changed rows when the check was made. */
+  changes: number;
+  cls: DateClass | null;
+}
+
+// Per connection and table, the last check. SQLite's total_changes() of the one connection
+// that every statement goes through grows with every row written, so an unchanged count means
+// the dates are still as checked; any write makes the next call check again.
+const checked = new WeakMap<Db, Map<DatedTable, CheckedClass>>();
+
 /**
  * The class of every stored `issueDate` of the table, or null when the texts are of several
  * classes or some are not in any (unpadded, mixed digits, empty). One look at the largest
- * text, then one pass over the date index.
+ * text, then one pass over the date index (skipped while nothing was written since).
  */
 export async function uniformDateClass(db: Db, table: DatedTable): Promise<DateClass | null> {
-  const [top] = await db.select<{ issueDate: string | null }>(`SELECT issueDate FROM ${table} ORDER BY issueDate DESC LIMIT 1`);
-  if (!top) return CLASSES[0]!;
-  const cls = dateClassOf(top.issueDate);
-  if (!cls) return null;
-  const [other] = await db.select<{ one: number }>(
-    `SELECT 1 AS one FROM ${table} WHERE issueDate IS NULL OR NOT (issueDate GLOB ?) LIMIT 1`,
-    [cls.glob],
+  const [state] = await db.select<{ changes: number; top: string | null; rows: number }>(
+    `SELECT total_changes() AS changes, (SELECT issueDate FROM ${table} ORDER BY issueDate DESC LIMIT 1) AS top, ` +
+      `EXISTS (SELECT 1 FROM ${table}) AS rows`,
   );
-  return other ? null : cls;
+  const changes = Number(state?.changes ?? -1);
+  const known = checked.get(db)?.get(table);
+  if (known && known.changes === changes && !db.inTransaction) return known.cls;
+  let cls: DateClass | null;
+  if (!state || Number(state.rows) === 0) {
+    cls = CLASSES[0]!;
+  } else {
+    cls = dateClassOf(state.top);
+    if (cls) {
+      const [other] = await db.select<{ one: number }>(
+        `SELECT 1 AS one FROM ${table} WHERE issueDate IS NULL OR NOT (issueDate GLOB ?) LIMIT 1`,
+        [cls.glob],
+      );
+      if (other) cls = null;
+    }
+  }
+  if (!db.inTransaction) {
+    const perTable = checked.get(db) ?? new Map<DatedTable, CheckedClass>();
+    perTable.set(table, { changes, cls });
+    checked.set(db, perTable);
+  }
+  return cls;
 }
 
 // Ten characters of any digit script, "/" or "-" between: their date number is read digit

@@ -94,7 +94,7 @@ export async function addInvoiceWith(db: Db, invoice: InvoiceInput): Promise<Sto
       });
     }
     await applySaleStockWith(tx, stored.items);
-    return { ...invoice, ...stored, id, invoiceNumber, issueDate, currency, isPaid: state.isPaid === 1 };
+    return { ...invoice, ...stored, id, invoiceNumber, customerId, issueDate, currency, isPaid: state.isPaid === 1 };
   });
 }
 

@@ -34,8 +34,41 @@ export function readInvoiceSequence(invoiceNumber: unknown, prefix: unknown = ""
   return Number(run);
 }
 
-// The same reading in SQL, over the covering index of the numbers: `r` is the number without
-// the prefix, `run` the digits at its end.
+// The same reading in SQL, over the covering index of the numbers. `r` is the number without
+// the prefix; a number of digits only (the usual case) is read by CAST alone, any other by
+// the digits at its end.
+const SEQUENCE_OF_R =
+  "CASE WHEN r NOT GLOB '*[^0-9]*' THEN CAST(r AS INTEGER) ELSE CAST(substr(r, length(rtrim(r, '0123456789')) + 1) AS INTEGER) END";
+
+/** The highest reading over all numbers and the row that holds it, in one pass: the numbers
+ * that start with the prefix (an index range) read without it, all others as they are. */
+function highestReadingSql(prefix: string): { sql: string; values: unknown[] } {
+  const aggregate = (from: string) => `SELECT rid, max(${SEQUENCE_OF_R}) AS sequence FROM (${from})`;
+  if (prefix === "") {
+    return { sql: aggregate("SELECT rowid AS rid, invoiceNumber AS r FROM invoices WHERE invoiceNumber IS NOT NULL"), values: [] };
+  }
+  const upper = prefixUpperBound(prefix);
+  const inside = aggregate(
+    "SELECT rowid AS rid, substr(invoiceNumber, ?) AS r FROM invoices WHERE invoiceNumber >= ? AND invoiceNumber < ?",
+  );
+  const outside = aggregate(
+    "SELECT rowid AS rid, invoiceNumber AS r FROM invoices WHERE invoiceNumber < ? OR invoiceNumber >= ?",
+  );
+  return { sql: `${inside} UNION ALL ${outside}`, values: [[...prefix].length + 1, prefix, upper, prefix, upper] };
+}
+
+/** The smallest text above every text that starts with the prefix (its last code point + 1). */
+function prefixUpperBound(prefix: string): string {
+  const points = [...prefix].map((c) => c.codePointAt(0)!);
+  while (points.length > 0 && points[points.length - 1] === 0x10ffff) points.pop();
+  if (points.length === 0) return "\u{10ffff}";
+  points[points.length - 1]! += 1;
+  // Skip the surrogate range, which is no code point of a text.
+  if (points[points.length - 1] === 0xd800) points[points.length - 1] = 0xe000;
+  return String.fromCodePoint(...points);
+}
+
+// The careful reading: every number's digits at its end, longest runs left out, in order.
 const WITHOUT_PREFIX =
   "CASE WHEN ?1 <> '' AND substr(invoiceNumber, 1, length(?1)) = ?1 THEN substr(invoiceNumber, length(?1) + 1) ELSE invoiceNumber END";
 const CANDIDATES_SQL =
@@ -46,26 +79,46 @@ const CANDIDATES_SQL =
 
 // Candidates are checked for a hand-typed number a few at a time.
 const CANDIDATE_BATCH = 32;
+const MAX_SEQUENCE = 10 ** MAX_SEQUENCE_DIGITS - 1;
 
-/** The highest sequence among the invoices not numbered by hand; 0 when none. Storage
- * failures propagate. */
-export async function readMaxInvoiceSequenceWith(db: Db, prefix: unknown): Promise<number> {
-  const p = text(prefix);
+async function numberedByHand(db: Db, rowids: readonly number[]): Promise<Set<number>> {
+  const marks = rowids.map(() => "?").join(", ");
+  // A document that does not parse counts as not numbered by hand.
+  const rows = await db.select<{ rid: number; override: unknown }>(
+    "SELECT rowid AS rid, CASE WHEN json_valid(data) THEN json_extract(data, '$.invoiceNumberOverride') END AS override " +
+      `FROM invoices WHERE rowid IN (${marks})`,
+    [...rowids],
+  );
+  return new Set(rows.filter((o) => text(o.override) !== "").map((o) => o.rid));
+}
+
+async function carefulMaxSequence(db: Db, prefix: string): Promise<number> {
   for (let offset = 0; ; offset += CANDIDATE_BATCH) {
-    const candidates = await db.select<{ rid: number; sequence: number }>(CANDIDATES_SQL, [p, CANDIDATE_BATCH, offset]);
+    const candidates = await db.select<{ rid: number; sequence: number }>(CANDIDATES_SQL, [prefix, CANDIDATE_BATCH, offset]);
     if (candidates.length === 0) return 0;
-    const marks = candidates.map(() => "?").join(", ");
-    // A document that does not parse counts as not numbered by hand.
-    const overrides = await db.select<{ rid: number; override: unknown }>(
-      "SELECT rowid AS rid, CASE WHEN json_valid(data) THEN json_extract(data, '$.invoiceNumberOverride') END AS override " +
-        `FROM invoices WHERE rowid IN (${marks})`,
+    const byHand = await numberedByHand(
+      db,
       candidates.map((c) => c.rid),
     );
-    const byHand = new Set(overrides.filter((o) => text(o.override) !== "").map((o) => o.rid));
     const automatic = candidates.find((c) => !byHand.has(c.rid));
     if (automatic) return Number(automatic.sequence) || 0;
     if (candidates.length < CANDIDATE_BATCH) return 0;
   }
+}
+
+/** The highest sequence among the invoices not numbered by hand; 0 when none. One pass over
+ * the number index; only when the highest number was typed by hand (or is too long to count
+ * on) are the next ones looked at. Storage failures propagate. */
+export async function readMaxInvoiceSequenceWith(db: Db, prefix: unknown): Promise<number> {
+  const p = text(prefix);
+  const { sql, values } = highestReadingSql(p);
+  const rows = await db.select<{ rid: number | null; sequence: number | null }>(sql, values);
+  const best = rows
+    .filter((row) => row.rid !== null && row.sequence !== null)
+    .sort((a, b) => Number(b.sequence) - Number(a.sequence))[0];
+  if (!best || !(Number(best.sequence) > 0)) return 0;
+  if (Number(best.sequence) <= MAX_SEQUENCE && !(await numberedByHand(db, [best.rid!])).has(best.rid!)) return Number(best.sequence);
+  return carefulMaxSequence(db, p);
 }
 
 async function storedPrefix(): Promise<string> {
@@ -110,8 +163,19 @@ export async function nextInvoiceSequenceWith(db: Db, settings: NumberingSetting
  * assigns (`assignInvoiceNumber`). The empty text, with a log line, when it fails.
  */
 export async function getNextInvoiceNumber(settings: NumberingSettings | null | undefined): Promise<string> {
+  let db: Db;
   try {
-    const sequence = await nextInvoiceSequenceWith(await getDb(), settings);
+    db = await getDb();
+  } catch (err) {
+    console.error("Error computing next invoice number:", err);
+    return "";
+  }
+  return getNextInvoiceNumberWith(db, settings);
+}
+
+export async function getNextInvoiceNumberWith(db: Db, settings: NumberingSettings | null | undefined): Promise<string> {
+  try {
+    const sequence = await nextInvoiceSequenceWith(db, settings);
     return generateInvoiceNumber(sequence - 1).formattedNumber;
   } catch (err) {
     console.error("Error computing next invoice number:", err);

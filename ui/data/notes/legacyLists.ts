@@ -17,6 +17,8 @@ export async function readLegacyList(name: LegacyListName): Promise<unknown[]> {
     // Read only: the store must never write the legacy file back.
     options: { defaults: { list: [] }, autoSave: false },
   });
+  // The service keeps a file it loaded once for the whole run: read it afresh from disk.
+  await invoke("plugin:store|reload", { rid });
   const answer = await invoke<[unknown, boolean] | null>("plugin:store|get", { rid, key: "list" });
   const value = Array.isArray(answer) && answer[1] ? answer[0] : [];
   return Array.isArray(value) ? value : [];

@@ -187,11 +187,12 @@ export function HelpBubble({ help, pathname, greet }: HelpBubbleProps) {
         onMouseLeave={() => setHovered(false)}
         onFocus={() => setHovered(true)}
         onBlur={() => setHovered(false)}
-        className="relative grid size-14 place-items-center rounded-full animate-float"
+        className="relative grid size-14 place-items-center rounded-full"
       >
         <span aria-hidden="true" className="absolute inset-0 animate-ping rounded-full bg-vornared/20 [animation-duration:2.5s]" />
         <span aria-hidden="true" className="absolute inset-0 rounded-full bg-card shadow-lg ring-1 ring-border" />
-        <VornaMascot size={50} mood={open || happyBurst ? "happy" : "idle"} glow={open} className="relative" />
+        {/* The figure floats; the button itself stays still under the pointer. */}
+        <VornaMascot size={50} mood={open || happyBurst ? "happy" : "idle"} glow={open} className="relative animate-float" />
       </button>
     </div>
   );

@@ -40,6 +40,11 @@ function SidebarHeader({ expanded }: { expanded: boolean }) {
   );
 }
 
+// The active entry is brought into view when a page opens from outside the menu.
+function scrollIntoViewOnce(element: HTMLAnchorElement | null): void {
+  element?.scrollIntoView({ block: "nearest" });
+}
+
 function MenuGroup({ group, expanded, pathname, onNavigate }: { group: NavigationGroup; expanded: boolean; pathname: string; onNavigate?: () => void }) {
   const groupActive = group.items.some((item) => isActiveHref(pathname, item.href));
   return (
@@ -60,6 +65,7 @@ function MenuGroup({ group, expanded, pathname, onNavigate }: { group: Navigatio
             <li key={item.href}>
               <Tooltip content={item.title} side="left" disabled={expanded}>
                 <Link
+                  ref={active ? scrollIntoViewOnce : undefined}
                   to={item.href}
                   onClick={onNavigate}
                   aria-current={active ? "page" : undefined}
@@ -91,7 +97,7 @@ function SidebarBody({ expanded, onNavigate }: { expanded: boolean; onNavigate?:
       <div className={expanded ? "p-2" : "px-1 py-2"}>
         <SidebarHeader expanded={expanded} />
       </div>
-      <nav aria-label="منوی برنامه" className="min-h-0 flex-1 overflow-x-hidden overflow-y-auto pb-2">
+      <nav aria-label="منوی برنامه" className="min-h-0 flex-1 overflow-x-hidden overflow-y-auto pb-2 [scrollbar-width:thin]">
         <Separator className="mb-1 bg-sidebar-border" />
         {navigationGroups.map((group) => (
           <MenuGroup key={group.label} group={group} expanded={expanded} pathname={pathname} onNavigate={onNavigate} />
@@ -131,6 +137,11 @@ export function AppSidebar() {
           <RadixDialog.Content
             dir="rtl"
             aria-describedby={undefined}
+            // The panel itself takes the focus: a focused first button would open its tooltip.
+            onOpenAutoFocus={(event) => {
+              event.preventDefault();
+              (event.currentTarget as HTMLElement).focus();
+            }}
             className="fixed inset-y-0 start-0 z-50 w-72 border-e bg-sidebar text-sidebar-foreground shadow-2xl outline-none"
           >
             <RadixDialog.Title className="sr-only">منوی برنامه</RadixDialog.Title>

@@ -6,6 +6,7 @@ import type { ReactNode } from "react";
 import { AppDataProvider } from "../../data/context";
 import { AppLockGateSlot, AppLockSlot } from "../lock/AppLockSlots";
 import { ThemeProvider } from "../theme/ThemeProvider";
+import { AppErrorBoundary } from "./AppErrorBoundary";
 import { TooltipProvider } from "../ui/Tooltip";
 import { ToastHost } from "./ToastHost";
 
@@ -17,7 +18,9 @@ export function AppProviders({ children }: { children: ReactNode }) {
           <ThemeProvider>
             <ToastHost />
             <TooltipProvider delayDuration={300}>
-              <AppLockGateSlot>{children}</AppLockGateSlot>
+              <AppLockGateSlot>
+                <AppErrorBoundary>{children}</AppErrorBoundary>
+              </AppLockGateSlot>
             </TooltipProvider>
           </ThemeProvider>
         </Direction.Provider>

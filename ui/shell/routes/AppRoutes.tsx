@@ -4,6 +4,7 @@ import { DASHBOARD_PAGES } from "../../routes.mjs";
 import { DashboardLayout } from "../layout/DashboardLayout";
 import { NotFoundPage } from "../pages/NotFoundPage";
 import { StartPage } from "../start/StartPage";
+import { ExportedPathAlias } from "./ExportedPathAlias";
 import { DASHBOARD_HOME, DASHBOARD_PAGE_COMPONENTS, STANDALONE_PAGE_COMPONENTS } from "./pageTable";
 
 /** The standalone routes besides "/" (the first-run wizard and the forced-update page). */
@@ -32,9 +33,9 @@ export function AppRoutes() {
           const Page = DASHBOARD_PAGE_COMPONENTS[path];
           return <Route key={path} path={path} element={Page ? <Page /> : <NotFoundPage framed />} />;
         })}
-        <Route path="*" element={<NotFoundPage framed />} />
+        <Route path="*" element={<ExportedPathAlias framed />} />
       </Route>
-      <Route path="*" element={<NotFoundPage />} />
+      <Route path="*" element={<ExportedPathAlias />} />
     </Routes>
   );
 }

@@ -36,7 +36,12 @@ function PartyRow({ party, query, onSelect }: { party: Party; query: string; onS
         <span className="truncate font-medium">{name}</span>
         {(phone || nationalCode) && (
           <span className="truncate text-xs text-muted-foreground" data-testid="party-line">
-            {phone && <span dir="ltr">{toPersianNumber(phone.display)}</span>}
+            {phone && (
+              <>
+                <span dir="ltr">{toPersianNumber(phone.value)}</span>
+                {phone.display !== phone.value && phone.display.slice(phone.value.length)}
+              </>
+            )}
             {phone && nationalCode && " · "}
             {nationalCode && <span dir="ltr">{toPersianNumber(nationalCode)}</span>}
           </span>

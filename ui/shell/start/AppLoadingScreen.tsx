@@ -8,7 +8,8 @@ export function AppLoadingScreen() {
         <img src="/logo.png" width={120} height={120} alt="ورنا فاکتور" className="size-[120px] drop-shadow-xl" />
         <h1 className="text-3xl font-extrabold tracking-tight">ورنا فاکتور</h1>
         <p className="animate-pulse text-sm text-muted-foreground">در حال بارگذاری اطلاعات...</p>
-        <div className="relative h-2 w-64 overflow-hidden rounded-full bg-muted">
+        {/* The bar slides from the left of the track to its right, whatever the text direction. */}
+        <div dir="ltr" className="relative h-2 w-64 overflow-hidden rounded-full bg-muted">
           <div className="absolute inset-y-0 start-0 w-3/4 animate-slide-track rounded-full bg-vornared" />
         </div>
       </div>

@@ -1,7 +1,7 @@
 // The shared date field: Jalali ("fa"), lunar Hijri ("ar") or Gregorian (anything else), each
 // with Persian month and day names; it writes "YYYY/MM/DD" in Persian digits.
 import { CalendarDays, X } from "lucide-react";
-import DatePicker, { DateObject } from "react-multi-date-picker";
+import DatePickerExport, { DateObject } from "react-multi-date-picker";
 import arabic from "react-date-object/calendars/arabic";
 import gregorian from "react-date-object/calendars/gregorian";
 import persian from "react-date-object/calendars/persian";
@@ -10,6 +10,11 @@ import gregorian_fa from "react-date-object/locales/gregorian_fa";
 import persian_fa from "react-date-object/locales/persian_fa";
 import { readDateParts, writePersianDate } from "../../data/format/businessDate";
 import { cn } from "../ui/cn";
+
+// The package is CommonJS with its component on `default`; an ES module of a "type: module"
+// package may receive the whole exports object as its default import.
+const DatePicker = ((DatePickerExport as unknown as { default?: typeof DatePickerExport }).default ??
+  DatePickerExport) as typeof DatePickerExport;
 
 export interface DateFieldProps {
   value: string;
@@ -62,6 +67,8 @@ export function DateField({
       calendar={setup.calendar}
       locale={setup.locale}
       calendarPosition="bottom-right"
+      onOpenPickNewDate={false}
+      arrow={false}
       className="vorna-date-picker"
       containerClassName="w-full"
       disabled={disabled}

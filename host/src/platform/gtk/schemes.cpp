@@ -189,7 +189,6 @@ void register_schemes(WebKitWebContext* context, SchemeHost& host) {
     webkit_security_manager_register_uri_scheme_as_secure(security, name.c_str());
     webkit_security_manager_register_uri_scheme_as_cors_enabled(security, name.c_str());
   }
-  webkit_security_manager_register_uri_scheme_as_local(security, std::string(kAppScheme).c_str());
 }
 
 void register_message_channel(WebKitUserContentManager* manager, SchemeHost& host) {

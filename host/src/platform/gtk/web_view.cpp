@@ -1,5 +1,6 @@
 #include "platform/gtk/web_view.h"
 
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 
@@ -50,6 +51,9 @@ Ref<WebKitSettings> create_settings() {
   auto settings = Ref<WebKitSettings>::adopt(webkit_settings_new());
   webkit_settings_set_javascript_can_access_clipboard(settings.get(), TRUE);
   webkit_settings_set_enable_back_forward_navigation_gestures(settings.get(), FALSE);
+  // The pages' console, on the program's standard output, for looking into a page by hand.
+  if (const char* v = std::getenv("VORNA_WEBVIEW_CONSOLE"); v && *v == '1')
+    webkit_settings_set_enable_write_console_messages_to_stdout(settings.get(), TRUE);
   // Without a GPU (a virtual display such as Xvfb, a remote session) acceleration only means
   // software GL: slower to start and twice the web process's work for the same page.
   if (!has_gpu_render_node())

@@ -10,7 +10,9 @@ constexpr std::string_view kShellVersion = "1.0.0";
 
 bridge::Reply AppService::call(std::string_view command, const bridge::Call& call) {
   const auto& id = call.env.config.identity;
-  auto text = [](std::string_view s) { return bridge::Reply::json_text(bridge::Json(std::string(s)).dump()); };
+  auto text = [](std::string_view s) {
+    return bridge::Reply::json_text(bridge::Json(std::string(s)).dump());
+  };
   if (command == "version") return text(id.version);
   if (command == "name") return text(id.product_name);
   if (command == "identifier") return text(id.identifier);

@@ -1,0 +1,177 @@
+// The main road of the sales data layer on a realistic book, through the real headless host:
+// each operation's median time, next to the median of the same SQL statements sent straight
+// to the host's SQL service (the baseline), at 1,000 and at 100,000 invoices.
+//
+//   npm run bench                 (BENCH_INVOICES=1000,100000 BENCH_RUNS=9 to change)
+import { copyFileSync, existsSync, mkdirSync, rmSync } from "node:fs";
+import { join } from "node:path";
+import { describe, it } from "vitest";
+import { connectBridge } from "../ui/data/bridge/client";
+import type { Db } from "../ui/data/db/connection";
+import { closeDb, DATABASE_PATH, getDb } from "../ui/data/db/sharedConnection";
+import { calculateInvoiceAmounts } from "../ui/data/invoices/arithmetic";
+import { getGeneralLedgerWith } from "../ui/data/invoices/generalLedger";
+import { getInvoicesPaginatedWith } from "../ui/data/invoices/invoiceReads";
+import { getInvoiceStatsWith } from "../ui/data/invoices/invoiceStats";
+import { addInvoiceWith, issueInvoiceWith } from "../ui/data/invoices/issuing";
+import { getNextInvoiceNumberWith } from "../ui/data/invoices/numbering";
+import type { InvoiceInput } from "../ui/data/invoices/types";
+import { startHost } from "../ui/testing/host";
+import { BENCH_OUT, ensureBook } from "./bookGenerator";
+import { Random } from "./random";
+import { RecordingDb, replayer } from "./statementLog";
+
+const SIZES = (process.env.BENCH_INVOICES ?? "1000,100000").split(",").map((s) => Number(s.trim()));
+const RUNS = Number(process.env.BENCH_RUNS ?? 9);
+const ITEMS = 5000;
+const CUSTOMERS = 2000;
+const PAGE = 30;
+const SEARCH = "رضایی";
+const MONTH: [string, string] = ["۱۴۰۲/۰۵/۰۱", "۱۴۰۲/۰۵/۳۰"];
+
+interface Measured {
+  median: number;
+  baseline: number;
+}
+
+const median = (xs: number[]) => {
+  const sorted = [...xs].sort((a, b) => a - b);
+  return sorted[Math.floor(sorted.length / 2)]!;
+};
+
+async function timeRuns(run: () => Promise<unknown>): Promise<number> {
+  await run(); // warm-up
+  const times: number[] = [];
+  for (let i = 0; i < RUNS; i += 1) {
+    const start = performance.now();
+    await run();
+    times.push(performance.now() - start);
+  }
+  return median(times);
+}
+
+/** The operation's median, and the median of the statements of its last run replayed
+ * directly (every run goes through the same recording handle, so what the data layer keeps
+ * per connection is kept alike). */
+async function measure(db: Db, keep: ReadonlySet<string>, operation: (db: Db) => Promise<unknown>): Promise<Measured> {
+  const recording = new RecordingDb(db);
+  const value = await timeRuns(async () => {
+    recording.log.length = 0;
+    await operation(recording);
+  });
+  const baseline = await timeRuns(replayer([...recording.log], DATABASE_PATH, keep));
+  return { median: value, baseline };
+}
+
+function copyBook(from: string, to: string): void {
+  rmSync(to, { recursive: true, force: true });
+  mkdirSync(to, { recursive: true });
+  for (const name of ["vorna-invoice.db", "vorna-invoice.db-wal"]) {
+    if (existsSync(join(from, name))) copyFileSync(join(from, name), join(to, name));
+  }
+}
+
+async function benchBook(invoices: number): Promise<Map<string, Measured>> {
+  const book = await ensureBook({ invoices, items: ITEMS, customers: CUSTOMERS });
+  const runDir = join(BENCH_OUT, `run-${invoices}`);
+  copyBook(book, runDir);
+  const host = await startHost({ appDir: runDir });
+  const results = new Map<string, Measured>();
+  try {
+    connectBridge({ url: host.url, key: host.key });
+    const db = await getDb();
+    const customers = (await db.select<{ id: string; name: string }>("SELECT id, name FROM customers LIMIT 50")).map((c) => c);
+    const items = await db.select<{ id: string; name: string; price: number; unit: string }>("SELECT id, name, price, unit FROM items LIMIT 500");
+    const keep = new Set<string>([...customers.map((c) => c.id), ...items.map((i) => i.id)]);
+    const random = new Random(7);
+    let made = 0;
+    const newInvoice = (): InvoiceInput => {
+      made += 1;
+      const lines = Array.from({ length: 10 }, () => {
+        const item = random.pick(items);
+        return {
+          id: crypto.randomUUID(),
+          description: item.name,
+          extraDescriptions: [],
+          quantity: random.int(1, 3),
+          unit: item.unit,
+          unitPrice: item.price,
+          total: 0,
+          discountType: "fixed" as const,
+          discountValue: 0,
+          orgId: item.id,
+        };
+      });
+      const doc = { items: lines, discountType: "fixed", discountValue: 0, taxRate: 9 };
+      const customer = random.pick(customers);
+      return {
+        ...doc,
+        id: crypto.randomUUID(),
+        invoiceNumber: `BENCH-${made}`,
+        invoiceNumberOverride: `BENCH-${made}`,
+        customer: { id: customer.id, name: customer.name },
+        issueDate: "۱۴۰۳/۱۲/۰۱",
+        currency: "IRT",
+        date: "2025-01-01",
+        calculations: calculateInvoiceAmounts(doc),
+        paymentData: [{ date: "۱۴۰۳/۱۲/۰۱", amount: 100000, description: "" }],
+      };
+    };
+    const [{ n: total }] = (await db.select<{ n: number }>("SELECT COUNT(*) AS n FROM invoices")) as [{ n: number }];
+    const lastPage = Math.max(1, Math.ceil(total / PAGE));
+    const searchTotal = (await getInvoicesPaginatedWith(db, { page: 1, pageSize: PAGE, search: SEARCH })).totalCount;
+    const searchLast = Math.max(1, Math.ceil(searchTotal / PAGE));
+
+    const operations: [string, (db: Db) => Promise<unknown>][] = [
+      ["addInvoice (10 lines)", (d) => addInvoiceWith(d, newInvoice())],
+      ["issueInvoice (numbered, 10 lines)", (d) => issueInvoiceWith(d, { ...newInvoice(), invoiceNumberOverride: "" }, { invoiceNumbering: 1 })],
+      ["getInvoicesPaginated first page", (d) => getInvoicesPaginatedWith(d, { page: 1, pageSize: PAGE })],
+      ["getInvoicesPaginated last page", (d) => getInvoicesPaginatedWith(d, { page: lastPage, pageSize: PAGE })],
+      [`… search, first page`, (d) => getInvoicesPaginatedWith(d, { page: 1, pageSize: PAGE, search: SEARCH })],
+      [`… search, last page`, (d) => getInvoicesPaginatedWith(d, { page: searchLast, pageSize: PAGE, search: SEARCH })],
+      ["getInvoiceStats", (d) => getInvoiceStatsWith(d)],
+      ["getNextInvoiceNumber", (d) => getNextInvoiceNumberWith(d, { invoiceNumbering: 1 })],
+      ["getGeneralLedger (one month)", (d) => getGeneralLedgerWith(d, MONTH[0], MONTH[1])],
+    ];
+    for (const [name, operation] of operations) results.set(name, await measure(db, keep, operation));
+    await closeDb();
+  } finally {
+    await host.stop();
+    rmSync(runDir, { recursive: true, force: true });
+  }
+  return results;
+}
+
+const ms = (x: number) => x.toFixed(x < 10 ? 2 : 1);
+
+function table(results: Map<number, Map<string, Measured>>): string {
+  const sizes = [...results.keys()];
+  const names = [...(results.get(sizes[0]!)?.keys() ?? [])];
+  const header = ["operation", ...sizes.flatMap((s) => [`${s.toLocaleString("en")} ms`, "SQL ms", "ratio"]), ...(sizes.length > 1 ? ["growth"] : [])];
+  const rows = names.map((name) => {
+    const cells = sizes.flatMap((s) => {
+      const m = results.get(s)!.get(name)!;
+      return [ms(m.median), ms(m.baseline), (m.median / m.baseline).toFixed(2)];
+    });
+    if (sizes.length > 1) {
+      const first = results.get(sizes[0]!)!.get(name)!.median;
+      const last = results.get(sizes[sizes.length - 1]!)!.get(name)!.median;
+      cells.push(`${(last / first).toFixed(1)}x`);
+    }
+    return [name, ...cells];
+  });
+  const widths = header.map((h, i) => Math.max(h.length, ...rows.map((r) => r[i]!.length)));
+  const line = (cells: string[]) => cells.map((c, i) => (i === 0 ? c.padEnd(widths[i]!) : c.padStart(widths[i]!))).join("  ");
+  return [line(header), widths.map((w) => "-".repeat(w)).join("  "), ...rows.map(line)].join("\n");
+}
+
+describe("sales data layer", () => {
+  it("medians against the SQL baseline", async () => {
+    const results = new Map<number, Map<string, Measured>>();
+    for (const size of SIZES) results.set(size, await benchBook(size));
+    console.log(
+      `\nSales data layer, median of ${RUNS} runs (${ITEMS.toLocaleString("en")} items, ${CUSTOMERS.toLocaleString("en")} customers); ` +
+        `ratio = data layer / its SQL sent directly; growth = largest book / smallest book\n\n${table(results)}\n`,
+    );
+  });
+});

@@ -1,0 +1,20 @@
+// Analytics: the figures of sales invoices and of purchases over a date range.
+export type {
+  AnalyticsData,
+  AnalyticsItemSold,
+  AnalyticsMonth,
+  AnalyticsSummary,
+  AnalyticsTopCustomer,
+  PurchaseAnalyticsData,
+} from "./types";
+export { getAnalyticsData, getAnalyticsDataPurchases, getAnalyticsDataPurchasesWith, getAnalyticsDataWith } from "./analytics";
+export {
+  dateNumberRange,
+  documentDateClass,
+  EMPTY_DATE_RANGE,
+  rangedDocuments,
+  rangedDocumentsOf,
+  type DateNumberRange,
+  type RangedDocuments,
+} from "./documentRange";
+export { monthKeyOf } from "./monthKey";

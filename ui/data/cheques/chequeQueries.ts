@@ -1,0 +1,121 @@
+// The register's list and its summary.
+import type { Db } from "../db/connection";
+import { pageWindow } from "../db/paging";
+import { getDb } from "../db/sharedConnection";
+import { LIKE_ESCAPE, likeContains } from "../db/sqlText";
+import { round2 } from "../invoices/arithmetic";
+import { chequeDateNumber } from "./chequeDates";
+import { readCheque, SELECT_CHEQUE, text } from "./chequeRecord";
+import type { Cheque, ChequeDirection, ChequeQueryOptions, ChequeStatus, ChequesSummary, ChequeTally, PagedResult } from "./types";
+
+const CHEQUE_PAGE_SIZE = 15;
+
+export const CHEQUE_STATUSES: readonly ChequeStatus[] = Object.freeze(["pending", "collected", "bounced"]);
+export const CHEQUE_DIRECTIONS: readonly ChequeDirection[] = Object.freeze(["incoming", "outgoing"]);
+
+const SEARCHED_COLUMNS = ["number", "payerName", "payeeName", "bankName", "partyName", "originalPartyName", "description"] as const;
+
+export const isChequeStatus = (value: unknown): value is ChequeStatus => CHEQUE_STATUSES.includes(value as ChequeStatus);
+export const isChequeDirection = (value: unknown): value is ChequeDirection => CHEQUE_DIRECTIONS.includes(value as ChequeDirection);
+
+function conditions(options: ChequeQueryOptions): { sql: string; values: unknown[] } {
+  const tests: string[] = [];
+  const values: unknown[] = [];
+  if (isChequeStatus(options.status)) {
+    tests.push("status = ?");
+    values.push(options.status);
+  }
+  if (isChequeDirection(options.direction)) {
+    tests.push("direction = ?");
+    values.push(options.direction);
+  }
+  if (options.transferFilter === "mine") tests.push("transferredAt IS NULL AND direction = 'outgoing'");
+  else if (options.transferFilter === "transferred") tests.push("transferredAt IS NOT NULL");
+  const partyType = text(options.partyType);
+  if (partyType !== "" && partyType !== "all") {
+    tests.push("partyType = ?");
+    values.push(partyType);
+  }
+  if (text(options.partyId) !== "") {
+    tests.push("partyId = ?");
+    values.push(text(options.partyId));
+  }
+  const search = text(options.search).trim();
+  if (search !== "") {
+    const pattern = likeContains(search);
+    tests.push(`(${SEARCHED_COLUMNS.map((c) => `${c} LIKE ? ${LIKE_ESCAPE}`).join(" OR ")})`);
+    values.push(...SEARCHED_COLUMNS.map(() => pattern));
+  }
+  return { sql: tests.length ? `WHERE ${tests.join(" AND ")}` : "", values };
+}
+
+/** The statements of a page, for the benchmark's baseline as well. */
+export function chequePageStatements(page: number, pageSize: number, options: ChequeQueryOptions) {
+  const where = conditions(options);
+  const { limit, offset } = pageWindow(page, pageSize, CHEQUE_PAGE_SIZE);
+  // Rows without a due date (date number 0) come first; ties by the payment's date.
+  const order = `ORDER BY ${chequeDateNumber("dueDate")}, ${chequeDateNumber("date")}, rowid`;
+  return {
+    page: {
+      sql: `${SELECT_CHEQUE.replace("SELECT ", "SELECT COUNT(*) OVER () AS matchCount, ")} ${where.sql} ${order} LIMIT ? OFFSET ?`,
+      values: [...where.values, limit, offset],
+    },
+    count: { sql: `SELECT COUNT(*) AS n FROM cheques ${where.sql}`, values: where.values },
+    offset,
+  };
+}
+
+export async function getChequesWith(db: Db, page = 1, pageSize = CHEQUE_PAGE_SIZE, options: ChequeQueryOptions = {}): Promise<PagedResult<Cheque>> {
+  const statements = chequePageStatements(page, pageSize, options);
+  const rows = await db.select<Record<string, unknown>>(statements.page.sql, statements.page.values);
+  let totalCount = Number(rows[0]?.matchCount ?? 0) || 0;
+  if (rows.length === 0 && statements.offset > 0) {
+    const [count] = await db.select<{ n: number }>(statements.count.sql, statements.count.values);
+    totalCount = Number(count?.n ?? 0) || 0;
+  }
+  return { data: rows.map(readCheque), totalCount };
+}
+
+/** One page of the register, ordered by due date (rows without one first), then by the
+ * payment's date; only the page's rows are read. */
+export async function getCheques(page = 1, pageSize = CHEQUE_PAGE_SIZE, options: ChequeQueryOptions = {}): Promise<PagedResult<Cheque>> {
+  return getChequesWith(await getDb(), page, pageSize, options);
+}
+
+export const CHEQUE_SUMMARY_SQL =
+  "SELECT direction, status, COALESCE(NULLIF(currency, ''), 'UNKNOWN') AS currency, COUNT(*) AS n, TOTAL(amount) AS total " +
+  "FROM cheques GROUP BY direction, status, COALESCE(NULLIF(currency, ''), 'UNKNOWN')";
+
+const emptyTally = (): ChequeTally => ({ count: 0, amounts: {} });
+
+function addTo(tally: ChequeTally, count: number, currency: string, sum: number): void {
+  tally.count += count;
+  tally.amounts[currency] = round2((tally.amounts[currency] ?? 0) + sum);
+}
+
+export async function getChequesSummaryWith(db: Db): Promise<ChequesSummary> {
+  const rows = await db.select<{ direction: string; status: string; currency: string; n: number; total: number }>(CHEQUE_SUMMARY_SQL);
+  const summary: ChequesSummary = {
+    totalCount: 0,
+    byStatus: { pending: emptyTally(), collected: emptyTally(), bounced: emptyTally() },
+    byDirection: { incoming: emptyTally(), outgoing: emptyTally() },
+  };
+  for (const row of rows) {
+    const count = Number(row.n) || 0;
+    const sum = Number(row.total) || 0;
+    summary.totalCount += count;
+    if (isChequeStatus(row.status)) addTo(summary.byStatus[row.status], count, String(row.currency), sum);
+    if (isChequeDirection(row.direction)) addTo(summary.byDirection[row.direction], count, String(row.currency), sum);
+  }
+  return summary;
+}
+
+/** Counts and per-currency sums by status and by direction. */
+export async function getChequesSummary(): Promise<ChequesSummary> {
+  return getChequesSummaryWith(await getDb());
+}
+
+export async function getChequeByIdWith(db: Db, id: string): Promise<Cheque | null> {
+  const [row] = await db.select<Record<string, unknown>>(`${SELECT_CHEQUE} WHERE id = ?`, [id]);
+  return row ? readCheque(row) : null;
+}

@@ -1,0 +1,89 @@
+// Reading what the syncs compare: the cheque-bearing parts of sales and purchases (never their
+// lines), and the stored rows derived from them.
+import type { Db } from "../db/connection";
+import { SELECT_CHEQUE, readCheque, text } from "./chequeRecord";
+import type { Cheque } from "./types";
+import { partyDisplayName, type PurchaseChequeSource, type SaleChequeSource } from "./wantedCheques";
+
+/** A document's data is readable when empty (an empty document) or valid JSON. */
+const READABLE = (alias: string) => `(${alias}.data IS NULL OR ${alias}.data = '' OR json_valid(${alias}.data))`;
+const ARRAY_AT = (alias: string, path: string) =>
+  `CASE WHEN json_valid(${alias}.data) AND json_type(${alias}.data, '${path}') = 'array' THEN json_extract(${alias}.data, '${path}') END`;
+
+export const SALE_SOURCE_SELECT =
+  `SELECT i.id, i.currency, i.customerId, c.name AS customerName, ${READABLE("i")} AS readable, ` +
+  `${ARRAY_AT("i", "$.paymentData")} AS payments, ${ARRAY_AT("i", "$.installmentData.installments")} AS installments, ` +
+  `CASE WHEN json_valid(i.data) THEN json_extract(i.data, '$.customer.name') END AS documentCustomerName ` +
+  "FROM invoices i LEFT JOIN customers c ON c.id = i.customerId";
+
+export const PURCHASE_SOURCE_SELECT =
+  `SELECT p.id, p.currency, p.supplierId, s.name AS supplierName, ${READABLE("p")} AS readable, ` +
+  `${ARRAY_AT("p", "$.paymentData")} AS payments ` +
+  "FROM purchases p LEFT JOIN suppliers s ON s.id = p.supplierId";
+
+export interface SaleSourceRow {
+  id: string;
+  currency: string | null;
+  customerId: string | null;
+  customerName: string | null;
+  readable: number | null;
+  payments: string | null;
+  installments: string | null;
+  documentCustomerName: unknown;
+}
+
+export interface PurchaseSourceRow {
+  id: string;
+  currency: string | null;
+  supplierId: string | null;
+  supplierName: string | null;
+  readable: number | null;
+  payments: string | null;
+}
+
+export class UnreadableDocumentError extends Error {
+  constructor(kind: string, id: string) {
+    super(`the ${kind} document ${id} cannot be read`);
+    this.name = "UnreadableDocumentError";
+  }
+}
+
+const parseList = (json: string | null): unknown => (json ? JSON.parse(json) : []);
+
+export function saleSource(row: SaleSourceRow): SaleChequeSource {
+  if (Number(row.readable) !== 1) throw new UnreadableDocumentError("sales", row.id);
+  return {
+    invoiceId: row.id,
+    currency: text(row.currency) || null,
+    customerId: text(row.customerId) || null,
+    partyName: partyDisplayName(row.customerName, row.documentCustomerName),
+    paymentData: parseList(row.payments),
+    installments: parseList(row.installments),
+  };
+}
+
+export function purchaseSource(row: PurchaseSourceRow): PurchaseChequeSource {
+  if (Number(row.readable) !== 1) throw new UnreadableDocumentError("purchase", row.id);
+  return {
+    purchaseId: row.id,
+    currency: text(row.currency) || null,
+    supplierId: text(row.supplierId) || null,
+    partyName: partyDisplayName(row.supplierName, null),
+    paymentData: parseList(row.payments),
+  };
+}
+
+/** The rows derived from a sale (manual cheques never are). */
+export async function saleChequeRows(db: Db, invoiceId: string): Promise<Cheque[]> {
+  const rows = await db.select<Record<string, unknown>>(`${SELECT_CHEQUE} WHERE invoiceId = ? AND sourceType != 'manual'`, [invoiceId]);
+  return rows.map(readCheque);
+}
+
+/** A purchase's own rows, and the rows of cheques passed on to it. */
+export async function purchaseChequeRows(db: Db, purchaseId: string): Promise<Cheque[]> {
+  const rows = await db.select<Record<string, unknown>>(
+    `${SELECT_CHEQUE} WHERE (purchaseId = ? AND sourceType = 'purchase') OR (appliedPurchaseId = ? AND sourceType != 'purchase')`,
+    [purchaseId, purchaseId],
+  );
+  return rows.map(readCheque);
+}

@@ -1,0 +1,54 @@
+// The reads web mode understands: a query is answered by the first rule, in the order below,
+// whose text test it passes; the answer is a whole array unless the rule names a filter.
+// Counting and summing queries therefore answer whole arrays, whose rows lack the `total`
+// fields the callers then read as 0.
+import type { Row } from "./connection";
+import type { MemoryTables } from "./memoryTables";
+
+const ITEMS_WORD = /(?:^|[\s(,])items(?=[\s)])/;
+const NOTES_WORD = /(?:^|[\s(,])notes(?=[\s)])/;
+
+/** A filter applies only when the first value is present and not empty. */
+const hasKey = (values: readonly unknown[]): boolean =>
+  values.length > 0 && values[0] !== null && values[0] !== undefined && values[0] !== "";
+
+function chequesOf(t: MemoryTables, sql: string, values: readonly unknown[]): Row[] {
+  if (!hasKey(values)) return t.cheques;
+  if (sql.includes("WHERE id = ?")) return t.cheques.filter((c) => c.id === values[0]);
+  if (sql.includes("WHERE expenseId = ?") && sql.includes("sourceType")) {
+    return t.cheques.filter((c) => c.expenseId === values[0] && c.sourceType === "expense");
+  }
+  return t.cheques;
+}
+
+function paymentsOf(t: MemoryTables, sql: string, values: readonly unknown[]): Row[] {
+  if (!hasKey(values)) return t.expense_payments;
+  if (sql.includes("WHERE expenseId = ?")) return t.expense_payments.filter((p) => p.expenseId === values[0]);
+  if (sql.includes("WHERE id = ?")) return t.expense_payments.filter((p) => p.id === values[0]);
+  return t.expense_payments;
+}
+
+const RULES: readonly [test: (sql: string) => boolean, answer: (t: MemoryTables, sql: string, values: readonly unknown[]) => Row[]][] = [
+  [(sql) => sql.includes("sms_history"), (t) => t.sms_history],
+  [(sql) => sql.includes("expense_payments"), paymentsOf],
+  [
+    (sql) => sql.includes("expenses"),
+    (t, sql, values) => (hasKey(values) && sql.includes("WHERE id = ?") ? t.expenses.filter((e) => e.id === values[0]) : t.expenses),
+  ],
+  [(sql) => sql.includes("customer_ledger"), (t) => t.customer_ledger],
+  [(sql) => sql.includes("supplier_ledger"), (t) => t.supplier_ledger],
+  [(sql) => sql.includes("personal_notes"), (t) => t.personal_notes],
+  [(sql) => sql.includes("FROM cheques"), chequesOf],
+  [(sql) => ITEMS_WORD.test(sql) || sql.includes("FROM items"), (t) => t.items],
+  [(sql) => NOTES_WORD.test(sql) || sql.includes("FROM notes"), (t) => t.notes],
+  [(sql) => sql.includes("customers"), (t) => t.customers],
+  [(sql) => sql.includes("suppliers"), (t) => t.suppliers],
+  [(sql) => sql.includes("invoices"), (t) => t.invoices],
+  [(sql) => sql.includes("purchases"), (t) => t.purchases],
+];
+
+/** The rows a query answers: copies, so a caller changing them changes no table. */
+export function selectFromMemory(tables: MemoryTables, sql: string, values: readonly unknown[]): Row[] {
+  const rule = RULES.find(([test]) => test(sql));
+  return rule ? rule[1](tables, sql, values).map((row) => ({ ...row })) : [];
+}

@@ -1,0 +1,217 @@
+// The profit-and-loss report over documents stored through the real host. Each scenario keeps
+// to its own currency, so the scenarios of one database do not see each other's documents.
+import { afterEach, describe, expect, it, vi } from "vitest";
+import { useHost } from "../db/hostFixture";
+import { getDb } from "../db/sharedConnection";
+import { addExpense } from "../expenses";
+import { addPayrollItem, addPersonnel } from "../payroll";
+import { addRental, addRentalItem, addRentalPayment } from "../rentals";
+import { addSale, insertItem, insertPurchase, line } from "../analytics/reportFixtures";
+import { getProfitLossData } from "./getProfitLossData";
+import type { ProfitLossData } from "./types";
+
+useHost();
+
+afterEach(() => vi.restoreAllMocks());
+
+const YEAR = { startDate: "۱۴۰۳/۰۱/۰۱", endDate: "۱۴۰۳/۱۲/۳۰" };
+
+async function report(currency: string, range = YEAR, fallbackProfitPercent?: unknown): Promise<ProfitLossData> {
+  const data = await getProfitLossData({ currency, ...range, ...(fallbackProfitPercent === undefined ? {} : { fallbackProfitPercent }) });
+  if (!data) throw new Error("no report");
+  return data;
+}
+
+const itemRow = (data: ProfitLossData, key: string) => data.itemProfit.find((row) => row.key === key);
+
+describe("costing sold lines", () => {
+  it("uses the average purchase cost up to the sale day, then the catalogue price, then the margin", async () => {
+    await insertItem({ id: "x", name: "کالای ایکس", buyPrice: 90 });
+    await insertItem({ id: "y", name: "کالای ایگرگ", buyPrice: 0 });
+    await insertPurchase({ issueDate: "۱۴۰۳/۰۱/۱۰", lines: [line({ description: "کالای ایکس", quantity: 10, unitPrice: 100, orgId: "x" })] });
+    await insertPurchase({ issueDate: "۱۴۰۳/۰۲/۱۰", lines: [line({ description: "کالای ایکس", quantity: 10, unitPrice: 200, orgId: "x" })] });
+    // After every report's end: never used.
+    await insertPurchase({ issueDate: "۱۴۰۴/۰۱/۱۰", lines: [line({ description: "کالای ایگرگ", quantity: 1, unitPrice: 1, orgId: "y" })] });
+
+    const x = (quantity: number) => line({ description: "کالای ایکس", quantity, unitPrice: 300, orgId: "x" });
+    await addSale({ issueDate: "۱۴۰۳/۰۱/۰۵", lines: [x(1), line({ description: "کالای ایگرگ", quantity: 1, unitPrice: 1000, orgId: "y" })] });
+    await addSale({ issueDate: "۱۴۰۳/۰۲/۰۱", lines: [x(2)] });
+    await addSale({ issueDate: "۱۴۰۳/۰۲/۱۰", lines: [x(1)] });
+    await addSale({ issueDate: "۱۴۰۳/۰۳/۰۱", lines: [x(1)] });
+
+    const data = await report("IRT");
+    expect(data.range).toEqual({ ...YEAR, currency: "IRT", fallbackProfitPercent: 20 });
+    expect(data.summary).toMatchObject({ salesRevenue: 2500, cogs: 90 + 800 + 200 + 150 + 150, grossProfit: 1110, invoiceCount: 4, lineCount: 5 });
+    expect(data.costSources).toEqual({ purchase: 3, catalog: 1, margin: 1 });
+    expect(itemRow(data, "id:x")).toEqual({
+      key: "id:x",
+      name: "کالای ایکس",
+      unit: "عدد",
+      quantity: 5,
+      salesRevenue: 1500,
+      cogs: 590,
+      profit: 910,
+      marginPercent: 60.67,
+      costSource: "mixed",
+    });
+    expect(data.unmatchedLines).toEqual([
+      { invoiceNumber: expect.any(String), issueDate: "۱۴۰۳/۰۱/۰۵", description: "کالای ایگرگ", quantity: 1, unitPrice: 1000, netRevenue: 1000, appliedPercent: 20 },
+    ]);
+    expect(data.monthly.map((m) => [m.key, m.label, m.salesRevenue, m.cogs])).toEqual([
+      ["1403/01", "فروردین", 1300, 890],
+      ["1403/02", "اردیبهشت", 900, 350],
+      ["1403/03", "خرداد", 300, 150],
+    ]);
+
+    // A purchase before the report's start still counts toward the average.
+    const fromMonth2 = await report("IRT", { startDate: "۱۴۰۳/۰۲/۰۱", endDate: "۱۴۰۳/۰۲/۰۹" });
+    expect(fromMonth2.summary).toMatchObject({ salesRevenue: 600, cogs: 200 });
+    expect(fromMonth2.costSources).toEqual({ purchase: 1, catalog: 0, margin: 0 });
+  });
+
+  it("applies the fallback percent read as a number and kept between 0 and 100", async () => {
+    for (const [given, used, cost] of [
+      [20, 20, 800],
+      [150, 100, 0],
+      ["abc", 0, 1000],
+    ] as const) {
+      const data = await report("IRT", { startDate: "۱۴۰۳/۰۱/۰۵", endDate: "۱۴۰۳/۰۱/۰۵" }, given);
+      expect(data.range.fallbackProfitPercent, String(given)).toBe(used);
+      expect(itemRow(data, "id:y")?.cogs, String(given)).toBe(cost);
+      expect(data.unmatchedLines[0]?.appliedPercent).toBe(used);
+    }
+  });
+
+  it("lowers every unit cost of a purchase by its document discount, whatever its lines' own discounts", async () => {
+    await insertItem({ id: "z", name: "کالای زد" });
+    await insertItem({ id: "w", name: "کالای دبلیو" });
+    await insertPurchase({
+      currency: "EUR",
+      issueDate: "۱۴۰۳/۰۴/۰۱",
+      discount: { type: "percentage", value: 10 },
+      lines: [
+        // Purchases ignore a line discount in their own totals, and so does their cost.
+        line({ description: "کالای زد", quantity: 10, unitPrice: 100, orgId: "z", discountValue: 50 }),
+        line({ description: "کالای دبلیو", quantity: 10, unitPrice: 100, orgId: "w" }),
+      ],
+    });
+    // A sale with a 10 % document discount keeps 90 % of each line.
+    await addSale({
+      currency: "EUR",
+      issueDate: "۱۴۰۳/۰۴/۰۵",
+      discount: { type: "percentage", value: 10 },
+      lines: [line({ description: "کالای زد", quantity: 1, unitPrice: 200, orgId: "z" }), line({ description: "کالای دبلیو", quantity: 2, unitPrice: 200, orgId: "w" })],
+    });
+    const data = await report("EUR");
+    expect(itemRow(data, "id:z")).toMatchObject({ salesRevenue: 180, cogs: 90, costSource: "purchase" });
+    expect(itemRow(data, "id:w")).toMatchObject({ salesRevenue: 360, cogs: 180, costSource: "purchase" });
+    expect(data.summary).toMatchObject({ salesRevenue: 540, cogs: 270 });
+  });
+
+  it("matches lines typed by hand to the catalogue and to purchases ignoring case, Arabic letter forms and spacing", async () => {
+    await insertItem({ id: "k", name: "کتاب فارسی Pro", buyPrice: 70 });
+    await addSale({ currency: "AED", issueDate: "۱۴۰۳/۰۳/۰۱", lines: [line({ description: "  كتاب   فارسي  pro ", quantity: 1, unitPrice: 100 })] });
+    let data = await report("AED");
+    expect(data.itemProfit).toEqual([expect.objectContaining({ key: "id:k", name: "کتاب فارسی Pro", cogs: 70, costSource: "catalog" })]);
+
+    await insertPurchase({ currency: "AED", issueDate: "۱۴۰۳/۰۲/۰۱", lines: [line({ description: "كتاب فارسي PRO", quantity: 5, unitPrice: 60 })] });
+    data = await report("AED");
+    expect(data.itemProfit).toEqual([expect.objectContaining({ key: "id:k", cogs: 60, costSource: "purchase" })]);
+  });
+});
+
+describe("income, expenses and months", () => {
+  it("counts an instalment sale's interest once, with expenses, payroll and rent, month by month", async () => {
+    // With the amount after discount stored, and without it (the total then holds the interest).
+    await addSale({
+      currency: "GBP",
+      issueDate: "۱۴۰۳/۰۵/۱۰",
+      lines: [line({ description: "یخچال", quantity: 1, unitPrice: 1000 })],
+      installment: { totalInterest: 200, finalTotal: 1200 },
+    });
+    const db = await getDb();
+    await db.execute(
+      "INSERT INTO invoices (id, invoiceNumber, customerId, issueDate, currency, isPaid, data) VALUES ('old-inst', 'OLD-1', '', '1403/06/15', 'GBP', 0, ?)",
+      [
+        JSON.stringify({
+          items: [{ description: "تلویزیون", quantity: 1, unitPrice: 500 }],
+          isInstallment: true,
+          installmentData: { totalInterest: 100, finalTotal: 600 },
+          calculations: { total: 600, taxAmount: 0 },
+        }),
+      ],
+    );
+    await db.execute(
+      "INSERT INTO invoices (id, invoiceNumber, customerId, issueDate, currency, isPaid, data) VALUES ('broken', 'BAD-1', '', '۱۴۰۳/۰۶/۲۰', 'GBP', 0, '{oops')",
+    );
+    await addExpense({ title: "اجاره", category: "دفتر", amount: 100, currency: "GBP", type: "monthly", startDate: "۱۴۰۳/۰۵/۰۱" });
+    await addExpense({ title: "برق", category: "", amount: 30, currency: "GBP", type: "once", startDate: "۱۴۰۳/۰۶/۰۳" });
+    await addExpense({ title: "اجاره", category: "دفتر", amount: 999, currency: "USD", type: "monthly", startDate: "۱۴۰۳/۰۵/۰۱" });
+
+    const person = await addPersonnel({ name: "کارمند نمونه" });
+    if (!("id" in person)) throw new Error("no person");
+    for (const [kind, status, gross] of [
+      ["monthly", "saved", 500],
+      ["advance", "saved", 77],
+      ["bonus", "draft", 88],
+    ] as const) {
+      await addPayrollItem({ personnelId: person.id, kind, status, period: "1403/06/01", currency: "GBP", gross, net: gross });
+    }
+    const rentalItem = await addRentalItem({ name: "داربست", currency: "GBP" });
+    if (!("id" in rentalItem)) throw new Error("no rental item");
+    const contract = await addRental({ rentalItemId: rentalItem.id, startDate: "1403/07/01", rentAmount: 400, unit: "month", interval: 3, currency: "GBP" });
+    if (!("id" in contract)) throw new Error("no contract");
+    await addRentalPayment({ rentalId: contract.id, dueDate: "1403/07/01", amount: 400, paymentDate: "1403/07/05", currency: "GBP" });
+
+    const warn = vi.spyOn(console, "warn").mockImplementation(() => {});
+    const data = await report("GBP", { startDate: "۱۴۰۳/۰۵/۰۱", endDate: "۱۴۰۳/۰۷/۳۰" });
+    expect(warn).toHaveBeenCalledWith("Profit/loss: could not parse row data", "broken");
+
+    expect(data.summary).toEqual({
+      salesRevenue: 1500,
+      interestIncome: 300,
+      rentalIncome: 400,
+      totalRevenue: 2200,
+      cogs: 1200,
+      grossProfit: 300,
+      expenses: 300 + 30 + 500,
+      netProfit: 300 + 300 + 400 - 830,
+      marginPercent: 7.73,
+      invoiceCount: 3,
+      lineCount: 2,
+    });
+    expect(data.expensesByCategory).toEqual([
+      { category: "حقوق و دستمزد", amount: 500 },
+      { category: "دفتر", amount: 300 },
+      { category: "بدون دسته", amount: 30 },
+    ]);
+    expect(data.expensesByTitle).toEqual([
+      { title: "کارمند نمونه", category: "حقوق و دستمزد", amount: 500, count: 1 },
+      { title: "اجاره", category: "دفتر", amount: 300, count: 3 },
+      { title: "برق", category: "بدون دسته", amount: 30, count: 1 },
+    ]);
+    expect(data.monthly.map((m) => m.key)).toEqual(["1403/05", "1403/06", "1403/07"]);
+    const sum = (field: "salesRevenue" | "interestIncome" | "rentalIncome" | "cogs" | "grossProfit" | "expenses" | "netProfit") =>
+      data.monthly.reduce((total, m) => total + m[field], 0);
+    for (const field of ["salesRevenue", "interestIncome", "rentalIncome", "cogs", "grossProfit", "expenses", "netProfit"] as const) {
+      expect(sum(field), field).toBeCloseTo(data.summary[field], 2);
+    }
+  });
+
+  it("reads dates in any digit script and answers null without both bounds", async () => {
+    await addSale({ currency: "CHF", issueDate: "1403/08/01", lines: [line({ description: "قطعه", quantity: 1, unitPrice: 10 })] });
+    await addSale({ currency: "CHF", issueDate: "١٤٠٣-٠٨-٠٢", lines: [line({ description: "قطعه", quantity: 1, unitPrice: 20 })] });
+    await addSale({ currency: "CHF", issueDate: "۱۴۰۳/۰۹/۰۱", lines: [line({ description: "قطعه", quantity: 1, unitPrice: 40 })] });
+    const data = await report("CHF", { startDate: "1403/08/01", endDate: "۱۴۰۳/۰۸/۳۰" });
+    expect(data.summary).toMatchObject({ salesRevenue: 30, invoiceCount: 2 });
+    expect(data.monthly.map((m) => m.key)).toEqual(["1403/08"]);
+
+    for (const range of [
+      { startDate: "", endDate: "۱۴۰۳/۰۸/۳۰" },
+      { startDate: "۱۴۰۳/۰۸/۰۱" },
+      { startDate: "۱۴۰۳/۰۸/۰۱", endDate: "tomorrow" },
+    ]) {
+      expect(await getProfitLossData({ currency: "CHF", ...range })).toBeNull();
+    }
+  });
+});

@@ -1,0 +1,101 @@
+// The average purchase cost of goods up to a day: per catalogue id and per name, the purchases
+// in day order with running sums of quantity and cost, searched by halving.
+import { readAmount } from "../invoices/arithmetic";
+import { jalaliDayNumber } from "../expenses/dateToolkit";
+import { clamp, isPresent, lineGross, lineQuantity, trimmedText } from "./lineAmounts";
+import type { PurchaseFacts } from "./types";
+
+interface Entry {
+  day: number;
+  quantity: number;
+  unitCost: number;
+}
+
+interface Series {
+  days: number[];
+  /** Running sums up to and including each entry. */
+  quantities: number[];
+  costs: number[];
+}
+
+/**
+ * The share of its gross amount that a purchase costs after its document discount. Purchases
+ * ignore line discounts in their own totals, so the base is the sum of the lines' gross
+ * amounts, the same base the stored amount after discount was computed from.
+ */
+export function purchaseDiscountFactor(purchase: PurchaseFacts): number {
+  let base = 0;
+  for (const line of purchase.lines) base += lineGross(line);
+  if (base <= 0) return 1;
+  const after = isPresent(purchase.amountAfterDiscount)
+    ? readAmount(purchase.amountAfterDiscount)
+    : base - readAmount(purchase.discountAmount);
+  return clamp(after / base, 0, 1);
+}
+
+export class PurchaseCostIndex {
+  private readonly series = new Map<string, Series>();
+
+  /** `key` gives the name key of a description (see `nameKey`). */
+  constructor(purchases: readonly PurchaseFacts[], key: (text: unknown) => string) {
+    const entries = new Map<string, Entry[]>();
+    const file = (k: string, entry: Entry) => {
+      const list = entries.get(k);
+      if (list) list.push(entry);
+      else entries.set(k, [entry]);
+    };
+    for (const purchase of purchases) {
+      if (purchase.lines.length === 0) continue;
+      const day = jalaliDayNumber(purchase.issueDate);
+      if (day === null) continue;
+      const factor = purchaseDiscountFactor(purchase);
+      for (const line of purchase.lines) {
+        const quantity = lineQuantity(line);
+        if (!(quantity > 0)) continue;
+        const unitCost = (Math.max(0, lineGross(line)) * factor) / quantity;
+        if (!(unitCost > 0)) continue;
+        const entry = { day, quantity, unitCost };
+        const orgId = trimmedText(line.orgId);
+        if (orgId !== "") file(`id:${orgId}`, entry);
+        const name = key(line.description);
+        if (name !== "") file(`name:${name}`, entry);
+      }
+    }
+    for (const [k, list] of entries) {
+      // Stable: purchases of one day keep their order.
+      list.sort((a, b) => a.day - b.day);
+      const series: Series = { days: [], quantities: [], costs: [] };
+      let quantity = 0;
+      let cost = 0;
+      for (const entry of list) {
+        quantity += entry.quantity;
+        cost += entry.quantity * entry.unitCost;
+        series.days.push(entry.day);
+        series.quantities.push(quantity);
+        series.costs.push(cost);
+      }
+      this.series.set(k, series);
+    }
+  }
+
+  /** The quantity-weighted average unit cost of every purchase under `key` on or before
+   * `day`; null when there is none. */
+  averageUpTo(key: string, day: number): number | null {
+    const series = this.series.get(key);
+    if (!series) return null;
+    // The last entry whose day is not after `day`.
+    let low = 0;
+    let high = series.days.length - 1;
+    let found = -1;
+    while (low <= high) {
+      const mid = (low + high) >> 1;
+      if (series.days[mid]! <= day) {
+        found = mid;
+        low = mid + 1;
+      } else {
+        high = mid - 1;
+      }
+    }
+    return found < 0 ? null : series.costs[found]! / series.quantities[found]!;
+  }
+}

@@ -1,0 +1,9 @@
+// Handling the stored data as whole files: checkpoint before a backup, factory reset, putting
+// an archived database in place, reloading the stores, and the restart that ends them.
+export { checkpointDatabase } from "./checkpoint";
+export { resetAllStores } from "./resetStores";
+export { checkBackupDatabase } from "./backupDatabase";
+export { restoreDatabaseFromBackup } from "./restoreDatabase";
+export { reloadAllStores } from "./reloadStores";
+export { releaseDatabaseHold, restartProgram } from "./restart";
+export { DATABASE_FILE, DATABASE_HELD_REASON, RESET_DROP_ORDER } from "./databaseFiles";

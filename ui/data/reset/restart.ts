@@ -1,0 +1,19 @@
+// Ending a reset or restore: the program starts again, so no screen keeps the old data, and
+// the database hold ends with the old page.
+import { hasBridge, invoke } from "../bridge/client";
+import { holdOffDatabase } from "../db/sharedConnection";
+
+/** Restarts the program (in web mode, reloads the page). */
+export async function restartProgram(): Promise<void> {
+  if (!hasBridge()) {
+    window.location.reload();
+    return;
+  }
+  await invoke("plugin:process|restart");
+}
+
+/** Lets data-layer calls open the database again after a reset, for the restore's own steps
+ * that need it when the archive brought no database (its legacy import). */
+export function releaseDatabaseHold(): void {
+  holdOffDatabase(null);
+}

@@ -1,0 +1,10 @@
+// The text rules of the number entry field, kept apart from the component so they can be
+// checked directly.
+export { plainNumberText, shiftDecimalPoint, shortestDecimalText } from "./decimalText";
+export { latinNumberChars } from "./digitText";
+export { displayNumberText, type NumberFieldValue } from "./displayForm";
+export { isUnfinishedNumber, readTypedNumber } from "./readTyped";
+export { caretAfterRedraw } from "./caret";
+export { scaleNumberAtCaret, type ScaledText, type ScaleKey } from "./scaleKeys";
+export { allowsNegative, boundNumber, decideKey, type KeyDecision, type KeyPress } from "./keys";
+export { settleNumberText } from "./settle";

@@ -1,0 +1,47 @@
+// The dashboard frame in the real desktop window (run under xvfb-run).
+import { mkdirSync, mkdtempSync, rmSync, writeFileSync, copyFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { launchApp, repoRoot, type RunningApp } from "../../host/tests/desktop/app";
+import { distinctColours, pixels, poll, screenshot, startXvfb, windowsTitled, type Display } from "../../host/tests/desktop/x11";
+import { BUSINESS } from "./shell-support";
+
+const TITLE = "Vorna Invoice - ورنا فاکتور";
+const IDENTIFIER = "com.tomri.vorna-invoice-desktop";
+
+describe.skipIf(!process.env.DISPLAY)("the frame in the desktop window", () => {
+  let display: Display;
+  let app: RunningApp | undefined;
+  const config = mkdtempSync(join(tmpdir(), "vorna-desktop-config-"));
+
+  beforeAll(async () => {
+    display = await startXvfb();
+  });
+  afterAll(async () => {
+    await app?.dispose();
+    await display?.stop();
+    rmSync(config, { recursive: true, force: true });
+  });
+
+  it("opens on the dashboard frame for a finished setup", async () => {
+    mkdirSync(join(config, IDENTIFIER), { recursive: true });
+    writeFileSync(join(config, IDENTIFIER, "user-settings.json"), JSON.stringify({ ...BUSINESS, companyName: "فروشگاه نمونه" }));
+    app = await launchApp(display, { XDG_CONFIG_HOME: config });
+    const [id] = await poll("the main window", () => windowsTitled(display, TITLE), (ids) => ids.length === 1);
+    // The frame has drawn its menu: many colours from the anti-aliased text and icons.
+    try {
+      await poll("the frame to render", async () => distinctColours(await pixels(display, id!)), (n) => n >= 64, 30000, 300);
+    } catch (err) {
+      await screenshot(display, id!, "/tmp/shell-work/desk-fail.png");
+      console.log("STDERR", app.stderr());
+      throw err;
+    }
+    await new Promise((r) => setTimeout(r, 1500));
+    const shot = join(app.profile, "shell-desktop-frame.png");
+    await screenshot(display, id!, shot);
+    mkdirSync(join(repoRoot, "test-results"), { recursive: true });
+    copyFileSync(shot, join(repoRoot, "test-results", "shell-desktop-frame.png"));
+    expect(distinctColours(await pixels(display, id!))).toBeGreaterThanOrEqual(64);
+  });
+});

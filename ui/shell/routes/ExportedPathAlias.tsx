@@ -1,0 +1,17 @@
+// The window opens "index.html", and an exported page can be asked for by its file name
+// ("/dashboard/themes.html"): such an address is the route without ".html" ("/index" is "/").
+import { Navigate, useLocation } from "react-router";
+import { NotFoundPage } from "../pages/NotFoundPage";
+
+export function routeOfExportedPath(pathname: string): string | null {
+  if (!pathname.endsWith(".html")) return null;
+  const route = pathname.slice(0, -".html".length).replace(/(^|\/)index$/, "");
+  return route === "" ? "/" : route;
+}
+
+export function ExportedPathAlias({ framed = false }: { framed?: boolean }) {
+  const { pathname, search, hash } = useLocation();
+  const route = routeOfExportedPath(pathname);
+  if (route !== null) return <Navigate to={route + search + hash} replace />;
+  return <NotFoundPage framed={framed} />;
+}
