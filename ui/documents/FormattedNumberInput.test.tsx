@@ -141,6 +141,25 @@ describe("FormattedNumberInput", () => {
   });
 
   it.each([
+    ["Delete", "deleteContentForward", "۱۲|,۳۴۵", "۱,۲|۴۵"],
+    ["Backspace", "deleteContentBackward", "۱۲,|۳۴۵", "۱|,۳۴۵"],
+  ])("%s next to a separator deletes the digit beyond it", (key, inputType, before, after) => {
+    const { input } = setup();
+    paste(input, "12345");
+    const at = before.indexOf("|");
+    input.setSelectionRange(at, at);
+    expect(fireEvent.keyDown(input, { key })).toBe(true);
+    // what the browser does on its own: the one character at the caret goes
+    const gone = inputType === "deleteContentForward" ? at : at - 1;
+    act(() => {
+      valueSetter.call(input, input.value.slice(0, gone) + input.value.slice(gone + 1));
+      input.setSelectionRange(gone, gone);
+      fireEvent(input, new InputEvent("input", { bubbles: true, inputType }));
+    });
+    expect(caretMarked(input)).toBe(after);
+  });
+
+  it.each([
     [undefined, false, "-۵", "-5"],
     [undefined, true, "-۵", "-5"],
     [-100, false, "-۵", "-5"],

@@ -18,6 +18,7 @@ import { cn } from "../shell/ui/cn";
 import {
   caretAfterRedraw,
   decideKey,
+  deleteBeyondSeparator,
   displayNumberText,
   isUnfinishedNumber,
   readTypedNumber,
@@ -103,8 +104,13 @@ export function FormattedNumberInput({
   };
 
   const handleChange = (event: ChangeEvent<HTMLInputElement>): void => {
-    const typed = event.target.value;
-    const caret = event.target.selectionStart ?? typed.length;
+    let typed = event.target.value;
+    let caret = event.target.selectionStart ?? typed.length;
+    const kind = (event.nativeEvent as InputEvent).inputType;
+    if (kind === "deleteContentBackward" || kind === "deleteContentForward") {
+      const beyond = deleteBeyondSeparator(text, typed, kind === "deleteContentForward" ? "forward" : "backward");
+      if (beyond) ({ typed, caret } = beyond);
+    }
     const read = readTypedNumber(typed);
     if (read === null) {
       // Refused: the text stays, and the caret goes back to where the keystroke found it.

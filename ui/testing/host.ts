@@ -3,10 +3,11 @@
 import { spawn, type ChildProcess } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { join } from "node:path";
+import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 
-export const REPO_ROOT = fileURLToPath(new URL("../..", import.meta.url));
+// From the module's own file path: a URL relative to import.meta.url is rewritten by Vite in jsdom tests.
+export const REPO_ROOT = resolve(dirname(fileURLToPath(import.meta.url)), "..", "..");
 export const HOST_BINARY = process.env.VORNA_HOST_BINARY ?? join(REPO_ROOT, "build", "host", "vorna-invoice");
 
 export interface RunningHost {

@@ -2,7 +2,7 @@ import { describe, expect, it } from "vitest";
 import { useHost } from "../db/hostFixture";
 import { getDb } from "../db/sharedConnection";
 import { getAnalyticsData, getAnalyticsDataPurchases } from "./analytics";
-import { addSale, insertCustomer, insertPurchase, line } from "./reportFixtures";
+import { addSale, insertCustomer, addTestPurchase, line } from "./reportFixtures";
 
 useHost();
 
@@ -117,9 +117,9 @@ describe("sales analytics", () => {
 
 describe("purchase analytics", () => {
   it("sums the purchases of the range by month", async () => {
-    await insertPurchase({ issueDate: "۱۴۰۳/۰۳/۰۱", lines: [line({ description: "کالا", quantity: 2, unitPrice: 100 })] });
-    await insertPurchase({ issueDate: "1403/03/20", lines: [line({ description: "کالا", quantity: 1, unitPrice: 50 })], discount: { type: "percentage", value: 10 } });
-    await insertPurchase({ issueDate: "۱۴۰۴/۰۱/۰۱", lines: [line({ description: "کالا", quantity: 1, unitPrice: 50 })] });
+    await addTestPurchase({ issueDate: "۱۴۰۳/۰۳/۰۱", lines: [line({ description: "کالا", quantity: 2, unitPrice: 100 })] });
+    await addTestPurchase({ issueDate: "1403/03/20", lines: [line({ description: "کالا", quantity: 1, unitPrice: 50 })], discount: { type: "percentage", value: 10 } });
+    await addTestPurchase({ issueDate: "۱۴۰۴/۰۱/۰۱", lines: [line({ description: "کالا", quantity: 1, unitPrice: 50 })] });
     expect(await getAnalyticsDataPurchases("IRT", ...YEAR)).toEqual({
       summary: { count: 2, totalAmount: 245, paidAmount: 0, unpaidAmount: 245, paidCount: 0, partialCount: 0, unpaidCount: 2 },
       monthly: [{ monthKey: "۱۴۰۳/۰۳", totalAmount: 245, paidAmount: 0, unpaidAmount: 245, count: 2 }],

@@ -4,7 +4,7 @@ import { SQL_TRIM_CHARACTERS } from "../catalogue/itemCodes";
 import type { Db } from "../db/connection";
 import { getDb } from "../db/sharedConnection";
 import { round2 } from "../invoices/arithmetic";
-import { itemsSoldQuery, monthlyQuery, summaryQuery, topCustomersQuery, type AnalyticsQuery } from "./analyticsQueries";
+import { figuresQuery, itemsSoldQuery, type AnalyticsQuery } from "./analyticsQueries";
 import { dateNumberRange, rangedDocuments } from "./documentRange";
 import { monthKeyOf } from "./monthKey";
 import type { AnalyticsData, AnalyticsItemSold, AnalyticsMonth, AnalyticsSummary, AnalyticsTopCustomer, PurchaseAnalyticsData } from "./types";
@@ -15,22 +15,28 @@ type SqlRow = Record<string, unknown>;
 const amount = (value: unknown): number | null => (value === null || value === undefined ? null : round2(Number(value) || 0));
 const count = (value: unknown): number => Number(value) || 0;
 
-function readSummary(row: SqlRow | undefined): AnalyticsSummary {
-  const r = row ?? {};
+/** The whole range's figures: the months added up (sums stay null when every month's is). */
+function readSummary(months: readonly SqlRow[]): AnalyticsSummary {
+  const add = (field: string): number | null => {
+    let sum: number | null = null;
+    for (const m of months) if (m[field] !== null && m[field] !== undefined) sum = (sum ?? 0) + (Number(m[field]) || 0);
+    return amount(sum);
+  };
+  const total = (field: string): number => months.reduce((sum, m) => sum + count(m[field]), 0);
   return {
-    count: count(r.count),
-    totalAmount: amount(r.totalAmount),
-    paidAmount: amount(r.paidAmount),
-    unpaidAmount: amount(r.unpaidAmount),
-    paidCount: count(r.paidCount),
-    partialCount: count(r.partialCount),
-    unpaidCount: count(r.unpaidCount),
+    count: total("count"),
+    totalAmount: add("totalAmount"),
+    paidAmount: add("paidAmount"),
+    unpaidAmount: add("unpaidAmount"),
+    paidCount: total("paidCount"),
+    partialCount: total("partialCount"),
+    unpaidCount: total("unpaidCount"),
   };
 }
 
-function readMonths(rows: SqlRow[]): AnalyticsMonth[] {
+function readMonths(rows: readonly SqlRow[]): AnalyticsMonth[] {
   return rows.map((r) => ({
-    monthKey: monthKeyOf(r.monthKey) ?? String(r.monthKey ?? ""),
+    monthKey: monthKeyOf(r.k) ?? String(r.k ?? ""),
     totalAmount: amount(r.totalAmount),
     paidAmount: amount(r.paidAmount),
     unpaidAmount: amount(r.unpaidAmount),
@@ -38,16 +44,18 @@ function readMonths(rows: SqlRow[]): AnalyticsMonth[] {
   }));
 }
 
-function readTopCustomers(rows: SqlRow[]): AnalyticsTopCustomer[] {
-  return rows.map((r) => ({
-    customerId: typeof r.customerId === "string" && r.customerId !== "" ? r.customerId : null,
-    name: typeof r.name === "string" ? r.name : null,
-    invoiceCount: count(r.invoiceCount),
-    totalAmount: amount(r.totalAmount),
-  }));
+function readTopCustomers(rows: readonly SqlRow[]): AnalyticsTopCustomer[] {
+  return rows
+    .map((r) => ({
+      customerId: typeof r.k === "string" && r.k !== "" ? r.k : null,
+      name: typeof r.name === "string" ? r.name : null,
+      invoiceCount: count(r.count),
+      totalAmount: amount(r.totalAmount),
+    }))
+    .sort((a, b) => b.invoiceCount - a.invoiceCount || (b.totalAmount ?? 0) - (a.totalAmount ?? 0));
 }
 
-function readItemsSold(rows: SqlRow[]): AnalyticsItemSold[] {
+function readItemsSold(rows: readonly SqlRow[]): AnalyticsItemSold[] {
   return rows.map((r) => ({
     name: String(r.name ?? ""),
     unit: typeof r.unit === "string" ? r.unit : null,
@@ -57,18 +65,16 @@ function readItemsSold(rows: SqlRow[]): AnalyticsItemSold[] {
 
 const run = (db: Db, query: AnalyticsQuery): Promise<SqlRow[]> => db.select<SqlRow>(query.sql, query.values);
 
+const groups = (rows: readonly SqlRow[], grp: string): SqlRow[] => rows.filter((r) => r.grp === grp);
+
 export async function getAnalyticsDataWith(db: Db, currency: string, startDate: string, endDate: string): Promise<AnalyticsData> {
   const docs = await rangedDocuments(db, "invoices", currency, dateNumberRange(startDate, endDate));
-  const [summary, monthly, topCustomers, itemsSold] = await Promise.all([
-    run(db, summaryQuery(docs)),
-    run(db, monthlyQuery(docs)),
-    run(db, topCustomersQuery(docs)),
-    run(db, itemsSoldQuery(docs, SQL_TRIM_CHARACTERS)),
-  ]);
+  const [figures, itemsSold] = await Promise.all([run(db, figuresQuery(docs, true)), run(db, itemsSoldQuery(docs, SQL_TRIM_CHARACTERS))]);
+  const months = groups(figures, "month");
   return {
-    summary: readSummary(summary[0]),
-    monthly: readMonths(monthly),
-    topCustomers: readTopCustomers(topCustomers),
+    summary: readSummary(months),
+    monthly: readMonths(months),
+    topCustomers: readTopCustomers(groups(figures, "party")),
     itemsSold: readItemsSold(itemsSold),
   };
 }
@@ -86,8 +92,8 @@ export async function getAnalyticsDataPurchasesWith(
   endDate: string,
 ): Promise<PurchaseAnalyticsData> {
   const docs = await rangedDocuments(db, "purchases", currency, dateNumberRange(startDate, endDate));
-  const [summary, monthly] = await Promise.all([run(db, summaryQuery(docs)), run(db, monthlyQuery(docs))]);
-  return { summary: readSummary(summary[0]), monthly: readMonths(monthly) };
+  const months = groups(await run(db, figuresQuery(docs, false)), "month");
+  return { summary: readSummary(months), monthly: readMonths(months) };
 }
 
 /** Purchases of the currency issued from `startDate` to `endDate`: summary and months. */

@@ -8,54 +8,39 @@ export interface AnalyticsQuery {
   values: unknown[];
 }
 
-// One parse per document: the three amounts come out together as a small array.
-function figuresCtes(docs: RangedDocuments, partyColumn: string | null): string {
-  const party = partyColumn ? `COALESCE(d.${partyColumn}, '')` : "''";
-  return [
+// Amounts are compared with 0 after rounding to cents.
+const DEBT = "ROUND(COALESCE(debt, 0), 2)";
+const PAID = "ROUND(COALESCE(paid, 0), 2)";
+
+/**
+ * The months of the documents in range and, with `customers`, the five customers with the
+ * most invoices (ties: the larger total first; invoices without a customer form one group),
+ * from one reading of each document: rows of `grp` "month" (key = the month, every figure)
+ * and "party" (key = the customer id, `name`, `count` and `totalAmount`), months ascending.
+ */
+export function figuresQuery(docs: RangedDocuments, customers: boolean): AnalyticsQuery {
+  const party = customers ? "COALESCE(d.customerId, '')" : "''";
+  const ctes = [
     ...docs.ctes,
     `docs AS (SELECT ${docs.month} AS month_key, ${party} AS party_id, ` +
       "CASE WHEN json_valid(d.data) THEN json_extract(d.data, '$.calculations.total', '$.calculations.actualPaid', " +
       "'$.calculations.debt') END AS amounts " +
       `FROM ${docs.from} WHERE ${docs.where})`,
-    "figures AS (SELECT month_key, party_id, CAST(amounts ->> '$[0]' AS REAL) AS total, " +
+    "figures AS MATERIALIZED (SELECT month_key, party_id, CAST(amounts ->> '$[0]' AS REAL) AS total, " +
       "CAST(amounts ->> '$[1]' AS REAL) AS paid, CAST(amounts ->> '$[2]' AS REAL) AS debt FROM docs)",
-  ].join(", ");
-}
-
-// Amounts are compared with 0 after rounding to cents.
-const DEBT = "ROUND(COALESCE(debt, 0), 2)";
-const PAID = "ROUND(COALESCE(paid, 0), 2)";
-
-export function summaryQuery(docs: RangedDocuments): AnalyticsQuery {
+  ];
+  const months =
+    "SELECT 'month' AS grp, month_key AS k, NULL AS name, COUNT(*) AS count, SUM(total) AS totalAmount, SUM(paid) AS paidAmount, " +
+    `SUM(debt) AS unpaidAmount, COUNT(CASE WHEN ${DEBT} <= 0 THEN 1 END) AS paidCount, ` +
+    `COUNT(CASE WHEN ${DEBT} > 0 AND ${PAID} > 0 THEN 1 END) AS partialCount, ` +
+    `COUNT(CASE WHEN ${DEBT} > 0 AND ${PAID} <= 0 THEN 1 END) AS unpaidCount FROM figures GROUP BY month_key`;
+  const parties =
+    "SELECT * FROM (SELECT 'party' AS grp, g.party_id AS k, c.name AS name, g.count AS count, g.totalAmount AS totalAmount, " +
+    "NULL AS paidAmount, NULL AS unpaidAmount, 0 AS paidCount, 0 AS partialCount, 0 AS unpaidCount " +
+    "FROM (SELECT party_id, COUNT(*) AS count, SUM(total) AS totalAmount FROM figures GROUP BY party_id) g " +
+    "LEFT JOIN customers c ON g.party_id != '' AND c.id = g.party_id ORDER BY g.count DESC, g.totalAmount DESC LIMIT 5)";
   return {
-    sql:
-      `WITH ${figuresCtes(docs, null)} SELECT COUNT(*) AS count, SUM(total) AS totalAmount, SUM(paid) AS paidAmount, ` +
-      `SUM(debt) AS unpaidAmount, COUNT(CASE WHEN ${DEBT} <= 0 THEN 1 END) AS paidCount, ` +
-      `COUNT(CASE WHEN ${DEBT} > 0 AND ${PAID} > 0 THEN 1 END) AS partialCount, ` +
-      `COUNT(CASE WHEN ${DEBT} > 0 AND ${PAID} <= 0 THEN 1 END) AS unpaidCount FROM figures`,
-    values: docs.values,
-  };
-}
-
-export function monthlyQuery(docs: RangedDocuments): AnalyticsQuery {
-  return {
-    sql:
-      `WITH ${figuresCtes(docs, null)} SELECT month_key AS monthKey, SUM(total) AS totalAmount, SUM(paid) AS paidAmount, ` +
-      "SUM(debt) AS unpaidAmount, COUNT(*) AS count FROM figures GROUP BY month_key ORDER BY month_key ASC",
-    values: docs.values,
-  };
-}
-
-/** The five customers with the most invoices (ties: the larger total first); invoices without
- * a customer form one group. */
-export function topCustomersQuery(docs: RangedDocuments): AnalyticsQuery {
-  return {
-    sql:
-      `WITH ${figuresCtes(docs, "customerId")}, ` +
-      "groups AS (SELECT party_id, COUNT(*) AS invoiceCount, SUM(total) AS totalAmount FROM figures GROUP BY party_id) " +
-      "SELECT g.party_id AS customerId, c.name AS name, g.invoiceCount AS invoiceCount, g.totalAmount AS totalAmount " +
-      "FROM groups g LEFT JOIN customers c ON g.party_id != '' AND c.id = g.party_id " +
-      "ORDER BY g.invoiceCount DESC, g.totalAmount DESC LIMIT 5",
+    sql: `WITH ${ctes.join(", ")} ${months}${customers ? ` UNION ALL ${parties}` : ""} ORDER BY 1, 2`,
     values: docs.values,
   };
 }

@@ -8,13 +8,3 @@ export type {
   PurchaseAnalyticsData,
 } from "./types";
 export { getAnalyticsData, getAnalyticsDataPurchases, getAnalyticsDataPurchasesWith, getAnalyticsDataWith } from "./analytics";
-export {
-  dateNumberRange,
-  documentDateClass,
-  EMPTY_DATE_RANGE,
-  rangedDocuments,
-  rangedDocumentsOf,
-  type DateNumberRange,
-  type RangedDocuments,
-} from "./documentRange";
-export { monthKeyOf } from "./monthKey";

@@ -1,5 +1,5 @@
-// Documents for the report tests: sales through the invoice data layer, and the rows that have
-// no data-layer writer here (purchases, catalogue items, customers) as plain well-formed rows.
+// Documents for the report tests, through the invoice and purchase data layers; catalogue items
+// and customers as plain well-formed rows.
 import { getDb } from "../db/sharedConnection";
 import type { LineItem } from "../format";
 import {
@@ -12,6 +12,7 @@ import {
   calculateTax,
   calculateTotal,
 } from "../invoices";
+import { addPurchase } from "../purchases";
 
 export interface LineSeed {
   description: string;
@@ -95,36 +96,31 @@ export interface PurchaseSeed {
 
 let purchaseNumber = 0;
 
-/** A purchase row as purchase storage writes it (no line discounts in its amounts). */
-export async function insertPurchase(seed: PurchaseSeed): Promise<string> {
+/** Stores a purchase through the purchase data layer (no line discounts in its amounts, as
+ * the purchase form computes them); answers its id. */
+export async function addTestPurchase(seed: PurchaseSeed): Promise<string> {
   purchaseNumber += 1;
-  const id = crypto.randomUUID();
   const subtotal = calculateSubtotal(seed.lines);
   const discountAmount = calculateDiscount(subtotal, seed.discount?.type ?? "fixed", seed.discount?.value ?? 0);
   const amountAfterDiscount = calculateAmountAfterDiscount(subtotal, discountAmount);
   const taxAmount = calculateTax(amountAfterDiscount, seed.taxRate ?? 0);
   const total = calculateTotal(amountAfterDiscount, taxAmount);
-  const data = {
+  const stored = await addPurchase({
+    id: crypto.randomUUID(),
+    purchaseNumber: String(purchaseNumber),
+    supplier: null,
+    issueDate: seed.issueDate,
+    currency: seed.currency ?? "IRT",
     date: "2024-01-01",
     dateType: "fa",
-    dueDate: "",
-    paidDate: null,
     items: seed.lines,
     discountType: seed.discount?.type ?? "fixed",
     discountValue: seed.discount?.value ?? 0,
     taxRate: seed.taxRate ?? 0,
-    notes: "",
-    bankDetails: null,
     paymentData: [],
-    calculations: { subtotal, discountAmount, amountAfterDiscount, taxAmount, total, actualPaid: 0, debt: total },
-    withCheque: false,
-  };
-  const db = await getDb();
-  await db.execute(
-    "INSERT INTO purchases (id, purchaseNumber, supplierId, issueDate, currency, isPaid, data) VALUES (?, ?, '', ?, ?, 0, ?)",
-    [id, String(purchaseNumber), seed.issueDate, seed.currency ?? "IRT", JSON.stringify(data)],
-  );
-  return id;
+    calculations: { subtotal, discountAmount, amountAfterDiscount, taxAmount, total },
+  });
+  return stored.id;
 }
 
 export async function insertItem(item: { id: string; name: string; buyPrice?: number; unit?: string; price?: number }): Promise<void> {

@@ -1,26 +1,27 @@
-// The date number (y*10000 + m*100 + d) of a cheque's date column in SQL, for the register's
-// order. A date written as the date field writes it (four, two and two digits of any script)
-// is read digit by digit; anything else goes through the general reader; no date gives 0.
+// The order of a cheque's date columns in SQL, for the register's list. The key is the date
+// written with Persian digits as "YYYY/MM/DD", whose text order is the order of the date
+// numbers (y*10000 + m*100 + d): a date already written so (what the date field writes) is
+// its own key and costs only a pattern test; a date written any other way is read through the
+// general reader and written so; no date, or an unreadable one, gives the empty key, first.
 import { sqlDateNumber } from "../db/sqlDateNumber";
+import { PERSIAN_DIGITS } from "../db/sqlText";
 
 type DateColumn = "dueDate" | "date";
 
-const ANY_DIGIT = "[0-9\u0660-\u0669\u06f0-\u06f9]";
-const SHAPE_GLOB = `${ANY_DIGIT.repeat(4)}[/-]${ANY_DIGIT.repeat(2)}[/-]${ANY_DIGIT.repeat(2)}`;
-// The digits of the three scripts all carry their value in the low four bits of their code.
-const WEIGHTS: readonly [number, number][] = [
-  [1, 10000000],
-  [2, 1000000],
-  [3, 100000],
-  [4, 10000],
-  [6, 1000],
-  [7, 100],
-  [9, 10],
-  [10, 1],
-];
+const DIGIT = `[${PERSIAN_DIGITS[0]}-${PERSIAN_DIGITS[9]}]`;
+export const PERSIAN_DATE_GLOB = `${DIGIT.repeat(4)}/${DIGIT.repeat(2)}/${DIGIT.repeat(2)}`;
 
-export function chequeDateNumber(column: DateColumn): string {
+/** Latin digits of `expr` (a text of digits) written as Persian digits. */
+function persianDigitsOf(expr: string): string {
+  let out = expr;
+  for (let d = 0; d <= 9; d += 1) out = `replace(${out}, '${d}', '${PERSIAN_DIGITS[d]}')`;
+  return out;
+}
+
+export function chequeDateKey(column: DateColumn): string {
   if (column !== "dueDate" && column !== "date") throw new Error(`not a cheque date column: ${String(column)}`);
-  const digits = WEIGHTS.map(([pos, weight]) => `(unicode(substr(${column}, ${pos}, 1)) % 16) * ${weight}`).join(" + ");
-  return `(CASE WHEN ${column} IS NULL OR ${column} = '' THEN 0 WHEN ${column} GLOB '${SHAPE_GLOB}' THEN ${digits} ELSE ${sqlDateNumber(column)} END)`;
+  const written =
+    `(SELECT CASE WHEN n = 0 THEN '' ELSE substr(t, 1, 4) || '/' || substr(t, 5, 2) || '/' || substr(t, 7, 2) END ` +
+    `FROM (SELECT n, ${persianDigitsOf("printf('%08d', n)")} AS t FROM (SELECT ${sqlDateNumber(column)} AS n)))`;
+  return `(CASE WHEN ${column} GLOB '${PERSIAN_DATE_GLOB}' THEN ${column} WHEN ${column} IS NULL OR ${column} = '' THEN '' ELSE ${written} END)`;
 }

@@ -4,7 +4,8 @@ import { pageWindow } from "../db/paging";
 import { getDb } from "../db/sharedConnection";
 import { LIKE_ESCAPE, likeContains } from "../db/sqlText";
 import { round2 } from "../invoices/arithmetic";
-import { chequeDateNumber } from "./chequeDates";
+import { chequeDateKey } from "./chequeDates";
+import { placeholders } from "../catalogue/chunks";
 import { readCheque, SELECT_CHEQUE, text } from "./chequeRecord";
 import type { Cheque, ChequeDirection, ChequeQueryOptions, ChequeStatus, ChequesSummary, ChequeTally, PagedResult } from "./types";
 
@@ -49,31 +50,34 @@ function conditions(options: ChequeQueryOptions): { sql: string; values: unknown
   return { sql: tests.length ? `WHERE ${tests.join(" AND ")}` : "", values };
 }
 
-/** The statements of a page, for the benchmark's baseline as well. */
+/** The statements of a page (the benchmark's baseline sends the same): the count, the rowids
+ * of the page in order (only the sort keys of the matching rows are read), then those rows. */
 export function chequePageStatements(page: number, pageSize: number, options: ChequeQueryOptions) {
   const where = conditions(options);
   const { limit, offset } = pageWindow(page, pageSize, CHEQUE_PAGE_SIZE);
-  // Rows without a due date (date number 0) come first; ties by the payment's date.
-  const order = `ORDER BY ${chequeDateNumber("dueDate")}, ${chequeDateNumber("date")}, rowid`;
+  // Rows without a due date come first; ties by the payment's date.
+  const order = `ORDER BY ${chequeDateKey("dueDate")}, ${chequeDateKey("date")}, rowid`;
   return {
-    page: {
-      sql: `${SELECT_CHEQUE.replace("SELECT ", "SELECT COUNT(*) OVER () AS matchCount, ")} ${where.sql} ${order} LIMIT ? OFFSET ?`,
-      values: [...where.values, limit, offset],
-    },
     count: { sql: `SELECT COUNT(*) AS n FROM cheques ${where.sql}`, values: where.values },
+    rowids: { sql: `SELECT rowid AS rid FROM cheques ${where.sql} ${order} LIMIT ? OFFSET ?`, values: [...where.values, limit, offset] },
+    rows: (rowids: readonly number[]) => ({
+      sql: `${SELECT_CHEQUE.replace("SELECT ", "SELECT rowid AS rid, ")} WHERE rowid IN (${placeholders(rowids.length)})`,
+      values: [...rowids],
+    }),
     offset,
   };
 }
 
 export async function getChequesWith(db: Db, page = 1, pageSize = CHEQUE_PAGE_SIZE, options: ChequeQueryOptions = {}): Promise<PagedResult<Cheque>> {
   const statements = chequePageStatements(page, pageSize, options);
-  const rows = await db.select<Record<string, unknown>>(statements.page.sql, statements.page.values);
-  let totalCount = Number(rows[0]?.matchCount ?? 0) || 0;
-  if (rows.length === 0 && statements.offset > 0) {
-    const [count] = await db.select<{ n: number }>(statements.count.sql, statements.count.values);
-    totalCount = Number(count?.n ?? 0) || 0;
-  }
-  return { data: rows.map(readCheque), totalCount };
+  const [count] = await db.select<{ n: number }>(statements.count.sql, statements.count.values);
+  const totalCount = Number(count?.n ?? 0) || 0;
+  if (totalCount <= statements.offset) return { data: [], totalCount };
+  const ids = (await db.select<{ rid: number }>(statements.rowids.sql, statements.rowids.values)).map((r) => r.rid);
+  if (ids.length === 0) return { data: [], totalCount };
+  const rows = statements.rows(ids);
+  const byRowid = new Map((await db.select<Record<string, unknown>>(rows.sql, rows.values)).map((row) => [Number(row.rid), row]));
+  return { data: ids.flatMap((rid) => (byRowid.has(rid) ? [readCheque(byRowid.get(rid)!)] : [])), totalCount };
 }
 
 /** One page of the register, ordered by due date (rows without one first), then by the

@@ -7,18 +7,29 @@ import { partyDisplayName, type PurchaseChequeSource, type SaleChequeSource } fr
 
 /** A document's data is readable when empty (an empty document) or valid JSON. */
 const READABLE = (alias: string) => `(${alias}.data IS NULL OR ${alias}.data = '' OR json_valid(${alias}.data))`;
-const ARRAY_AT = (alias: string, path: string) =>
-  `CASE WHEN json_valid(${alias}.data) AND json_type(${alias}.data, '${path}') = 'array' THEN json_extract(${alias}.data, '${path}') END`;
+const PARSED = (alias: string) => `CASE WHEN json_valid(${alias}.data) THEN ${alias}.data ELSE '{}' END`;
+
+/** The cheque payments of a document with their positions in `paymentData` (a payment without
+ * an id is keyed by its position), as a JSON list of [position, payment]. */
+const CHEQUE_PAYMENTS = (alias: string) =>
+  `(SELECT json_group_array(json_array(p.key, json(p.value))) FROM json_each(${PARSED(alias)}, '$.paymentData') p ` +
+  `WHERE json_type(${PARSED(alias)}, '$.paymentData') = 'array' AND p.type = 'object' AND json_extract(p.value, '$.isCheque') = 1)`;
+
+/** The instalments that hold a cheque or belong to a cheque group (the rest never make a row). */
+const CHEQUE_INSTALLMENTS = (alias: string) =>
+  `(SELECT json_group_array(json(q.value)) FROM json_each(${PARSED(alias)}, '$.installmentData.installments') q ` +
+  `WHERE json_type(${PARSED(alias)}, '$.installmentData.installments') = 'array' AND q.type = 'object' ` +
+  "AND (json_extract(q.value, '$.isCheque') = 1 OR COALESCE(json_extract(q.value, '$.chequeGroupId'), '') != ''))";
 
 export const SALE_SOURCE_SELECT =
   `SELECT i.id, i.currency, i.customerId, c.name AS customerName, ${READABLE("i")} AS readable, ` +
-  `${ARRAY_AT("i", "$.paymentData")} AS payments, ${ARRAY_AT("i", "$.installmentData.installments")} AS installments, ` +
+  `${CHEQUE_PAYMENTS("i")} AS payments, ${CHEQUE_INSTALLMENTS("i")} AS installments, ` +
   `CASE WHEN json_valid(i.data) THEN json_extract(i.data, '$.customer.name') END AS documentCustomerName ` +
   "FROM invoices i LEFT JOIN customers c ON c.id = i.customerId";
 
 export const PURCHASE_SOURCE_SELECT =
   `SELECT p.id, p.currency, p.supplierId, s.name AS supplierName, ${READABLE("p")} AS readable, ` +
-  `${ARRAY_AT("p", "$.paymentData")} AS payments ` +
+  `${CHEQUE_PAYMENTS("p")} AS payments ` +
   "FROM purchases p LEFT JOIN suppliers s ON s.id = p.supplierId";
 
 export interface SaleSourceRow {
@@ -48,7 +59,19 @@ export class UnreadableDocumentError extends Error {
   }
 }
 
-const parseList = (json: string | null): unknown => (json ? JSON.parse(json) : []);
+const parseList = (json: string | null): unknown[] => {
+  const list: unknown = json ? JSON.parse(json) : [];
+  return Array.isArray(list) ? list : [];
+};
+
+/** The cheque payments back in their places of `paymentData` (the other places left empty). */
+function paymentsInPlace(json: string | null): unknown[] {
+  const payments: unknown[] = [];
+  for (const entry of parseList(json)) {
+    if (Array.isArray(entry) && typeof entry[0] === "number") payments[entry[0]] = entry[1];
+  }
+  return payments;
+}
 
 export function saleSource(row: SaleSourceRow): SaleChequeSource {
   if (Number(row.readable) !== 1) throw new UnreadableDocumentError("sales", row.id);
@@ -57,7 +80,7 @@ export function saleSource(row: SaleSourceRow): SaleChequeSource {
     currency: text(row.currency) || null,
     customerId: text(row.customerId) || null,
     partyName: partyDisplayName(row.customerName, row.documentCustomerName),
-    paymentData: parseList(row.payments),
+    paymentData: paymentsInPlace(row.payments),
     installments: parseList(row.installments),
   };
 }
@@ -69,7 +92,7 @@ export function purchaseSource(row: PurchaseSourceRow): PurchaseChequeSource {
     currency: text(row.currency) || null,
     supplierId: text(row.supplierId) || null,
     partyName: partyDisplayName(row.supplierName, null),
-    paymentData: parseList(row.payments),
+    paymentData: paymentsInPlace(row.payments),
   };
 }
 

@@ -1,11 +1,34 @@
-// The application data context and its selector hooks.
+// The application data context, its selector hooks, and the stand-alone payroll and rental sets.
 export { AppDataProvider } from "./AppDataProvider";
+export { AppDataContext, type AppDataContextValue } from "./AppDataContext";
+export { announceDataUpdated, DATA_UPDATED_EVENT, SETTINGS_CHANGED_EVENT, type SettingsChangedDetail } from "./events";
 export {
-  AppDataContext,
-  DATA_UPDATED_EVENT,
-  SETTINGS_CHANGED_EVENT,
-  type AppDataContextValue,
-  type SettingsChangedDetail,
-} from "./AppDataContext";
-export { useAppData, useCustomers, useSettings, useSuppliers } from "./hooks";
+  useAppData,
+  useCustomers,
+  useInstallmentSales,
+  useInvoices,
+  useItems,
+  useLedger,
+  useNotes,
+  usePurchases,
+  useSettings,
+  useSuppliers,
+} from "./hooks";
+export { FALLBACK_CURRENCY, FALLBACK_LOCALE, FALLBACK_UNIT, useBankDetails, useCurrency, useDefaultUnit, useLocale } from "./settingsSelectors";
+export { payrollAccessors, usePayroll, type PayrollAccessors } from "./payrollAccessors";
+export { rentalAccessors, useRentals, type RentalAccessors } from "./rentalAccessors";
 export { applySettingsChange, dispatchSettingsChanged } from "./settingsEvents";
+export { ensureCustomerWith, type DocumentParty, type EnsuredParty } from "./ensureCustomer";
+export {
+  addCustomerUnlessDuplicateWith,
+  updateCustomerUnlessDuplicateWith,
+  type AddCustomerAnswer,
+  type UpdateCustomerAnswer,
+} from "./customerSave";
+export { CUSTOMER_PARTY_WORD, partyExistsMessage, type PartyExists } from "./partyRefusal";
+export type { CustomerAccessors } from "./customerAccessors";
+export type { SupplierAccessors } from "./supplierAccessors";
+export type { CloseAnswer, InvoiceAccessors } from "./invoiceAccessors";
+export type { PurchaseAccessors, PurchaseStatsAnswer } from "./purchaseAccessors";
+export type { InstalmentAccessors } from "./instalmentAccessors";
+export type { LedgerAccessors } from "./ledgerAccessors";

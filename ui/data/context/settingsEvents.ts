@@ -1,10 +1,7 @@
 // Laying a "settings-changed" detail over held settings.
 import type { UserSettings } from "../settings";
-import { SETTINGS_CHANGED_EVENT, type SettingsChangedDetail } from "./AppDataContext";
-
-function isRecord(value: unknown): value is Record<string, unknown> {
-  return typeof value === "object" && value !== null && !Array.isArray(value);
-}
+import { SETTINGS_CHANGED_EVENT, type SettingsChangedDetail } from "./events";
+import { isRecord } from "./guard";
 
 /** The held settings with the change applied; the same object when the detail names no change.
  * Settings that are not held yet stay null: a business appears only through a fresh read. */
@@ -16,5 +13,6 @@ export function applySettingsChange(settings: UserSettings | null, detail: unkno
 }
 
 export function dispatchSettingsChanged(detail: SettingsChangedDetail): void {
+  if (typeof window === "undefined") return;
   window.dispatchEvent(new CustomEvent(SETTINGS_CHANGED_EVENT, { detail }));
 }

@@ -9,8 +9,20 @@ export {
   STARTUP_MIGRATIONS,
   startupMigrationRuns,
   type StartupMigration,
+  STARTUP_MIGRATION_ORDER,
+  orderedStartupMigrations,
 } from "./startupMigrations";
-export { createMemoryDb } from "./memoryDb";
+export { createMemoryDb, MemoryDb } from "./memoryDb";
+export {
+  clearMemoryTables,
+  createMemoryTables,
+  MEMORY_TABLE_NAMES,
+  memoryTable,
+  pageMemoryTables,
+  type MemoryTableName,
+  type MemoryTables,
+} from "./memoryTables";
+export { holdOffDatabase } from "./sharedConnection";
 export { ARABIC_DIGITS, LIKE_ESCAPE, likeContains, PERSIAN_DIGITS, sqlTranslateChars } from "./sqlText";
 export { sqlDateNumber, sqlDateNumberOfText, sqlDateText } from "./sqlDateNumber";
 export { limitValue, pageWindow, type PageWindow } from "./paging";

@@ -15,8 +15,6 @@ import {
 } from "../expenses";
 import { addPersonnel, getPersonnel } from "../payroll";
 import { addSmsHistory, clearSmsHistory, getSmsHistory } from "../sms";
-import { DEFAULT_USER_SETTINGS, inMemoryStores, openSettingsStore, USER_SETTINGS_STORE } from "../settings";
-import { resetMemorySettingsStores } from "../settings/settingsStore";
 
 let log: MockInstance<typeof console.log>;
 
@@ -148,21 +146,5 @@ describe("expenses in web mode", () => {
     expect(memoryTable("expenses")).toEqual([]);
     expect(memoryTable("expense_payments")).toEqual([]);
     expect(memoryTable("cheques")).toEqual([]);
-  });
-});
-
-describe("the memory settings store", () => {
-  it("starts from the defaults, logs reload and save, and starts again after a reset", async () => {
-    const store = await openSettingsStore(USER_SETTINGS_STORE, inMemoryStores[USER_SETTINGS_STORE]!);
-    expect(store.persistent).toBe(false);
-    await store.set("companyName", "ورنا");
-    expect(await (await openSettingsStore(USER_SETTINGS_STORE, {})).get("companyName")).toBe("ورنا");
-    await store.reload();
-    await store.save();
-    expect(log.mock.calls).toEqual([["Reloaded user-settings"], ["Saved user-settings"]]);
-
-    resetMemorySettingsStores();
-    const fresh = await openSettingsStore(USER_SETTINGS_STORE, inMemoryStores[USER_SETTINGS_STORE]!);
-    expect(await fresh.get()).toEqual(DEFAULT_USER_SETTINGS);
   });
 });

@@ -38,4 +38,12 @@ describe("the start-up migration chain", () => {
     const notes = await db.select<{ id: string }>("SELECT id FROM notes ORDER BY rowid");
     expect(notes.map((n) => n.id)).toEqual(["first", "last"]);
   });
+
+  it("runs the known steps in the chain's order wherever they are listed, other steps after them", async () => {
+    const db = await getDb();
+    const seen: string[] = [];
+    const step = (name: string): StartupMigration => ({ name, run: async () => void seen.push(name) });
+    await runStartupMigrations(db, [step("backfillRentalLedger"), step("extra"), step("backfillCheques"), step("migrateLegacyItemsNotes"), step("later")]);
+    expect(seen).toEqual(["migrateLegacyItemsNotes", "backfillCheques", "backfillRentalLedger", "extra", "later"]);
+  });
 });

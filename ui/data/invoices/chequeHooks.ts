@@ -17,11 +17,16 @@ export interface InvoiceChequeHooks {
     changes: { isSubmitted: boolean },
     options: { fromLinkedInvoice: true },
   ): Promise<unknown>;
+  /** "cheque_transferred" when deleting these sales (or, with a payment id, that payment of
+   * the one sale) would take away the source of a cheque passed on to someone; null when
+   * nothing stands in the way. */
+  transferredChequeBlock(db: Db, invoiceIds: readonly string[], paymentId?: string): Promise<"cheque_transferred" | null>;
 }
 
 const NO_HOOKS: InvoiceChequeHooks = Object.freeze({
   syncInvoiceCheques: async () => {},
   updateLinkedPurchasePayment: async () => null,
+  transferredChequeBlock: async () => null,
 });
 
 let hooks: InvoiceChequeHooks = NO_HOOKS;

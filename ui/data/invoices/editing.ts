@@ -15,6 +15,7 @@ import {
 } from "./invoiceDocument";
 import { insertIssueRows, invoiceRowText, invoiceRowType } from "./invoiceLedger";
 import { paidState } from "./issuing";
+import { invoiceChequeHooks } from "./chequeHooks";
 import type { PaymentRecord } from "./paymentRecords";
 import type { InvoiceDocument, InvoiceInput, InvoiceRow, StoredInvoice } from "./types";
 
@@ -126,24 +127,30 @@ async function deleteInvoicesWith(tx: Db, ids: readonly string[]): Promise<void>
   }
 }
 
-export async function deleteInvoiceWith(db: Db, id: string): Promise<true> {
-  await db.transaction((tx) => deleteInvoicesWith(tx, [id]));
-  return true;
+/** A refusal: a cheque of the invoice was passed on (transferred); revert the transfer first. */
+export type DeleteInvoiceResult = true | { error: "cheque_transferred" };
+
+export async function deleteInvoiceWith(db: Db, id: string): Promise<DeleteInvoiceResult> {
+  return deleteInvoicesBatchWith(db, [id]);
 }
 
 /** Deletes an invoice with its ledger rows and derived cheques, returning its stock. */
-export async function deleteInvoice(id: string): Promise<true> {
+export async function deleteInvoice(id: string): Promise<DeleteInvoiceResult> {
   return deleteInvoiceWith(await getDb(), id);
 }
 
-export async function deleteInvoicesBatchWith(db: Db, ids: readonly string[] | null | undefined): Promise<true> {
+export async function deleteInvoicesBatchWith(db: Db, ids: readonly string[] | null | undefined): Promise<DeleteInvoiceResult> {
   const list = idList(ids);
   if (list.length === 0) return true;
-  await db.transaction((tx) => deleteInvoicesWith(tx, list));
-  return true;
+  return db.transaction(async (tx) => {
+    const blocked = await invoiceChequeHooks().transferredChequeBlock(tx, list);
+    if (blocked) return { error: blocked };
+    await deleteInvoicesWith(tx, list);
+    return true as const;
+  });
 }
 
-export async function deleteInvoicesBatch(ids: readonly string[] | null | undefined): Promise<true> {
+export async function deleteInvoicesBatch(ids: readonly string[] | null | undefined): Promise<DeleteInvoiceResult> {
   if (!ids || ids.length === 0) return true;
   return deleteInvoicesBatchWith(await getDb(), ids);
 }

@@ -47,6 +47,7 @@ export {
   updateInvoice,
   updateInvoiceWith,
   type CloseInvoiceResult,
+  type DeleteInvoiceResult,
 } from "./editing";
 export {
   addPaymentToInvoice,

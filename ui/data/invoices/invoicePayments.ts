@@ -188,10 +188,17 @@ export async function updatePaymentToInvoice(
   return updatePaymentToInvoiceWith(await getDb(), invoiceId, paymentId, changes, options);
 }
 
-export async function deletePaymentFromInvoiceWith(db: Db, invoiceId: string, paymentId: string): Promise<RecomputedInvoice | null> {
+export async function deletePaymentFromInvoiceWith(
+  db: Db,
+  invoiceId: string,
+  paymentId: string,
+): Promise<RecomputedInvoice | { error: "cheque_transferred" } | null> {
   return db.transaction(async (tx) => {
     const row = await readInvoice(tx, invoiceId);
     if (!row) return null;
+    // The payment's cheque was passed on: its transfer is reverted first.
+    const blocked = await invoiceChequeHooks().transferredChequeBlock(tx, [invoiceId], paymentId);
+    if (blocked) return { error: blocked };
     const doc = parseInvoiceDocument(row.data);
     const payments = Array.isArray(doc.paymentData) ? doc.paymentData : [];
     const kept = payments.filter((p) => p.id !== paymentId);
@@ -207,7 +214,11 @@ export async function deletePaymentFromInvoiceWith(db: Db, invoiceId: string, pa
   });
 }
 
-/** Removes a payment; the recomputed invoice, or null when there is no such invoice or payment. */
-export async function deletePaymentFromInvoice(invoiceId: string, paymentId: string): Promise<RecomputedInvoice | null> {
+/** Removes a payment; the recomputed invoice, or null when there is no such invoice or payment;
+ * refused while the payment's cheque is transferred. */
+export async function deletePaymentFromInvoice(
+  invoiceId: string,
+  paymentId: string,
+): Promise<RecomputedInvoice | { error: "cheque_transferred" } | null> {
   return deletePaymentFromInvoiceWith(await getDb(), invoiceId, paymentId);
 }

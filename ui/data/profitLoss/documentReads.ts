@@ -1,7 +1,6 @@
-// Reading the sales and purchases of the report. Only what the engine needs leaves the
-// database (the lines as small arrays and four amounts), and the rows come in slices, so a
-// large book never travels as one huge answer. A document whose JSON cannot be read is used
-// with empty data and a warning.
+// Reading the sales and purchases of the report: the lines and the few amounts the engine
+// needs, in parallel slices, so a large book never travels as one huge answer. A document
+// whose JSON cannot be read is used with empty data and a warning.
 import { documentDateClass, rangedDocumentsOf, type DateNumberRange } from "../analytics/documentRange";
 import type { Db } from "../db/connection";
 import type { DatedTable } from "../invoices/issueDateOrder";
@@ -9,14 +8,6 @@ import type { DocumentLine, PurchaseFacts, SaleFacts } from "./types";
 
 /** Rows per slice of the detail reads. */
 const SLICE = 5000;
-
-const LINE_FIELDS = ["description", "quantity", "unitPrice", "discountType", "discountValue", "orgId", "unit"] as const;
-
-// The lines of a document as one JSON array of arrays (fields in LINE_FIELDS order).
-const LINES_SQL =
-  "CASE WHEN json_type(d.data, '$.items') = 'array' THEN (SELECT json_group_array(json_array(" +
-  LINE_FIELDS.map((f) => `li.value ->> '$.${f}'`).join(", ") +
-  ")) FROM json_each(d.data, '$.items') li WHERE li.type = 'object') END";
 
 const DETAILS: Readonly<Record<DatedTable, { number: string; head: readonly string[] }>> = Object.freeze({
   invoices: {
@@ -32,7 +23,7 @@ function detailSql(table: DatedTable): string {
     `SELECT d.rowid AS rid, d.id AS id, d.${number} AS number, d.issueDate AS issueDate, json_valid(d.data) AS ok, ` +
     `CASE WHEN json_valid(d.data) THEN json_extract(d.data, ${head.map((p) => `'${p}'`).join(", ")}) END AS head, ` +
     `CASE WHEN json_valid(d.data) THEN CASE WHEN json_type(d.data, '$.installmentData') NOT IN ('null') THEN 1 ELSE 0 END END AS hasPlan, ` +
-    `CASE WHEN json_valid(d.data) THEN ${LINES_SQL} END AS lines ` +
+    "CASE WHEN json_valid(d.data) THEN CASE WHEN json_type(d.data, '$.items') = 'array' THEN json_extract(d.data, '$.items') END END AS lines " +
     `FROM ${table} d WHERE d.rowid IN (SELECT value FROM json_each(?))`
   );
 }
@@ -60,14 +51,9 @@ export interface ReadDocument {
 
 function readLines(text: string | null): DocumentLine[] {
   if (!text) return [];
-  const rows = JSON.parse(text) as unknown[][];
-  return rows.map((values) => {
-    const line: Record<string, unknown> = {};
-    LINE_FIELDS.forEach((field, i) => {
-      line[field] = values[i];
-    });
-    return line as DocumentLine;
-  });
+  const lines: unknown = JSON.parse(text);
+  if (!Array.isArray(lines)) return [];
+  return lines.filter((line): line is DocumentLine => typeof line === "object" && line !== null && !Array.isArray(line));
 }
 
 function readDocument(row: DetailRow): ReadDocument {

@@ -6,7 +6,7 @@ import { getDb } from "../db/sharedConnection";
 import { addExpense } from "../expenses";
 import { addPayrollItem, addPersonnel } from "../payroll";
 import { addRental, addRentalItem, addRentalPayment } from "../rentals";
-import { addSale, insertItem, insertPurchase, line } from "../analytics/reportFixtures";
+import { addSale, insertItem, addTestPurchase, line } from "../analytics/reportFixtures";
 import { getProfitLossData } from "./getProfitLossData";
 import type { ProfitLossData } from "./types";
 
@@ -28,10 +28,10 @@ describe("costing sold lines", () => {
   it("uses the average purchase cost up to the sale day, then the catalogue price, then the margin", async () => {
     await insertItem({ id: "x", name: "کالای ایکس", buyPrice: 90 });
     await insertItem({ id: "y", name: "کالای ایگرگ", buyPrice: 0 });
-    await insertPurchase({ issueDate: "۱۴۰۳/۰۱/۱۰", lines: [line({ description: "کالای ایکس", quantity: 10, unitPrice: 100, orgId: "x" })] });
-    await insertPurchase({ issueDate: "۱۴۰۳/۰۲/۱۰", lines: [line({ description: "کالای ایکس", quantity: 10, unitPrice: 200, orgId: "x" })] });
+    await addTestPurchase({ issueDate: "۱۴۰۳/۰۱/۱۰", lines: [line({ description: "کالای ایکس", quantity: 10, unitPrice: 100, orgId: "x" })] });
+    await addTestPurchase({ issueDate: "۱۴۰۳/۰۲/۱۰", lines: [line({ description: "کالای ایکس", quantity: 10, unitPrice: 200, orgId: "x" })] });
     // After every report's end: never used.
-    await insertPurchase({ issueDate: "۱۴۰۴/۰۱/۱۰", lines: [line({ description: "کالای ایگرگ", quantity: 1, unitPrice: 1, orgId: "y" })] });
+    await addTestPurchase({ issueDate: "۱۴۰۴/۰۱/۱۰", lines: [line({ description: "کالای ایگرگ", quantity: 1, unitPrice: 1, orgId: "y" })] });
 
     const x = (quantity: number) => line({ description: "کالای ایکس", quantity, unitPrice: 300, orgId: "x" });
     await addSale({ issueDate: "۱۴۰۳/۰۱/۰۵", lines: [x(1), line({ description: "کالای ایگرگ", quantity: 1, unitPrice: 1000, orgId: "y" })] });
@@ -85,7 +85,7 @@ describe("costing sold lines", () => {
   it("lowers every unit cost of a purchase by its document discount, whatever its lines' own discounts", async () => {
     await insertItem({ id: "z", name: "کالای زد" });
     await insertItem({ id: "w", name: "کالای دبلیو" });
-    await insertPurchase({
+    await addTestPurchase({
       currency: "EUR",
       issueDate: "۱۴۰۳/۰۴/۰۱",
       discount: { type: "percentage", value: 10 },
@@ -108,13 +108,14 @@ describe("costing sold lines", () => {
     expect(data.summary).toMatchObject({ salesRevenue: 540, cogs: 270 });
   });
 
-  it("matches lines typed by hand to the catalogue and to purchases ignoring case, Arabic letter forms and spacing", async () => {
+  it("matches a line typed by hand to its catalogue item ignoring case, Arabic letter forms and spacing", async () => {
     await insertItem({ id: "k", name: "کتاب فارسی Pro", buyPrice: 70 });
     await addSale({ currency: "AED", issueDate: "۱۴۰۳/۰۳/۰۱", lines: [line({ description: "  كتاب   فارسي  pro ", quantity: 1, unitPrice: 100 })] });
     let data = await report("AED");
     expect(data.itemProfit).toEqual([expect.objectContaining({ key: "id:k", name: "کتاب فارسی Pro", cogs: 70, costSource: "catalog" })]);
 
-    await insertPurchase({ currency: "AED", issueDate: "۱۴۰۳/۰۲/۰۱", lines: [line({ description: "كتاب فارسي PRO", quantity: 5, unitPrice: 60 })] });
+    // A purchase of the item whose line was typed with the Arabic letter forms.
+    await addTestPurchase({ currency: "AED", issueDate: "۱۴۰۳/۰۲/۰۱", lines: [line({ description: "كتاب فارسي PRO", quantity: 5, unitPrice: 60, orgId: "k" })] });
     data = await report("AED");
     expect(data.itemProfit).toEqual([expect.objectContaining({ key: "id:k", cogs: 60, costSource: "purchase" })]);
   });

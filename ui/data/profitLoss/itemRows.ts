@@ -1,4 +1,5 @@
 // Profit per item of the report: one row per catalogue id, or per name for lines typed by hand.
+import { round2 } from "../invoices/arithmetic";
 import { rnd } from "./rounding";
 import type { CostSource, ItemProfitRow } from "./types";
 
@@ -16,7 +17,10 @@ interface ItemTotals {
 }
 
 export interface SoldLine {
-  key: string;
+  /** The catalogue id, or empty for a line matched by name only. */
+  orgId: string;
+  /** The name key of the line's name. */
+  nameKey: string;
   name: string;
   unit: string;
   quantity: number;
@@ -25,14 +29,33 @@ export interface SoldLine {
   source: CostSource;
 }
 
+/** A row's key: "id:" and the catalogue id, else "name:" and the name key, else "unknown". */
+export const itemRowKey = (orgId: string, nameKey: string): string =>
+  orgId !== "" ? `id:${orgId}` : nameKey !== "" ? `name:${nameKey}` : "unknown";
+
 export class ItemRows {
-  private readonly rows = new Map<string, ItemTotals>();
+  // Rows in the order first met; looked up by id or by name key without building the key.
+  private readonly rows: ItemTotals[] = [];
+  private readonly byId = new Map<string, ItemTotals>();
+  private readonly byName = new Map<string, ItemTotals>();
 
   add(line: SoldLine): void {
-    let row = this.rows.get(line.key);
+    const index = line.orgId !== "" ? this.byId : this.byName;
+    const lookup = line.orgId !== "" ? line.orgId : line.nameKey;
+    let row = index.get(lookup);
     if (!row) {
-      row = { key: line.key, name: line.name || UNNAMED_ITEM, unit: line.unit, quantity: 0, salesRevenue: 0, cogs: 0, profit: 0, source: line.source };
-      this.rows.set(line.key, row);
+      row = {
+        key: itemRowKey(line.orgId, line.nameKey),
+        name: line.name || UNNAMED_ITEM,
+        unit: line.unit,
+        quantity: 0,
+        salesRevenue: 0,
+        cogs: 0,
+        profit: 0,
+        source: line.source,
+      };
+      index.set(lookup, row);
+      this.rows.push(row);
     } else {
       if (row.unit === "") row.unit = line.unit;
       if (row.source !== line.source) row.source = "mixed";
@@ -45,7 +68,7 @@ export class ItemRows {
 
   /** Largest profit first; ties keep the order in which they were first met. */
   list(): ItemProfitRow[] {
-    return [...this.rows.values()]
+    return [...this.rows]
       .sort((a, b) => b.profit - a.profit)
       .map((r) => ({
         key: r.key,
@@ -55,7 +78,7 @@ export class ItemRows {
         salesRevenue: rnd(r.salesRevenue),
         cogs: rnd(r.cogs),
         profit: rnd(r.profit),
-        marginPercent: r.salesRevenue > 0 ? rnd((r.profit / r.salesRevenue) * 100) : 0,
+        marginPercent: round2(r.salesRevenue) > 0 ? rnd((r.profit / r.salesRevenue) * 100) : 0,
         costSource: r.source,
       }));
   }

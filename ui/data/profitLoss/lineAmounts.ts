@@ -13,7 +13,8 @@ export const lineDiscount = (line: DocumentLine, gross: number): number =>
   calculateLineDiscount(gross, line.discountType, line.discountValue);
 
 /** The text of a value, trimmed; empty for a missing one. */
-export const trimmedText = (value: unknown): string => (value === null || value === undefined ? "" : String(value).trim());
+export const trimmedText = (value: unknown): string =>
+  typeof value === "string" ? value.trim() : value === null || value === undefined ? "" : String(value).trim();
 
 /** A number between the bounds. */
 export const clamp = (x: number, low: number, high: number): number => Math.min(high, Math.max(low, x));

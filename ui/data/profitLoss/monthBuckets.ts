@@ -20,9 +20,21 @@ export interface MonthBucket {
 
 export class MonthBuckets {
   private readonly buckets = new Map<string, MonthBucket>();
+  // Documents share a few hundred date texts: each is read once.
+  private readonly byDate = new Map<string, MonthBucket>();
 
   /** The month of a date, made on first use. */
   of(date: string | null | undefined): MonthBucket {
+    const text = date ?? "";
+    let known = this.byDate.get(text);
+    if (!known) {
+      known = this.read(text);
+      this.byDate.set(text, known);
+    }
+    return known;
+  }
+
+  private read(date: string): MonthBucket {
     const parsed = parseJalali(date);
     const year = parsed ? parsed.y : 0;
     const month = parsed ? parsed.m : 0;

@@ -2,17 +2,17 @@
 // line (average purchase cost up to the sale day, else the catalogue's buy price, else the
 // assumed margin), then the expense, payroll and rental lines of the range.
 import { toLatinDigits } from "../format";
-import { readAmount } from "../invoices/arithmetic";
+import { readAmount, round2 } from "../invoices/arithmetic";
 import { jalaliDayNumber } from "../expenses/dateToolkit";
 import { CatalogueIndex } from "./catalogueIndex";
 import { ExpenseRows } from "./expenseRows";
 import { ItemRows } from "./itemRows";
-import { clamp, lineDiscount, lineGross, lineQuantity, trimmedText } from "./lineAmounts";
+import { clamp, lineQuantity, trimmedText } from "./lineAmounts";
 import { MonthBuckets } from "./monthBuckets";
 import { nameKeyCache } from "./nameKey";
 import { PurchaseCostIndex } from "./purchaseCostIndex";
 import { rnd } from "./rounding";
-import { saleFigures } from "./saleFigures";
+import { lineNets, saleFigures } from "./saleFigures";
 import type { CostSource, ProfitLossData, ProfitLossInput, ProfitLossRange, UnmatchedLine } from "./types";
 
 export const DEFAULT_FALLBACK_PROFIT_PERCENT = 20;
@@ -45,22 +45,32 @@ export function computeProfitLoss(input: ProfitLossInput, range: ProfitLossRange
   let expenses = 0;
   let lineCount = 0;
 
+  const days = new Map<string, number | null>();
+  const dayOf = (date: string): number | null => {
+    let day = days.get(date);
+    if (day === undefined) {
+      day = jalaliDayNumber(date);
+      days.set(date, day);
+    }
+    return day;
+  };
+
   for (const sale of input.sales) {
-    const figures = saleFigures(sale);
+    const nets = lineNets(sale.lines);
+    const figures = saleFigures(sale, nets);
     const month = months.of(sale.issueDate);
     month.salesRevenue += figures.netSale;
     month.interestIncome += figures.interest;
     sales += figures.netSale;
     interest += figures.interest;
     // An unreadable sale date books the sale but finds no purchase average.
-    const saleDay = jalaliDayNumber(sale.issueDate);
+    const saleDay = dayOf(sale.issueDate);
 
-    for (const line of sale.lines) {
+    sale.lines.forEach((line, index) => {
       const quantity = lineQuantity(line);
-      if (!(quantity > 0)) continue;
+      if (!(quantity > 0)) return;
       lineCount += 1;
-      const gross = lineGross(line);
-      const revenue = Math.max(0, gross - lineDiscount(line, gross)) * figures.lineFactor;
+      const revenue = Math.max(0, nets[index]!) * figures.lineFactor;
       const description = trimmedText(line.description);
 
       let orgId = trimmedText(line.orgId);
@@ -71,8 +81,8 @@ export function computeProfitLoss(input: ProfitLossInput, range: ProfitLossRange
 
       let average: number | null = null;
       if (saleDay !== null) {
-        if (orgId !== "") average = costs.averageUpTo(`id:${orgId}`, saleDay);
-        if (average === null && nameLookup !== "") average = costs.averageUpTo(`name:${nameLookup}`, saleDay);
+        if (orgId !== "") average = costs.averageById(orgId, saleDay);
+        if (average === null && nameLookup !== "") average = costs.averageByName(nameLookup, saleDay);
       }
 
       let unitCost: number;
@@ -103,7 +113,8 @@ export function computeProfitLoss(input: ProfitLossInput, range: ProfitLossRange
       cogs += cost;
       month.cogs += cost;
       items.add({
-        key: orgId !== "" ? `id:${orgId}` : nameLookup !== "" ? `name:${nameLookup}` : "unknown",
+        orgId,
+        nameKey: nameLookup,
         name,
         unit: trimmedText(line.unit) || item?.unit || "",
         quantity,
@@ -111,7 +122,7 @@ export function computeProfitLoss(input: ProfitLossInput, range: ProfitLossRange
         cost,
         source,
       });
-    }
+    });
   }
 
   for (const occurrence of input.occurrences) {
@@ -141,7 +152,7 @@ export function computeProfitLoss(input: ProfitLossInput, range: ProfitLossRange
       grossProfit: rnd(sales - cogs),
       expenses: rnd(expenses),
       netProfit: rnd(netProfit),
-      marginPercent: totalRevenue > 0 ? rnd((netProfit / totalRevenue) * 100) : 0,
+      marginPercent: round2(totalRevenue) > 0 ? rnd((netProfit / totalRevenue) * 100) : 0,
       invoiceCount: input.sales.length,
       lineCount,
     },

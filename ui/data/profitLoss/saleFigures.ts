@@ -1,7 +1,8 @@
 // What one sale brings in: its net sale (without tax and instalment interest), its interest,
 // and the share of each line's own net amount that the sale keeps after its document discount.
-import { readAmount } from "../invoices/arithmetic";
+import { readAmount, round2 } from "../invoices/arithmetic";
 import { clamp, isPresent, lineDiscount, lineGross } from "./lineAmounts";
+import type { DocumentLine } from "./types";
 import type { SaleFacts } from "./types";
 
 export interface SaleFigures {
@@ -11,7 +12,16 @@ export interface SaleFigures {
   lineFactor: number;
 }
 
-export function saleFigures(sale: SaleFacts): SaleFigures {
+/** Each line's gross less its own discount, in line order. */
+export function lineNets(lines: readonly DocumentLine[]): number[] {
+  return lines.map((line) => {
+    const gross = lineGross(line);
+    return gross - lineDiscount(line, gross);
+  });
+}
+
+/** `nets` are the sale's `lineNets`. */
+export function saleFigures(sale: SaleFacts, nets: readonly number[]): SaleFigures {
   const total = readAmount(sale.total);
   const tax = readAmount(sale.taxAmount);
   const storedInterest = isPresent(sale.totalInterest) ? Math.max(0, readAmount(sale.totalInterest)) : null;
@@ -29,10 +39,8 @@ export function saleFigures(sale: SaleFacts): SaleFigures {
   if (sale.isInstallment) interest = storedInterest ?? Math.max(0, total - netSale - tax);
 
   let base = 0;
-  for (const line of sale.lines) {
-    const gross = lineGross(line);
-    base += gross - lineDiscount(line, gross);
-  }
-  const lineFactor = base <= 0 ? (netSale > 0 ? 1 : 0) : clamp(netSale / base, 0, 1);
+  for (const net of nets) base += net;
+  // Amounts are compared with 0 in cents.
+  const lineFactor = round2(base) <= 0 ? (round2(netSale) > 0 ? 1 : 0) : clamp(netSale / base, 0, 1);
   return { netSale, interest, lineFactor };
 }

@@ -2,7 +2,8 @@
 // ledger rows and its cheques, in one transaction.
 import type { Db } from "../db/connection";
 import { getDb } from "../db/sharedConnection";
-import { applyPurchaseStockWith } from "../catalogue/stock";
+import { applyPurchaseStockWith, type StockLine } from "../catalogue/stock";
+import type { LineItem } from "../format/lineItems";
 import { atomically } from "../cheques/atomic";
 import { syncPurchaseChequesWith } from "../cheques/chequeSync";
 import { readAmount, round2 } from "../invoices/arithmetic";
@@ -50,7 +51,8 @@ export async function addPurchaseWith(db: Db, purchase: PurchaseInput): Promise<
     }
     // The paid state follows the debt, never a flag sent along.
     const state = purchasePaidState(total, payments);
-    const items = await applyPurchaseStockWith(tx, Array.isArray(doc.items) ? doc.items : []);
+    const lines = (Array.isArray(doc.items) ? doc.items : []) as unknown as StockLine[];
+    const items = (await applyPurchaseStockWith(tx, lines)) as unknown as LineItem[];
     const stored: PurchaseDocument = {
       ...doc,
       items,

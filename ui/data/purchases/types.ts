@@ -46,9 +46,9 @@ export interface PurchaseDocument {
 export interface PurchaseSupplierInput {
   id?: string | null;
   name?: string | null;
-  phone?: string | null;
+  phone?: string | number | null;
   address?: string | null;
-  nationalCode?: string | null;
+  nationalCode?: string | number | null;
   [field: string]: unknown;
 }
 

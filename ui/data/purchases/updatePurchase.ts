@@ -2,7 +2,8 @@
 // rows moved with it to its supplier and currency, in one transaction.
 import type { Db } from "../db/connection";
 import { getDb } from "../db/sharedConnection";
-import { applyPurchaseEditStockWith } from "../catalogue/stock";
+import { applyPurchaseEditStockWith, type StockLine } from "../catalogue/stock";
+import type { LineItem } from "../format/lineItems";
 import { placeholders } from "../catalogue/chunks";
 import { atomically } from "../cheques/atomic";
 import { syncPurchaseChequesWith } from "../cheques/chequeSync";
@@ -64,7 +65,9 @@ export async function updatePurchaseWith(db: Db, id: string, changes: PurchaseIn
     // The given total stands; the paid state follows the counted payments against it.
     const total = round2(readAmount(doc.calculations?.total));
     const state = purchasePaidState(total, payments);
-    const items = Array.isArray(changes.items) ? await applyPurchaseEditStockWith(tx, storedDoc.items, doc.items ?? []) : doc.items;
+    const items = Array.isArray(changes.items)
+      ? ((await applyPurchaseEditStockWith(tx, storedDoc.items, (doc.items ?? []) as unknown as StockLine[])) as unknown as LineItem[] | null)
+      : doc.items;
     const stored: PurchaseDocument = {
       ...doc,
       ...(items !== undefined ? { items: items ?? [] } : {}),

@@ -1,4 +1,4 @@
-import { existsSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
+import { existsSync, mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { connectBridge, disconnectBridge, invoke } from "../bridge/client";
@@ -50,17 +50,21 @@ async function archiveDatabase(name: string, customers: string[], keepLog = fals
   return { db: new Uint8Array(readFileSync(appFile(file))) };
 }
 
-async function waitForHost(): Promise<void> {
-  const until = Date.now() + 20000;
-  for (;;) {
-    try {
-      await invoke("plugin:app|version");
-      return;
-    } catch (err) {
-      if (Date.now() > until) throw err;
-      await new Promise((r) => setTimeout(r, 100));
-    }
-  }
+/** Restarts the program and waits for the ready line that the new process prints. */
+async function restartAndWait(): Promise<void> {
+  const stdout = fixture.host.process.stdout!;
+  const ready = new Promise<void>((resolve, reject) => {
+    const timer = setTimeout(() => reject(new Error("the host did not come back")), 20000);
+    const onData = (chunk: Buffer) => {
+      if (!chunk.toString().includes("serving http://127.0.0.1:")) return;
+      clearTimeout(timer);
+      stdout.off("data", onData);
+      resolve();
+    };
+    stdout.on("data", onData);
+  });
+  await invoke("plugin:process|restart");
+  await ready;
 }
 
 async function rowCounts(): Promise<Record<string, number>> {
@@ -156,7 +160,25 @@ describe("restore", () => {
 
     expect(readFileSync(appFile(DB)).equals(before)).toBe(true);
     expect(await customerNames()).toEqual(["داده فعلی"]);
-    expect(readdirSync(fixture.host.appDir).filter((f) => f.startsWith("vorna-restore-") || f.endsWith(".before-restore"))).toEqual([]);
+    expect(readdirSync(fixture.host.appDir).filter((f) => f.startsWith("vorna-restore-") || f.includes(".before-restore"))).toEqual([]);
+  });
+
+  it("puts the current files back when the new ones cannot be put in place", async () => {
+    await restoreDatabaseFromBackup((await archiveDatabase("kept", ["بماند"])).db);
+    await addCustomer({ name: "تازه" });
+    await closeDb();
+    // The database has moved aside when its log cannot follow: something is in the log's way.
+    vi.useFakeTimers({ toFake: ["Date"], now: 1_700_000_000_000 });
+    writeFileSync(appFile(`${DB}-wal`), "");
+    mkdirSync(appFile(`${DB}-wal.before-restore-1700000000000/x`), { recursive: true });
+    try {
+      await expect(restoreDatabaseFromBackup((await archiveDatabase("blocked", ["نباید"])).db)).rejects.toThrow();
+    } finally {
+      vi.useRealTimers();
+      rmSync(appFile(`${DB}-wal.before-restore-1700000000000`), { recursive: true });
+    }
+    expect(readdirSync(fixture.host.appDir).filter((f) => f.includes(".before-restore"))).toEqual([]);
+    expect(await customerNames()).toEqual(["بماند", "تازه"].sort());
   });
 
   it("holds every other call off while the files are replaced", async () => {
@@ -172,6 +194,8 @@ describe("restore", () => {
           const text = String(err);
           outcomes.add(text.includes(DATABASE_HELD_REASON) ? "held off" : text.includes("is not loaded") ? "closed" : text);
         }
+        // A refusal answers at once; the restore's own requests need the event loop too.
+        await new Promise((r) => setImmediate(r));
       }
     })();
     await restoreDatabaseFromBackup(archive.db);
@@ -217,8 +241,7 @@ describe("factory reset", () => {
     await expect(getDb()).rejects.toThrow(DATABASE_HELD_REASON);
     expect(existsSync(appFile(DB))).toBe(false);
 
-    await invoke("plugin:process|restart");
-    await waitForHost();
+    await restartAndWait();
     releaseDatabaseHold(); // what the page that starts after the restart begins with
 
     expect(existsSync(appFile("user-settings.json"))).toBe(false);

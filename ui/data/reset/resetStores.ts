@@ -1,6 +1,7 @@
 // The factory reset of the stored data: the settings and legacy store files, the database
 // file with its companions, and the expense reminders.
 import { hasBridge, invoke } from "../bridge/client";
+import { clearMemoryTables } from "../db/memoryTables";
 import { HostDb } from "../db/connection";
 import { DATABASE_PATH, holdOffDatabase } from "../db/sharedConnection";
 import { clearNotificationsByType } from "../notifications";
@@ -106,8 +107,13 @@ export async function resetAllStores(): Promise<void> {
       console.error("Could not reset the stored data:", err);
     }
   }
-  // Web mode keeps no table rows in memory (its stand-in database answers every read empty),
-  // so there is nothing more to empty there.
+  if (!hasBridge()) {
+    try {
+      clearMemoryTables();
+    } catch (err) {
+      console.error("Could not empty the in-memory tables:", err);
+    }
+  }
   try {
     clearNotificationsByType("expense");
   } catch (err) {

@@ -6,28 +6,33 @@ import { appFileExists, removeAppFile, renameAppFile } from "./appFiles";
 import { discardPreparedDatabase, prepareBackupDatabase, type PreparedDatabase } from "./backupDatabase";
 import { closeDatabaseEverywhere, DATABASE_FILE, DATABASE_HELD_REASON, withCompanions } from "./databaseFiles";
 
-const ASIDE_SUFFIX = ".before-restore";
-
 /** Moves the current database files aside, then the prepared copy in. On failure the new
  * files go and the old ones come back. The old "-shm" is never put back beside a new file. */
 async function swapIn(prepared: PreparedDatabase): Promise<void> {
   const current = withCompanions(DATABASE_FILE);
+  // A name of its own per restore: what an interrupted earlier one left aside is never lost.
+  const suffix = `.before-restore-${Date.now()}`;
   const aside: string[] = [];
+  const placed: string[] = [];
   try {
     for (const name of current) {
-      await removeAppFile(name + ASIDE_SUFFIX);
       if (!(await appFileExists(name))) continue;
-      await renameAppFile(name, name + ASIDE_SUFFIX);
+      await renameAppFile(name, name + suffix);
       aside.push(name);
     }
     const [db, wal] = current;
+    placed.push(db);
     await renameAppFile(prepared.file, db);
-    if (await appFileExists(`${prepared.file}-wal`)) await renameAppFile(`${prepared.file}-wal`, wal);
+    if (await appFileExists(`${prepared.file}-wal`)) {
+      placed.push(wal);
+      await renameAppFile(`${prepared.file}-wal`, wal);
+    }
   } catch (err) {
-    for (const name of current) await removeAppFile(name).catch(() => {});
+    // Only what this restore put there goes; a file not yet moved aside is still the current one.
+    for (const name of placed) await removeAppFile(name).catch(() => {});
     for (const name of aside) {
       try {
-        await renameAppFile(name + ASIDE_SUFFIX, name);
+        await renameAppFile(name + suffix, name);
       } catch (putBackErr) {
         console.error(`Could not put ${name} back after a failed restore:`, putBackErr);
       }
@@ -35,7 +40,7 @@ async function swapIn(prepared: PreparedDatabase): Promise<void> {
     throw err;
   }
   for (const name of aside) {
-    await removeAppFile(name + ASIDE_SUFFIX).catch((err: unknown) => console.error(`Could not delete ${name + ASIDE_SUFFIX}:`, err));
+    await removeAppFile(name + suffix).catch((err: unknown) => console.error(`Could not delete ${name + suffix}:`, err));
   }
 }
 

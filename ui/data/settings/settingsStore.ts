@@ -106,12 +106,6 @@ class MemoryStore implements SettingsStore {
 // Web mode: one object per store name, a copy of the defaults given when first asked for.
 const memoryObjects = new Map<string, Record<string, unknown>>();
 
-/** Web mode's factory reset: every store starts again from the defaults it is next opened
- * with (handles opened before keep their old object, so callers forget them too). */
-export function resetMemorySettingsStores(): void {
-  memoryObjects.clear();
-}
-
 /** The store "<name>.json": the handle the service already holds for that file, or else the
  * file loaded with the given defaults and a 100 ms autosave. */
 export async function openSettingsStore(name: string, defaults: Readonly<Record<string, unknown>>): Promise<SettingsStore> {

@@ -5,10 +5,21 @@ import type { Db } from "../db/connection";
 import { getDb } from "../db/sharedConnection";
 import type { LedgerEntry } from "../ledger/types";
 import { isPlainObject, parseInvoiceDocument, SELECT_INVOICE_ROW, text, UNKNOWN_CUSTOMER_NAME } from "../invoices/invoiceDocument";
-import type { Invoice, InvoiceRow } from "../invoices/types";
+import type { InvoiceCalculations, InvoiceDocument, InvoiceRow } from "../invoices/types";
+import type { LineItem } from "../format/lineItems";
+import type { PaymentRecord } from "../invoices/paymentRecords";
 import { byDateNumber, dateRange, inRange, statementTotals, type StatementAmounts } from "./statementTotals";
 
-export interface StatementInvoice extends Omit<Invoice, "customer"> {
+export interface StatementInvoice extends InvoiceDocument {
+  id: string;
+  invoiceNumber: string | null;
+  customerId: string | null;
+  issueDate: string | null;
+  currency: string | null;
+  isPaid: boolean;
+  calculations: InvoiceCalculations;
+  items: LineItem[];
+  paymentData: PaymentRecord[];
   customer: { id: string; name: string };
 }
 

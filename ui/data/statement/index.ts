@@ -1,3 +1,3 @@
-// The customer statement query, and the range and totals it shares with the supplier statement.
+// The customer statement query.
 export { getCustomerStatement, getCustomerStatementWith, type PartyStatement, type StatementInvoice } from "./customerStatement";
-export { byDateNumber, dateRange, inRange, statementTotals, type DateRange, type StatementAmounts } from "./statementTotals";
+export type { StatementAmounts } from "./statementTotals";

@@ -26,9 +26,3 @@ export interface SupplierExists {
 
 export type AddSupplierResult = { status: "created"; party: SupplierInput & { id: string } } | SupplierExists;
 export type UpdateSupplierResult = { status: "updated"; party: SupplierInput } | SupplierExists;
-
-export interface StatementAmounts {
-  totalAmount: number;
-  totalPaid: number;
-  totalDebt: number;
-}

@@ -4,7 +4,7 @@ export { plainNumberText, shiftDecimalPoint, shortestDecimalText } from "./decim
 export { latinNumberChars } from "./digitText";
 export { displayNumberText, type NumberFieldValue } from "./displayForm";
 export { isUnfinishedNumber, readTypedNumber } from "./readTyped";
-export { caretAfterRedraw } from "./caret";
+export { caretAfterRedraw, deleteBeyondSeparator } from "./caret";
 export { scaleNumberAtCaret, type ScaledText, type ScaleKey } from "./scaleKeys";
 export { allowsNegative, boundNumber, decideKey, type KeyDecision, type KeyPress } from "./keys";
 export { settleNumberText } from "./settle";

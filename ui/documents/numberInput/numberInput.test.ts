@@ -2,6 +2,7 @@ import { describe, expect, it } from "vitest";
 import {
   caretAfterRedraw,
   decideKey,
+  deleteBeyondSeparator,
   displayNumberText,
   plainNumberText,
   readTypedNumber,
@@ -189,5 +190,15 @@ describe("caret after a redraw", () => {
     // deleting the separator's neighbour: "۱,۲۳" + caret at end
     expect(caretAfterRedraw("۱,۲۳", 4, "۱۲۳")).toBe(3);
     expect(caretAfterRedraw("x", 1, "۱")).toBe(0);
+  });
+
+  it.each([
+    ["۱۲,۳۴۵", "۱۲۳۴۵", "forward", "۱۲۴۵", 2],
+    ["۱۲,۳۴۵", "۱۲۳۴۵", "backward", "۱۳۴۵", 1],
+    ["۱۲,۳۴۵", "۱۲,۴۵", "forward", null, 0],
+    ["۱,۲۳۴", "۱۲۳۴", "backward", "۲۳۴", 0],
+  ])("deleting only the separator of %j deletes the digit beyond it", (shown, typed, direction, expected, caret) => {
+    const result = deleteBeyondSeparator(shown, typed, direction as "forward" | "backward");
+    expect(result).toEqual(expected === null ? null : { typed: expected, caret });
   });
 });

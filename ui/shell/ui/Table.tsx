@@ -1,5 +1,5 @@
 // Tables for lists. An empty list says so in words and offers the action that fills it.
-import type { HTMLAttributes, ReactNode, TdHTMLAttributes, ThHTMLAttributes } from "react";
+import type { ComponentProps, HTMLAttributes, ReactNode, TdHTMLAttributes, ThHTMLAttributes } from "react";
 import { Inbox } from "lucide-react";
 import { cn } from "./cn";
 
@@ -23,7 +23,8 @@ export function TableFooter({ className, ...rest }: HTMLAttributes<HTMLTableSect
   return <tfoot className={cn("border-t bg-muted/50 font-medium", className)} {...rest} />;
 }
 
-export function TableRow({ className, ...rest }: HTMLAttributes<HTMLTableRowElement>) {
+// ComponentProps carries `ref`, so a row can be measured or dragged (sortable lists).
+export function TableRow({ className, ...rest }: ComponentProps<"tr">) {
   return <tr className={cn("border-b transition-colors hover:bg-muted/40 data-[state=selected]:bg-muted", className)} {...rest} />;
 }
 

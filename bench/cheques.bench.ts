@@ -1,0 +1,131 @@
+// The cheque register, instalments and purchases on a large book, through the real headless
+// host: each operation's median time next to the median of the same SQL statements sent
+// straight to the host's SQL service (the baseline).
+//
+//   npx vitest run --config bench/vitest.config.ts bench/cheques.bench.ts
+//   (BENCH_CHEQUE_INVOICES=100000 BENCH_RUNS=9 to change)
+import { copyFileSync, existsSync, mkdirSync, rmSync } from "node:fs";
+import { join } from "node:path";
+import { describe, expect, it } from "vitest";
+import { connectBridge } from "../ui/data/bridge/client";
+import { backfillCheques } from "../ui/data/cheques/backfill";
+import { getChequesSummaryWith, getChequesWith } from "../ui/data/cheques/chequeQueries";
+import { getAllChequesWith } from "../ui/data/cheques/receivableCheques";
+import type { Db } from "../ui/data/db/connection";
+import { closeDb, DATABASE_PATH, getDb } from "../ui/data/db/sharedConnection";
+import { getUnpaidInstallmentsWith } from "../ui/data/instalments/installmentQueries";
+import { addPurchaseWith } from "../ui/data/purchases/addPurchase";
+import type { PurchaseInput } from "../ui/data/purchases/types";
+import { startHost } from "../ui/testing/host";
+import { BENCH_OUT } from "./bookGenerator";
+import { ensureChequeBook } from "./generate-cheques";
+import { Random } from "./random";
+import { RecordingDb, replayer, type LoggedStatement } from "./statementLog";
+
+const INVOICES = Number(process.env.BENCH_CHEQUE_INVOICES ?? 100000);
+const RUNS = Number(process.env.BENCH_RUNS ?? 9);
+const SHAPE = { invoices: INVOICES, items: 5000, customers: 2000, installmentSales: 5000, suppliers: 300, purchases: 1000, manualCheques: 4000 };
+const PAGE = 15;
+
+interface Measured {
+  median: number;
+  baseline: number;
+  statements: number;
+  writes: number;
+}
+
+const median = (xs: number[]) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)]!;
+
+async function timeRuns(run: () => Promise<unknown>): Promise<number> {
+  await run(); // warm-up
+  const times: number[] = [];
+  for (let i = 0; i < RUNS; i += 1) {
+    const start = performance.now();
+    await run();
+    times.push(performance.now() - start);
+  }
+  return median(times);
+}
+
+async function measure(db: Db, keep: ReadonlySet<string>, operation: (db: Db) => Promise<unknown>): Promise<Measured> {
+  const recording = new RecordingDb(db);
+  const value = await timeRuns(async () => {
+    recording.log.length = 0;
+    await operation(recording);
+  });
+  const log: LoggedStatement[] = [...recording.log];
+  const baseline = await timeRuns(replayer(log, DATABASE_PATH, keep));
+  return {
+    median: value,
+    baseline,
+    statements: log.filter((s) => s.kind === "select" || s.kind === "execute").length,
+    writes: log.filter((s) => s.kind === "execute").length,
+  };
+}
+
+const ms = (x: number) => x.toFixed(x < 10 ? 2 : 1);
+
+function table(results: Map<string, Measured>): string {
+  const header = ["operation", "ms", "SQL ms", "ratio", "statements", "writes"];
+  const rows = [...results].map(([name, m]) => [name, ms(m.median), ms(m.baseline), (m.median / m.baseline).toFixed(2), String(m.statements), String(m.writes)]);
+  const widths = header.map((h, i) => Math.max(h.length, ...rows.map((r) => r[i]!.length)));
+  const line = (cells: string[]) => cells.map((c, i) => (i === 0 ? c.padEnd(widths[i]!) : c.padStart(widths[i]!))).join("  ");
+  return [line(header), widths.map((w) => "-".repeat(w)).join("  "), ...rows.map(line)].join("\n");
+}
+
+describe("cheque register, instalments and purchases", () => {
+  it("medians against the SQL baseline", async () => {
+    const book = await ensureChequeBook(SHAPE);
+    const runDir = join(BENCH_OUT, "run-cheques");
+    rmSync(runDir, { recursive: true, force: true });
+    mkdirSync(runDir, { recursive: true });
+    for (const name of ["vorna-invoice.db", "vorna-invoice.db-wal"]) if (existsSync(join(book, name))) copyFileSync(join(book, name), join(runDir, name));
+    const host = await startHost({ appDir: runDir });
+    const results = new Map<string, Measured>();
+    try {
+      connectBridge({ url: host.url, key: host.key });
+      const db = await getDb();
+      const [{ n: cheques }] = (await db.select<{ n: number }>("SELECT COUNT(*) AS n FROM cheques")) as [{ n: number }];
+      const items = await db.select<{ id: string; name: string; price: number; unit: string }>("SELECT id, name, price, unit FROM items LIMIT 500");
+      const suppliers = await db.select<{ id: string; name: string }>("SELECT id, name FROM suppliers LIMIT 50");
+      const keep = new Set<string>([...items.map((i) => i.id), ...suppliers.map((s) => s.id)]);
+      const random = new Random(11);
+      let made = 0;
+      const newPurchase = (): PurchaseInput => {
+        made += 1;
+        const lines = Array.from({ length: 10 }, () => {
+          const item = random.pick(items);
+          const quantity = random.int(1, 20);
+          return { id: crypto.randomUUID(), description: item.name, extraDescriptions: [], quantity, unit: item.unit, unitPrice: item.price, total: quantity * item.price, discountType: "fixed" as const, discountValue: 0, orgId: item.id };
+        });
+        const total = lines.reduce((s, l) => s + l.total, 0);
+        const supplier = random.pick(suppliers);
+        return { id: crypto.randomUUID(), purchaseNumber: `B${made}`, supplier: { id: supplier.id, name: supplier.name }, issueDate: "۱۴۰۳/۱۲/۰۱", currency: "IRT", date: "2025-01-01", items: lines, discountType: "fixed", discountValue: 0, taxRate: 0, calculations: { total }, paymentData: [] };
+      };
+      const lastPage = Math.max(1, Math.ceil(cheques / PAGE));
+      const operations: [string, (d: Db) => Promise<unknown>][] = [
+        ["getCheques first page", (d) => getChequesWith(d, 1, PAGE)],
+        ["getCheques last page", (d) => getChequesWith(d, lastPage, PAGE)],
+        ["getCheques pending, incoming, page 50", (d) => getChequesWith(d, 50, PAGE, { status: "pending", direction: "incoming" })],
+        ["getCheques search (bank), first page", (d) => getChequesWith(d, 1, PAGE, { search: "ملت" })],
+        ["getChequesSummary", (d) => getChequesSummaryWith(d)],
+        ["getUnpaidInstallments", (d) => getUnpaidInstallmentsWith(d)],
+        ["getAllCheques first page", (d) => getAllChequesWith(d, 1, PAGE)],
+        ["addPurchase (10 lines)", (d) => addPurchaseWith(d, newPurchase())],
+        ["backfillCheques (register in step)", (d) => d.transaction((tx) => backfillCheques(tx))],
+      ];
+      for (const [name, operation] of operations) results.set(name, await measure(db, keep, operation));
+      // A register in step costs the start-up no write at all.
+      expect(results.get("backfillCheques (register in step)")!.writes).toBe(0);
+      console.log(
+        `\nCheque register, instalments and purchases, median of ${RUNS} runs; ${cheques.toLocaleString("en")} cheques, ` +
+          `${SHAPE.installmentSales.toLocaleString("en")} instalment sales, ${INVOICES.toLocaleString("en")} sales; ` +
+          `ratio = data layer / its SQL sent directly\n\n${table(results)}\n`,
+      );
+      await closeDb();
+    } finally {
+      await host.stop();
+      rmSync(runDir, { recursive: true, force: true });
+    }
+  });
+});

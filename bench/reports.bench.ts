@@ -1,0 +1,95 @@
+// The reports and the opening on the generated book of 100,000 invoices, through the real
+// headless host: each operation's median time next to the median of the same bridge commands
+// sent straight to the host (the baseline), replayed with the same overlap.
+//
+//   npm run bench -- bench/reports.bench.ts      (BENCH_RUNS=5 to change)
+import { copyFileSync, existsSync, mkdirSync, rmSync } from "node:fs";
+import { join } from "node:path";
+import { describe, it } from "vitest";
+import { getAnalyticsData } from "../ui/data/analytics";
+import { connectBridge, invoke } from "../ui/data/bridge/client";
+import { closeDb, getDb } from "../ui/data/db/sharedConnection";
+import { STARTUP_MIGRATIONS } from "../ui/data/db/startupMigrations";
+import { getProfitLossData } from "../ui/data/profitLoss";
+import { startHost } from "../ui/testing/host";
+import { BENCH_OUT } from "./bookGenerator";
+import { ensureReportsBook } from "./reports-book";
+import { record, replayer } from "./reports-recorder";
+
+const RUNS = Number(process.env.BENCH_RUNS ?? 5);
+const SHAPE = { invoices: 100000, items: 5000, customers: 2000, purchases: 20000 };
+const YEAR = { startDate: "۱۴۰۲/۰۱/۰۱", endDate: "۱۴۰۲/۱۲/۲۹" };
+const EVERYTHING = { startDate: "۱۳۰۰/۰۱/۰۱", endDate: "۱۴۹۹/۱۲/۲۹" };
+
+const median = (xs: number[]) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)]!;
+
+async function timeRuns(run: () => Promise<unknown>): Promise<number> {
+  await run(); // warm-up
+  const times: number[] = [];
+  for (let i = 0; i < RUNS; i += 1) {
+    const start = performance.now();
+    await run();
+    times.push(performance.now() - start);
+  }
+  return median(times);
+}
+
+interface Measured {
+  name: string;
+  median: number;
+  baseline: number;
+  commands: number;
+}
+
+async function measure(name: string, operation: () => Promise<unknown>): Promise<Measured> {
+  const recording = await record(operation);
+  const replay = replayer(recording, (command, args) => invoke(command, args));
+  const measured = { name, median: await timeRuns(operation), baseline: await timeRuns(replay), commands: recording.commands.length };
+  console.log(`${name}: ${ms(measured.median)} ms, baseline ${ms(measured.baseline)} ms`);
+  return measured;
+}
+
+const ms = (x: number) => x.toFixed(x < 10 ? 2 : 1);
+
+function table(rows: Measured[]): string {
+  const header = ["operation", "ms", "baseline ms", "ratio", "commands"];
+  const cells = rows.map((r) => [r.name, ms(r.median), ms(r.baseline), (r.median / r.baseline).toFixed(2), String(r.commands)]);
+  const widths = header.map((h, i) => Math.max(h.length, ...cells.map((c) => c[i]!.length)));
+  const line = (c: string[]) => c.map((cell, i) => (i === 0 ? cell.padEnd(widths[i]!) : cell.padStart(widths[i]!))).join("  ");
+  return [line(header), widths.map((w) => "-".repeat(w)).join("  "), ...cells.map(line)].join("\n");
+}
+
+describe("reports and opening", () => {
+  it("medians against the direct baseline", async () => {
+    const book = await ensureReportsBook(SHAPE);
+    const runDir = join(BENCH_OUT, "run-reports");
+    rmSync(runDir, { recursive: true, force: true });
+    mkdirSync(runDir, { recursive: true });
+    for (const name of ["vorna-invoice.db", "vorna-invoice.db-wal"]) {
+      if (existsSync(join(book, name))) copyFileSync(join(book, name), join(runDir, name));
+    }
+    const host = await startHost({ appDir: runDir });
+    const rows: Measured[] = [];
+    try {
+      connectBridge({ url: host.url, key: host.key });
+      await getDb();
+      rows.push(await measure("getAnalyticsData (one year)", () => getAnalyticsData("IRT", YEAR.startDate, YEAR.endDate)));
+      rows.push(await measure("getProfitLossData (one year)", () => getProfitLossData({ currency: "IRT", ...YEAR })));
+      rows.push(await measure("getProfitLossData (everything)", () => getProfitLossData({ currency: "IRT", ...EVERYTHING })));
+      rows.push(
+        await measure("opening (close, load, schema, migrations)", async () => {
+          await closeDb();
+          await getDb();
+        }),
+      );
+      await closeDb();
+    } finally {
+      await host.stop();
+      rmSync(runDir, { recursive: true, force: true });
+    }
+    console.log(
+      `\nReports on ${SHAPE.invoices.toLocaleString("en")} invoices and ${SHAPE.purchases.toLocaleString("en")} purchases, median of ${RUNS} runs; ` +
+        `baseline = the same bridge commands sent directly; opening steps: ${STARTUP_MIGRATIONS.map((s) => s.name).join(", ")}\n\n${table(rows)}\n`,
+    );
+  });
+});

@@ -1,0 +1,49 @@
+// Selectors over single settings: the bank accounts, the currency, the calendar and the
+// default unit, each with its fallback and its one-key write.
+import { useCallback, useMemo } from "react";
+import { getCurrencies, getLocales, type CalendarOption } from "../format";
+import type { BankAccount } from "../settings";
+import { text } from "./guard";
+import { useAppData } from "./hooks";
+
+const CURRENCIES = getCurrencies();
+const CALENDARS = getLocales();
+
+export const FALLBACK_CURRENCY = "IRT";
+export const FALLBACK_LOCALE = "fa";
+export const FALLBACK_UNIT = "عدد";
+
+export function useBankDetails() {
+  const { settings, updateSetting } = useAppData();
+  const bankDetails: BankAccount[] = useMemo(() => (Array.isArray(settings?.bankDetails) ? settings.bankDetails : []), [settings]);
+  const defaultBankId = text(settings?.defaultBankId);
+  const getDefaultBank = useCallback(
+    (): BankAccount | null => bankDetails.find((account) => account.id === defaultBankId) ?? null,
+    [bankDetails, defaultBankId],
+  );
+  const setDefaultBank = useCallback((id: string) => updateSetting("defaultBankId", id), [updateSetting]);
+  return { bankDetails, defaultBankId, getDefaultBank, setDefaultBank };
+}
+
+export function useCurrency() {
+  const { settings, updateSetting } = useAppData();
+  const currency = text(settings?.currency) || FALLBACK_CURRENCY;
+  const entry = CURRENCIES.find((c) => c.value === currency);
+  const changeCurrency = useCallback((code: string) => updateSetting("currency", code), [updateSetting]);
+  return { currency, currencyName: entry?.label ?? currency, currencySymbol: entry?.symbol ?? "", changeCurrency };
+}
+
+export function useLocale() {
+  const { settings, updateSetting } = useAppData();
+  const userLocale = text(settings?.locale) || FALLBACK_LOCALE;
+  const userLocaleCode: CalendarOption | undefined = CALENDARS.find((c) => c.value === userLocale);
+  const changeLocale = useCallback((value: string) => updateSetting("locale", value), [updateSetting]);
+  return { userLocale, userLocaleCode, changeLocale };
+}
+
+export function useDefaultUnit() {
+  const { settings, updateSetting } = useAppData();
+  const defaultUnit = text((settings as { defaultUnit?: unknown } | null)?.defaultUnit) || FALLBACK_UNIT;
+  const changeDefaultUnit = useCallback((unit: string) => updateSetting("defaultUnit", unit), [updateSetting]);
+  return { defaultUnit, changeDefaultUnit };
+}

@@ -1,0 +1,147 @@
+// The held catalogue items and the catalogue accessors. None of them announces a change: the
+// ones that change the list bring the held items up to date themselves.
+import { useCallback, useEffect, useMemo, useRef, useState } from "react";
+import {
+  addItem as storeItem,
+  addItemCategory as storeItemCategory,
+  deleteItem as deleteStoredItem,
+  deleteItemCategory as deleteStoredItemCategory,
+  deleteItemsBatch,
+  getItemCategories,
+  getItems,
+  renameItemCategory as renameStoredItemCategory,
+  updateItem as updateStoredItem,
+  updateItemQuantity as addToItemQuantity,
+  updateItemsCategoryBatch,
+  updateItemTotalSold as addToItemTotalSold,
+  type AddItemResult,
+  type Item,
+  type ItemCategory,
+  type ItemInput,
+  type UpdateItemResult,
+} from "../catalogue";
+import { guarded } from "./guard";
+
+const failed = () => ({ status: "error" as const });
+
+export function useCatalogueState() {
+  const [items, setItems] = useState<Item[]>([]);
+  const [isItemsLoading, setIsItemsLoading] = useState(true);
+  const loadSeq = useRef(0);
+
+  /** Reads the whole list into the context; failures propagate. Only the newest read lands. */
+  const reloadItems = useCallback(async () => {
+    const seq = ++loadSeq.current;
+    const list = await getItems();
+    if (seq === loadSeq.current) setItems(list);
+  }, []);
+
+  const refreshItems = useCallback(async () => {
+    await guarded("Error refreshing items:", () => undefined, reloadItems);
+  }, [reloadItems]);
+
+  useEffect(() => {
+    void (async () => {
+      await guarded("Error loading items:", () => undefined, reloadItems);
+      setIsItemsLoading(false);
+    })();
+  }, [reloadItems]);
+
+  const accessors = useMemo(
+    () => ({
+      refreshItems,
+
+      /** The list held is not changed: the catalogue page refreshes it. */
+      async addItem(item: ItemInput): Promise<AddItemResult | { status: "error" }> {
+        return guarded("Error adding item:", failed, () => storeItem({ id: crypto.randomUUID(), ...item }));
+      },
+
+      async updateItem(id: string, changes: ItemInput): Promise<UpdateItemResult | { status: "error" }> {
+        return guarded("Error updating item:", failed, async () => {
+          const answer = await updateStoredItem(id, changes);
+          // The answer carries the whole list re-read.
+          if (answer.status === "updated") {
+            loadSeq.current++;
+            setItems(answer.items);
+          }
+          return answer;
+        });
+      },
+
+      /** Failures reach the caller. */
+      async deleteItem(id: string): Promise<true> {
+        await deleteStoredItem(id);
+        setItems((held) => held.filter((item) => item.id !== id));
+        return true;
+      },
+
+      /** Failures reach the caller. */
+      async deleteItemBatch(ids: readonly string[]): Promise<true> {
+        await deleteItemsBatch(ids);
+        const gone = new Set(ids);
+        setItems((held) => held.filter((item) => !gone.has(item.id)));
+        return true;
+      },
+
+      /** The number of ids; failures reach the caller. */
+      async updateItemCategoryBatch(ids: readonly string[], categoryId: string | null | undefined): Promise<number> {
+        if (!ids || ids.length === 0) return 0;
+        await updateItemsCategoryBatch(ids, categoryId || null);
+        await reloadItems();
+        return ids.length;
+      },
+
+      async updateItemQuantity(id: string, quantity: unknown): Promise<boolean> {
+        return guarded("Error updating item quantity:", () => false, async () => {
+          const item = await addToItemQuantity(id, quantity);
+          if (!item) return false;
+          setItems((held) => held.map((h) => (h.id === id ? { ...h, quantity: item.quantity } : h)));
+          return true;
+        });
+      },
+
+      async updateItemTotalSold(id: string, count: unknown): Promise<boolean> {
+        if (!id) return false;
+        return guarded("Error updating item totalSold:", () => false, async () => {
+          const item = await addToItemTotalSold(id, count);
+          if (!item) return false;
+          setItems((held) => held.map((h) => (h.id === id ? { ...h, totalSold: item.totalSold } : h)));
+          return true;
+        });
+      },
+
+      async getItemCategoriesList(): Promise<ItemCategory[]> {
+        return guarded("Error loading item categories:", (): ItemCategory[] => [], getItemCategories);
+      },
+
+      async addItemCategory(name: string): Promise<ItemCategory | null> {
+        return guarded("Error adding item category:", () => null, async () => {
+          const category = await storeItemCategory(name);
+          if (category) await reloadItems();
+          return category;
+        });
+      },
+
+      async renameItemCategory(id: string, name: string): Promise<ItemCategory | null> {
+        return guarded("Error renaming item category:", () => null, async () => {
+          const category = await renameStoredItemCategory(id, name);
+          if (category) await reloadItems();
+          return category;
+        });
+      },
+
+      async deleteItemCategory(id: string): Promise<boolean> {
+        return guarded("Error deleting item category:", () => false, async () => {
+          await deleteStoredItemCategory(id);
+          await reloadItems();
+          return true;
+        });
+      },
+    }),
+    [refreshItems, reloadItems],
+  );
+
+  return useMemo(() => ({ items, isItemsLoading, ...accessors }), [items, isItemsLoading, accessors]);
+}
+
+export type CatalogueSlice = ReturnType<typeof useCatalogueState>;

@@ -1,0 +1,58 @@
+// The held ready-made texts and their accessors. They announce nothing and let failures reach
+// the screen; the held list follows every write.
+import { useCallback, useEffect, useMemo, useState } from "react";
+import {
+  addNote as storeNote,
+  deleteNote as deleteStoredNote,
+  deleteNotesBatch,
+  getNotes,
+  updateNote as updateStoredNote,
+  type InvoiceNote,
+  type InvoiceNoteInput,
+} from "../notes";
+import { guarded } from "./guard";
+
+export function useNotesState() {
+  const [notes, setNotes] = useState<InvoiceNote[]>([]);
+  const [isNotesLoading, setIsNotesLoading] = useState(true);
+
+  useEffect(() => {
+    void (async () => {
+      await guarded("Error loading notes:", () => undefined, async () => setNotes(await getNotes()));
+      setIsNotesLoading(false);
+    })();
+  }, []);
+
+  const addNote = useCallback(async (note: InvoiceNoteInput): Promise<InvoiceNote> => {
+    const { note: stored, added } = await storeNote({ id: crypto.randomUUID(), ...note });
+    // A text whose id was already stored is not written again, nor held twice.
+    if (added) setNotes((held) => [...held, stored]);
+    return stored;
+  }, []);
+
+  const updateNote = useCallback(async (id: string, changes: InvoiceNoteInput): Promise<true> => {
+    // The answer is the whole list re-read, the change included.
+    setNotes(await updateStoredNote(id, changes));
+    return true;
+  }, []);
+
+  const deleteNote = useCallback(async (id: string): Promise<true> => {
+    await deleteStoredNote(id);
+    setNotes((held) => held.filter((n) => n.id !== id));
+    return true;
+  }, []);
+
+  const deleteNoteBatch = useCallback(async (ids: readonly string[]): Promise<true> => {
+    await deleteNotesBatch(ids);
+    const gone = new Set(ids);
+    setNotes((held) => held.filter((n) => !gone.has(n.id)));
+    return true;
+  }, []);
+
+  return useMemo(
+    () => ({ notes, isNotesLoading, addNote, updateNote, deleteNote, deleteNoteBatch }),
+    [notes, isNotesLoading, addNote, updateNote, deleteNote, deleteNoteBatch],
+  );
+}
+
+export type NotesSlice = ReturnType<typeof useNotesState>;

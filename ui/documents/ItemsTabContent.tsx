@@ -1,0 +1,125 @@
+// The lines of a sales invoice, an instalment sale or a purchase. The editor keeps no document
+// state: the host form holds the lines and the editor only calls its callbacks.
+import { closestCenter, DndContext, KeyboardSensor, PointerSensor, useSensor, useSensors, type DragEndEvent } from "@dnd-kit/core";
+import { arrayMove, SortableContext, sortableKeyboardCoordinates, verticalListSortingStrategy } from "@dnd-kit/sortable";
+import { ListPlus } from "lucide-react";
+import { useState } from "react";
+import type { Item } from "../data/catalogue";
+import { Button } from "../shell/ui/Button";
+import { Card, CardContent, CardHeader, CardTitle } from "../shell/ui/Card";
+import { Table, TableBody, TableHead, TableHeader, TableRow } from "../shell/ui/Table";
+import { Tooltip } from "../shell/ui/Tooltip";
+import { CatalogueSheet } from "./lineItems/CatalogueSheet";
+import { ALL_CATEGORIES } from "./lineItems/catalogueSearch";
+import { pickedQuantities, planCataloguePick } from "./lineItems/cataloguePick";
+import type { CatalogueLineFields, EditorLine, LineField } from "./lineItems/editorLine";
+import { LineItemRow } from "./lineItems/LineItemRow";
+
+export interface ItemsTabContentProps<L extends EditorLine = EditorLine> {
+  items: readonly L[];
+  currency: string;
+  addLineItem: (fields?: Partial<CatalogueLineFields>) => void;
+  updateLineItem: (id: string, field: LineField, value: unknown) => void;
+  removeLineItem: (id: string) => void;
+  duplicateLineItem: (id: string) => void;
+  onReorderItems: (items: L[]) => void;
+  userItems: readonly Item[];
+  enableItemDiscount?: boolean;
+}
+
+export function ItemsTabContent<L extends EditorLine = EditorLine>({
+  items,
+  currency,
+  addLineItem,
+  updateLineItem,
+  removeLineItem,
+  duplicateLineItem,
+  onReorderItems,
+  userItems,
+  enableItemDiscount = false,
+}: ItemsTabContentProps<L>) {
+  const [category, setCategory] = useState(ALL_CATEGORIES);
+  const sensors = useSensors(
+    // A few pixels of travel before a drag starts, so a click on the handle stays a click.
+    useSensor(PointerSensor, { activationConstraint: { distance: 4 } }),
+    useSensor(KeyboardSensor, { coordinateGetter: sortableKeyboardCoordinates }),
+  );
+
+  const pickFromCatalogue = (item: Item) => {
+    const plan = planCataloguePick(items, item);
+    if (plan.kind === "increase") updateLineItem(plan.lineId, "quantity", plan.quantity);
+    else if (plan.kind === "fill") {
+      for (const [field, value] of Object.entries(plan.fields)) updateLineItem(plan.lineId, field as LineField, value);
+    } else addLineItem(plan.fields);
+  };
+
+  const onDragEnd = ({ active, over }: DragEndEvent) => {
+    if (!over || active.id === over.id) return;
+    const from = items.findIndex((line) => line.id === active.id);
+    const to = items.findIndex((line) => line.id === over.id);
+    if (from < 0 || to < 0) return;
+    onReorderItems(arrayMove([...items], from, to));
+  };
+
+  const heads = ["#", "شرح کالا / خدمات", "تعداد", "واحد", "قیمت واحد", ...(enableItemDiscount ? ["تخفیف"] : []), "جمع کل", "عملیات"];
+
+  return (
+    <Card data-testid="line-items">
+      <CardHeader className="flex-row flex-wrap items-center justify-between gap-2">
+        <CardTitle>اقلام فاکتور</CardTitle>
+        <div className="flex flex-wrap items-center gap-2">
+          <CatalogueSheet
+            items={userItems}
+            currency={currency}
+            category={category}
+            onCategoryChange={setCategory}
+            picked={pickedQuantities(items, userItems)}
+            onPick={pickFromCatalogue}
+          />
+          <Tooltip content="برای افزودن میتوانید CTRL + Q را فشار دهید">
+            <Button size="sm" onClick={() => addLineItem()}>
+              <ListPlus aria-hidden="true" />
+              افزودن ردیف
+            </Button>
+          </Tooltip>
+        </div>
+      </CardHeader>
+      <CardContent>
+        <DndContext sensors={sensors} collisionDetection={closestCenter} onDragEnd={onDragEnd}>
+          {/* Compact cells: the description keeps the room the number fields leave. */}
+          <Table className="[&_td]:px-1 [&_th]:px-1">
+            <TableHeader>
+              <TableRow>
+                <TableHead className="w-8 px-1">
+                  <span className="sr-only">جابجایی</span>
+                </TableHead>
+                {heads.map((head) => (
+                  <TableHead key={head}>{head}</TableHead>
+                ))}
+              </TableRow>
+            </TableHeader>
+            <TableBody>
+              <SortableContext items={items.map((line) => line.id)} strategy={verticalListSortingStrategy}>
+                {items.map((line, index) => (
+                  <LineItemRow
+                    key={line.id}
+                    line={line}
+                    index={index}
+                    currency={currency}
+                    catalogue={userItems}
+                    category={category}
+                    discountsOn={enableItemDiscount}
+                    canRemove={items.length > 1}
+                    onUpdate={updateLineItem}
+                    onRemove={removeLineItem}
+                    onDuplicate={duplicateLineItem}
+                  />
+                ))}
+              </SortableContext>
+            </TableBody>
+          </Table>
+        </DndContext>
+      </CardContent>
+    </Card>
+  );
+}
