@@ -4,11 +4,12 @@
 // ledger rows that go with them, written as the data layer writes them.
 import { existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
-import { connectBridge, invoke } from "../ui/data/bridge/client";
+import { connectBridge } from "../ui/data/bridge/client";
 import { closeDb, getDb } from "../ui/data/db/sharedConnection";
 import { toPersianDigits } from "../ui/data/format";
 import { calculateInvoiceAmounts } from "../ui/data/invoices/arithmetic";
 import { startHost } from "../ui/testing/host";
+import { inTransaction, insertRows } from "./bookSql";
 import { Random } from "./random";
 
 export interface BookShape {
@@ -24,35 +25,6 @@ const UNITS = ["عدد", "کیلوگرم", "متر", "بسته", "جعبه"];
 const FIRST_NAMES = ["علی", "رضا", "مریم", "زهرا", "حسین", "فاطمه", "محمد", "سارا", "امیر", "نرگس"];
 const LAST_NAMES = ["احمدی", "رضایی", "کریمی", "حسینی", "محمدی", "موسوی", "جعفری", "نوری", "صادقی", "کاظمی"];
 const BANKS = ["ملت", "ملی", "صادرات", "تجارت", "سپه", "پاسارگاد"];
-
-interface Sql {
-  db: string;
-  tx: number;
-}
-
-async function execute(sql: Sql, query: string, values: unknown[]): Promise<void> {
-  await invoke("plugin:sql|execute", { db: sql.db, query, values, tx: sql.tx });
-}
-
-/** Sends the rows as INSERT statements of at most `perStatement` rows each. */
-async function insertRows(sql: Sql, table: string, columns: readonly string[], rows: unknown[][], perStatement: number): Promise<void> {
-  const one = `(${columns.map(() => "?").join(", ")})`;
-  for (let i = 0; i < rows.length; i += perStatement) {
-    const part = rows.slice(i, i + perStatement);
-    await execute(sql, `INSERT INTO ${table} (${columns.join(", ")}) VALUES ${part.map(() => one).join(", ")}`, part.flat());
-  }
-}
-
-async function inTransaction(db: string, fn: (sql: Sql) => Promise<void>): Promise<void> {
-  const tx = await invoke<number>("plugin:sql|begin", { db });
-  try {
-    await fn({ db, tx });
-  } catch (err) {
-    await invoke("plugin:sql|rollback", { tx }).catch(() => {});
-    throw err;
-  }
-  await invoke("plugin:sql|commit", { tx });
-}
 
 const pad2 = (n: number) => String(n).padStart(2, "0");
 

@@ -4,7 +4,7 @@
 //
 //   npx vitest run --config bench/vitest.config.ts bench/cheques.bench.ts
 //   (BENCH_CHEQUE_INVOICES=100000 BENCH_RUNS=9 to change)
-import { copyFileSync, existsSync, mkdirSync, rmSync } from "node:fs";
+import { rmSync } from "node:fs";
 import { join } from "node:path";
 import { describe, expect, it } from "vitest";
 import { connectBridge } from "../ui/data/bridge/client";
@@ -12,15 +12,15 @@ import { backfillCheques } from "../ui/data/cheques/backfill";
 import { getChequesSummaryWith, getChequesWith } from "../ui/data/cheques/chequeQueries";
 import { getAllChequesWith } from "../ui/data/cheques/receivableCheques";
 import type { Db } from "../ui/data/db/connection";
-import { closeDb, DATABASE_PATH, getDb } from "../ui/data/db/sharedConnection";
+import { closeDb, getDb } from "../ui/data/db/sharedConnection";
 import { getUnpaidInstallmentsWith } from "../ui/data/instalments/installmentQueries";
 import { addPurchaseWith } from "../ui/data/purchases/addPurchase";
 import type { PurchaseInput } from "../ui/data/purchases/types";
 import { startHost } from "../ui/testing/host";
 import { BENCH_OUT } from "./bookGenerator";
 import { ensureChequeBook } from "./generate-cheques";
+import { copyBook, measureAgainstSql, ms, textTable } from "./measure";
 import { Random } from "./random";
-import { RecordingDb, replayer, type LoggedStatement } from "./statementLog";
 
 const INVOICES = Number(process.env.BENCH_CHEQUE_INVOICES ?? 100000);
 const RUNS = Number(process.env.BENCH_RUNS ?? 9);
@@ -34,52 +34,27 @@ interface Measured {
   writes: number;
 }
 
-const median = (xs: number[]) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)]!;
-
-async function timeRuns(run: () => Promise<unknown>): Promise<number> {
-  await run(); // warm-up
-  const times: number[] = [];
-  for (let i = 0; i < RUNS; i += 1) {
-    const start = performance.now();
-    await run();
-    times.push(performance.now() - start);
-  }
-  return median(times);
-}
-
 async function measure(db: Db, keep: ReadonlySet<string>, operation: (db: Db) => Promise<unknown>): Promise<Measured> {
-  const recording = new RecordingDb(db);
-  const value = await timeRuns(async () => {
-    recording.log.length = 0;
-    await operation(recording);
-  });
-  const log: LoggedStatement[] = [...recording.log];
-  const baseline = await timeRuns(replayer(log, DATABASE_PATH, keep));
+  const { median, baseline, log } = await measureAgainstSql(db, keep, RUNS, operation);
   return {
-    median: value,
+    median,
     baseline,
     statements: log.filter((s) => s.kind === "select" || s.kind === "execute").length,
     writes: log.filter((s) => s.kind === "execute").length,
   };
 }
 
-const ms = (x: number) => x.toFixed(x < 10 ? 2 : 1);
-
 function table(results: Map<string, Measured>): string {
   const header = ["operation", "ms", "SQL ms", "ratio", "statements", "writes"];
   const rows = [...results].map(([name, m]) => [name, ms(m.median), ms(m.baseline), (m.median / m.baseline).toFixed(2), String(m.statements), String(m.writes)]);
-  const widths = header.map((h, i) => Math.max(h.length, ...rows.map((r) => r[i]!.length)));
-  const line = (cells: string[]) => cells.map((c, i) => (i === 0 ? c.padEnd(widths[i]!) : c.padStart(widths[i]!))).join("  ");
-  return [line(header), widths.map((w) => "-".repeat(w)).join("  "), ...rows.map(line)].join("\n");
+  return textTable(header, rows);
 }
 
 describe("cheque register, instalments and purchases", () => {
   it("medians against the SQL baseline", async () => {
     const book = await ensureChequeBook(SHAPE);
     const runDir = join(BENCH_OUT, "run-cheques");
-    rmSync(runDir, { recursive: true, force: true });
-    mkdirSync(runDir, { recursive: true });
-    for (const name of ["vorna-invoice.db", "vorna-invoice.db-wal"]) if (existsSync(join(book, name))) copyFileSync(join(book, name), join(runDir, name));
+    copyBook(book, runDir);
     const host = await startHost({ appDir: runDir });
     const results = new Map<string, Measured>();
     try {

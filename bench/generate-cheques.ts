@@ -4,15 +4,17 @@
 // register), with suppliers and their purchases. The documents are written as the data layer
 // writes them; the register's derived rows are then made by the data layer's own start-up
 // backfill, so the book opens with a register in step.
-import { copyFileSync, existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+import { existsSync, readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
-import { connectBridge, invoke } from "../ui/data/bridge/client";
+import { connectBridge } from "../ui/data/bridge/client";
 import { backfillCheques } from "../ui/data/cheques/backfill";
 import { closeDb, DATABASE_PATH, getDb } from "../ui/data/db/sharedConnection";
 import { toPersianDigits } from "../ui/data/format";
 import { calculateAmountAfterDiscount, calculateDiscount, calculateSubtotal } from "../ui/data/invoices/arithmetic";
 import { startHost } from "../ui/testing/host";
 import { BENCH_OUT, ensureBook, type BookShape } from "./bookGenerator";
+import { copyBook } from "./measure";
+import { inTransaction, insertRows } from "./bookSql";
 import { Random } from "./random";
 
 export interface ChequeBookShape extends BookShape {
@@ -25,30 +27,6 @@ export interface ChequeBookShape extends BookShape {
 const MARKER = "cheques.json";
 const BANKS = ["ملت", "ملی", "صادرات", "تجارت", "سپه", "پاسارگاد"];
 const pad2 = (n: number) => String(n).padStart(2, "0");
-
-async function insertRows(tx: number, table: string, columns: readonly string[], rows: unknown[][], perStatement: number): Promise<void> {
-  const one = `(${columns.map(() => "?").join(", ")})`;
-  for (let i = 0; i < rows.length; i += perStatement) {
-    const part = rows.slice(i, i + perStatement);
-    await invoke("plugin:sql|execute", {
-      db: DATABASE_PATH,
-      tx,
-      query: `INSERT INTO ${table} (${columns.join(", ")}) VALUES ${part.map(() => one).join(", ")}`,
-      values: part.flat(),
-    });
-  }
-}
-
-async function inTransaction(fn: (tx: number) => Promise<void>): Promise<void> {
-  const tx = await invoke<number>("plugin:sql|begin", { db: DATABASE_PATH });
-  try {
-    await fn(tx);
-  } catch (err) {
-    await invoke("plugin:sql|rollback", { tx }).catch(() => {});
-    throw err;
-  }
-  await invoke("plugin:sql|commit", { tx });
-}
 
 /** A Jalali date in Persian digits, `month` months after 1401/01 (day 1 to 28). */
 const dateOf = (month: number, day: number) =>
@@ -145,9 +123,9 @@ async function addChequeData(dir: string, shape: ChequeBookShape): Promise<void>
         ledger.push([random.uuid(), customer.id, issueDate, String(tdate + 1), "payment-installment", -amount * 3, "IRT", id, `پرداختی بابت فروش اقساطی شماره ${number}`, cashId]);
         ledger.push([random.uuid(), customer.id, fourth.dueDate, String(tdate + 2), "payment-installment", -amount, "IRT", id, `پرداختی بابت فروش اقساطی شماره ${number} - چک قسط شماره 4`, chequePaymentId]);
       }
-      await inTransaction(async (tx) => {
-        await insertRows(tx, "invoices", DOCUMENT_COLUMNS("invoiceNumber").map((c) => (c === "ISSUER" ? "customerId" : c)), invoices, 200);
-        await insertRows(tx, "customer_ledger", LEDGER_COLUMNS, ledger, 500);
+      await inTransaction(DATABASE_PATH, async (sql) => {
+        await insertRows(sql, "invoices", DOCUMENT_COLUMNS("invoiceNumber").map((c) => (c === "ISSUER" ? "customerId" : c)), invoices, 200);
+        await insertRows(sql, "customer_ledger", LEDGER_COLUMNS, ledger, 500);
       });
     }
 
@@ -198,12 +176,12 @@ async function addChequeData(dir: string, shape: ChequeBookShape): Promise<void>
       const status = random.pick(["pending", "pending", "collected", "bounced"]);
       return [random.uuid(), incoming ? "incoming" : "outgoing", status, String(random.int(100000, 999999)), incoming ? "صاحب چک" : "", incoming ? "" : "گیرنده", random.pick(BANKS), random.chance(0.05) ? "" : dateOf(random.int(0, 40), random.int(0, 27)), "", "", random.int(1, 900) * 100000, "IRT", "چک دستی", "manual", 0, now, now];
     });
-    await inTransaction(async (tx) => {
-      await insertRows(tx, "suppliers", ["id", "name", "phone", "secondPhone", "localPhone", "nationalCode", "address", "data"], suppliers.map((s, i) => [s.id, s.name, `0935${String(i).padStart(7, "0")}`, "", "", "", "", '{"type":"حقوقی"}']), 300);
-      await insertRows(tx, "purchases", DOCUMENT_COLUMNS("purchaseNumber").map((c) => (c === "ISSUER" ? "supplierId" : c)), purchases, 200);
-      await insertRows(tx, "supplier_ledger", SUPPLIER_LEDGER_COLUMNS, supplierLedger, 500);
+    await inTransaction(DATABASE_PATH, async (sql) => {
+      await insertRows(sql, "suppliers", ["id", "name", "phone", "secondPhone", "localPhone", "nationalCode", "address", "data"], suppliers.map((s, i) => [s.id, s.name, `0935${String(i).padStart(7, "0")}`, "", "", "", "", '{"type":"حقوقی"}']), 300);
+      await insertRows(sql, "purchases", DOCUMENT_COLUMNS("purchaseNumber").map((c) => (c === "ISSUER" ? "supplierId" : c)), purchases, 200);
+      await insertRows(sql, "supplier_ledger", SUPPLIER_LEDGER_COLUMNS, supplierLedger, 500);
       await insertRows(
-        tx,
+        sql,
         "cheques",
         ["id", "direction", "status", "number", "payerName", "payeeName", "bankName", "dueDate", "image", "date", "amount", "currency", "description", "sourceType", "transferSettledSource", "createdAt", "updatedAt"],
         manual,
@@ -224,11 +202,7 @@ export async function ensureChequeBook(shape: ChequeBookShape): Promise<string> 
   const marker = join(dir, MARKER);
   if (existsSync(marker) && JSON.stringify(JSON.parse(readFileSync(marker, "utf8")).shape) === JSON.stringify(shape)) return dir;
   const base = await ensureBook(shape);
-  rmSync(dir, { recursive: true, force: true });
-  mkdirSync(dir, { recursive: true });
-  for (const name of ["vorna-invoice.db", "vorna-invoice.db-wal"]) {
-    if (existsSync(join(base, name))) copyFileSync(join(base, name), join(dir, name));
-  }
+  copyBook(base, dir);
   const started = Date.now();
   await addChequeData(dir, shape);
   writeFileSync(marker, JSON.stringify({ shape, seconds: (Date.now() - started) / 1000 }, null, 2));

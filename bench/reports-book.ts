@@ -1,14 +1,16 @@
 // The book of the report benchmarks: the sales book of the sales benchmark, plus what the
 // profit-and-loss report also reads: purchases of the catalogue's goods over the same years
 // (before and between the sales), monthly expenses, a payroll and rent receipts.
-import { copyFileSync, existsSync, mkdirSync, rmSync, writeFileSync } from "node:fs";
+import { existsSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
-import { connectBridge, invoke } from "../ui/data/bridge/client";
+import { connectBridge } from "../ui/data/bridge/client";
 import { closeDb, DATABASE_PATH, getDb } from "../ui/data/db/sharedConnection";
 import { toPersianDigits } from "../ui/data/format";
 import { calculateAmountAfterDiscount, calculateDiscount, calculateSubtotal } from "../ui/data/invoices/arithmetic";
 import { startHost } from "../ui/testing/host";
 import { BENCH_OUT, ensureBook, type BookShape } from "./bookGenerator";
+import { copyBook } from "./measure";
+import { inTransaction, insertRows } from "./bookSql";
 import { Random } from "./random";
 
 export interface ReportsShape extends BookShape {
@@ -17,30 +19,6 @@ export interface ReportsShape extends BookShape {
 
 const MARKER = "reports.json";
 const pad2 = (n: number) => String(n).padStart(2, "0");
-
-async function insertRows(db: string, tx: number, table: string, columns: readonly string[], rows: unknown[][], perStatement: number): Promise<void> {
-  const one = `(${columns.map(() => "?").join(", ")})`;
-  for (let i = 0; i < rows.length; i += perStatement) {
-    const part = rows.slice(i, i + perStatement);
-    await invoke("plugin:sql|execute", {
-      db,
-      tx,
-      query: `INSERT INTO ${table} (${columns.join(", ")}) VALUES ${part.map(() => one).join(", ")}`,
-      values: part.flat(),
-    });
-  }
-}
-
-async function inTransaction(db: string, fn: (tx: number) => Promise<void>): Promise<void> {
-  const tx = await invoke<number>("plugin:sql|begin", { db });
-  try {
-    await fn(tx);
-  } catch (err) {
-    await invoke("plugin:sql|rollback", { tx }).catch(() => {});
-    throw err;
-  }
-  await invoke("plugin:sql|commit", { tx });
-}
 
 /** A Jalali date in Persian digits, `day` days (of 30) after 1400/07/01. */
 function dateOf(day: number): string {
@@ -91,21 +69,20 @@ async function addReportData(dir: string, shape: ReportsShape): Promise<void> {
         };
         rows.push([random.uuid(), String(i + 1), "", dateOf(Math.floor((i / shape.purchases) * span)), "IRT", 0, JSON.stringify(data)]);
       }
-      await inTransaction(db, (tx) => insertRows(db, tx, "purchases", PURCHASE_COLUMNS, rows, 250));
+      await inTransaction(db, (sql) => insertRows(sql, "purchases", PURCHASE_COLUMNS, rows, 250));
     }
 
-    await inTransaction(db, async (tx) => {
+    await inTransaction(db, async (sql) => {
       const now = "2024-01-01T00:00:00.000Z";
       await insertRows(
-        db,
-        tx,
+        sql,
         "expenses",
         ["id", "title", "category", "description", "amount", "currency", "type", "interval", "startDate", "endDate", "dueDay", "remindDays", "isActive", "createdAt", "updatedAt"],
         Array.from({ length: 30 }, (_, i) => [random.uuid(), `هزینه ${i + 1}`, `دسته ${(i % 6) + 1}`, "", random.int(1, 50) * 100000, "IRT", "monthly", 1, "۱۴۰۱/۰۱/۰۱", "", null, 3, 1, now, now]),
         100,
       );
       const people = Array.from({ length: 10 }, (_, i) => [random.uuid(), `کارمند ${i + 1}`]);
-      await insertRows(db, tx, "personnel", ["id", "name", "isActive", "data", "createdAt", "updatedAt"], people.map(([id, name]) => [id, name, 1, "{}", now, now]), 100);
+      await insertRows(sql, "personnel", ["id", "name", "isActive", "data", "createdAt", "updatedAt"], people.map(([id, name]) => [id, name, 1, "{}", now, now]), 100);
       const slips: unknown[][] = [];
       for (const [id] of people) {
         for (let month = 0; month < 36; month += 1) {
@@ -114,19 +91,17 @@ async function addReportData(dir: string, shape: ReportsShape): Promise<void> {
         }
       }
       await insertRows(
-        db,
-        tx,
+        sql,
         "payroll_items",
         ["id", "personnelId", "kind", "period", "payDate", "number", "gross", "benefitsTotal", "deductionsTotal", "insuranceEmployee", "insuranceEmployer", "tax", "net", "currency", "status", "data", "createdAt", "updatedAt"],
         slips,
         200,
       );
       const rentalItem = random.uuid();
-      await insertRows(db, tx, "rental_items", ["id", "name", "code", "operatingCost", "operatingCostUnit", "currency", "isActive", "data"], [[rentalItem, "داربست", "R1", 100000, "month", "IRT", 1, "{}"]], 10);
+      await insertRows(sql, "rental_items", ["id", "name", "code", "operatingCost", "operatingCostUnit", "currency", "isActive", "data"], [[rentalItem, "داربست", "R1", 100000, "month", "IRT", 1, "{}"]], 10);
       const contracts = Array.from({ length: 20 }, (_, i) => [random.uuid(), `R-${i + 1}`, rentalItem, null, "مستاجر", "", 2000000, "month", 12, `${1401 + (i % 3)}/01/01`, "", "", "active", 0, "IRT", "", "{}", now, now]);
       await insertRows(
-        db,
-        tx,
+        sql,
         "rentals",
         ["id", "number", "rentalItemId", "customerId", "renterName", "renterPhone", "rentAmount", "unit", "interval", "startDate", "endDate", "returnDate", "status", "deposit", "currency", "notes", "data", "createdAt", "updatedAt"],
         contracts,
@@ -138,7 +113,7 @@ async function addReportData(dir: string, shape: ReportsShape): Promise<void> {
           return [random.uuid(), c[0], due, 2000000, "IRT", due, "cash", "", now];
         }),
       );
-      await insertRows(db, tx, "rental_payments", ["id", "rentalId", "dueDate", "amount", "currency", "paymentDate", "method", "note", "createdAt"], receipts, 200);
+      await insertRows(sql, "rental_payments", ["id", "rentalId", "dueDate", "amount", "currency", "paymentDate", "method", "note", "createdAt"], receipts, 200);
     });
     await closeDb();
   } finally {
@@ -151,11 +126,7 @@ export async function ensureReportsBook(shape: ReportsShape): Promise<string> {
   const dir = join(BENCH_OUT, `reports-book-${shape.invoices}-${shape.purchases}`);
   if (existsSync(join(dir, MARKER))) return dir;
   const sales = await ensureBook(shape);
-  rmSync(dir, { recursive: true, force: true });
-  mkdirSync(dir, { recursive: true });
-  for (const name of ["vorna-invoice.db", "vorna-invoice.db-wal"]) {
-    if (existsSync(join(sales, name))) copyFileSync(join(sales, name), join(dir, name));
-  }
+  copyBook(sales, dir);
   const started = Date.now();
   await addReportData(dir, shape);
   writeFileSync(join(dir, MARKER), JSON.stringify({ ...shape, seconds: (Date.now() - started) / 1000 }, null, 2));

@@ -3,7 +3,7 @@
 // sent straight to the host (the baseline), replayed with the same overlap.
 //
 //   npm run bench -- bench/reports.bench.ts      (BENCH_RUNS=5 to change)
-import { copyFileSync, existsSync, mkdirSync, rmSync } from "node:fs";
+import { rmSync } from "node:fs";
 import { join } from "node:path";
 import { describe, it } from "vitest";
 import { getAnalyticsData } from "../ui/data/analytics";
@@ -13,6 +13,7 @@ import { STARTUP_MIGRATIONS } from "../ui/data/db/startupMigrations";
 import { getProfitLossData } from "../ui/data/profitLoss";
 import { startHost } from "../ui/testing/host";
 import { BENCH_OUT } from "./bookGenerator";
+import { copyBook, ms, textTable, timeRuns } from "./measure";
 import { ensureReportsBook } from "./reports-book";
 import { record, replayer } from "./reports-recorder";
 
@@ -20,19 +21,6 @@ const RUNS = Number(process.env.BENCH_RUNS ?? 5);
 const SHAPE = { invoices: 100000, items: 5000, customers: 2000, purchases: 20000 };
 const YEAR = { startDate: "۱۴۰۲/۰۱/۰۱", endDate: "۱۴۰۲/۱۲/۲۹" };
 const EVERYTHING = { startDate: "۱۳۰۰/۰۱/۰۱", endDate: "۱۴۹۹/۱۲/۲۹" };
-
-const median = (xs: number[]) => [...xs].sort((a, b) => a - b)[Math.floor(xs.length / 2)]!;
-
-async function timeRuns(run: () => Promise<unknown>): Promise<number> {
-  await run(); // warm-up
-  const times: number[] = [];
-  for (let i = 0; i < RUNS; i += 1) {
-    const start = performance.now();
-    await run();
-    times.push(performance.now() - start);
-  }
-  return median(times);
-}
 
 interface Measured {
   name: string;
@@ -44,30 +32,22 @@ interface Measured {
 async function measure(name: string, operation: () => Promise<unknown>): Promise<Measured> {
   const recording = await record(operation);
   const replay = replayer(recording, (command, args) => invoke(command, args));
-  const measured = { name, median: await timeRuns(operation), baseline: await timeRuns(replay), commands: recording.commands.length };
+  const measured = { name, median: await timeRuns(RUNS, operation), baseline: await timeRuns(RUNS, replay), commands: recording.commands.length };
   console.log(`${name}: ${ms(measured.median)} ms, baseline ${ms(measured.baseline)} ms`);
   return measured;
 }
 
-const ms = (x: number) => x.toFixed(x < 10 ? 2 : 1);
-
 function table(rows: Measured[]): string {
   const header = ["operation", "ms", "baseline ms", "ratio", "commands"];
   const cells = rows.map((r) => [r.name, ms(r.median), ms(r.baseline), (r.median / r.baseline).toFixed(2), String(r.commands)]);
-  const widths = header.map((h, i) => Math.max(h.length, ...cells.map((c) => c[i]!.length)));
-  const line = (c: string[]) => c.map((cell, i) => (i === 0 ? cell.padEnd(widths[i]!) : cell.padStart(widths[i]!))).join("  ");
-  return [line(header), widths.map((w) => "-".repeat(w)).join("  "), ...cells.map(line)].join("\n");
+  return textTable(header, cells);
 }
 
 describe("reports and opening", () => {
   it("medians against the direct baseline", async () => {
     const book = await ensureReportsBook(SHAPE);
     const runDir = join(BENCH_OUT, "run-reports");
-    rmSync(runDir, { recursive: true, force: true });
-    mkdirSync(runDir, { recursive: true });
-    for (const name of ["vorna-invoice.db", "vorna-invoice.db-wal"]) {
-      if (existsSync(join(book, name))) copyFileSync(join(book, name), join(runDir, name));
-    }
+    copyBook(book, runDir);
     const host = await startHost({ appDir: runDir });
     const rows: Measured[] = [];
     try {

@@ -3,12 +3,12 @@
 // to the host's SQL service (the baseline), at 1,000 and at 100,000 invoices.
 //
 //   npm run bench                 (BENCH_INVOICES=1000,100000 BENCH_RUNS=9 to change)
-import { copyFileSync, existsSync, mkdirSync, rmSync } from "node:fs";
+import { rmSync } from "node:fs";
 import { join } from "node:path";
 import { describe, it } from "vitest";
 import { connectBridge } from "../ui/data/bridge/client";
 import type { Db } from "../ui/data/db/connection";
-import { closeDb, DATABASE_PATH, getDb } from "../ui/data/db/sharedConnection";
+import { closeDb, getDb } from "../ui/data/db/sharedConnection";
 import { calculateInvoiceAmounts } from "../ui/data/invoices/arithmetic";
 import { getGeneralLedgerWith } from "../ui/data/invoices/generalLedger";
 import { getInvoicesPaginatedWith } from "../ui/data/invoices/invoiceReads";
@@ -18,8 +18,8 @@ import { getNextInvoiceNumberWith } from "../ui/data/invoices/numbering";
 import type { InvoiceInput } from "../ui/data/invoices/types";
 import { startHost } from "../ui/testing/host";
 import { BENCH_OUT, ensureBook } from "./bookGenerator";
+import { copyBook, measureAgainstSql, ms, textTable } from "./measure";
 import { Random } from "./random";
-import { RecordingDb, replayer } from "./statementLog";
 
 const SIZES = (process.env.BENCH_INVOICES ?? "1000,100000").split(",").map((s) => Number(s.trim()));
 const RUNS = Number(process.env.BENCH_RUNS ?? 9);
@@ -34,41 +34,9 @@ interface Measured {
   baseline: number;
 }
 
-const median = (xs: number[]) => {
-  const sorted = [...xs].sort((a, b) => a - b);
-  return sorted[Math.floor(sorted.length / 2)]!;
-};
-
-async function timeRuns(run: () => Promise<unknown>): Promise<number> {
-  await run(); // warm-up
-  const times: number[] = [];
-  for (let i = 0; i < RUNS; i += 1) {
-    const start = performance.now();
-    await run();
-    times.push(performance.now() - start);
-  }
-  return median(times);
-}
-
-/** The operation's median, and the median of the statements of its last run replayed
- * directly (every run goes through the same recording handle, so what the data layer keeps
- * per connection is kept alike). */
 async function measure(db: Db, keep: ReadonlySet<string>, operation: (db: Db) => Promise<unknown>): Promise<Measured> {
-  const recording = new RecordingDb(db);
-  const value = await timeRuns(async () => {
-    recording.log.length = 0;
-    await operation(recording);
-  });
-  const baseline = await timeRuns(replayer([...recording.log], DATABASE_PATH, keep));
-  return { median: value, baseline };
-}
-
-function copyBook(from: string, to: string): void {
-  rmSync(to, { recursive: true, force: true });
-  mkdirSync(to, { recursive: true });
-  for (const name of ["vorna-invoice.db", "vorna-invoice.db-wal"]) {
-    if (existsSync(join(from, name))) copyFileSync(join(from, name), join(to, name));
-  }
+  const { median, baseline } = await measureAgainstSql(db, keep, RUNS, operation);
+  return { median, baseline };
 }
 
 async function benchBook(invoices: number): Promise<Map<string, Measured>> {
@@ -142,8 +110,6 @@ async function benchBook(invoices: number): Promise<Map<string, Measured>> {
   return results;
 }
 
-const ms = (x: number) => x.toFixed(x < 10 ? 2 : 1);
-
 function table(results: Map<number, Map<string, Measured>>): string {
   const sizes = [...results.keys()];
   const names = [...(results.get(sizes[0]!)?.keys() ?? [])];
@@ -160,9 +126,7 @@ function table(results: Map<number, Map<string, Measured>>): string {
     }
     return [name, ...cells];
   });
-  const widths = header.map((h, i) => Math.max(h.length, ...rows.map((r) => r[i]!.length)));
-  const line = (cells: string[]) => cells.map((c, i) => (i === 0 ? c.padEnd(widths[i]!) : c.padStart(widths[i]!))).join("  ");
-  return [line(header), widths.map((w) => "-".repeat(w)).join("  "), ...rows.map(line)].join("\n");
+  return textTable(header, rows);
 }
 
 describe("sales data layer", () => {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "util/percent.h"
+
 namespace vorna::headless {
 namespace {
 
@@ -66,11 +68,12 @@ TEST(HttpParser, LimitsHeaderAndBodySizes) {
 
 TEST(PercentDecode, DecodesAndRefusesMalformedEscapes) {
   std::string out;
-  EXPECT_TRUE(percent_decode("plugin%3Asql%7Cload", out));
+  EXPECT_TRUE(util::percent_decode("plugin%3Asql%7Cload", out));
   EXPECT_EQ(out, "plugin:sql|load");
-  EXPECT_TRUE(percent_decode("%D9%88", out));
+  EXPECT_TRUE(util::percent_decode("%D9%88", out));
   EXPECT_EQ(out, "\xD9\x88");
-  for (std::string bad : {"%", "%4", "%zz", "a%g1"}) EXPECT_FALSE(percent_decode(bad, out)) << bad;
+  for (std::string bad : {"%", "%4", "%zz", "a%g1"})
+    EXPECT_FALSE(util::percent_decode(bad, out)) << bad;
 }
 
 }  // namespace

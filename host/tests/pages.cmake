@@ -36,7 +36,7 @@ if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
   get_target_property(_pages_source_dir vorna_pages SOURCE_DIR)
   list(TRANSFORM _pages_sources PREPEND "${_pages_source_dir}/")
   add_executable(fuzz_page_resolve "${CMAKE_CURRENT_LIST_DIR}/fuzz/fuzz_page_resolve.cpp"
-    ${_pages_sources})
+    ${_pages_sources} "${_pages_source_dir}/../util/percent.cpp")
   target_include_directories(fuzz_page_resolve PRIVATE "${_pages_source_dir}/..")
   target_compile_options(fuzz_page_resolve PRIVATE -fsanitize=fuzzer,address)
   target_link_options(fuzz_page_resolve PRIVATE -fsanitize=fuzzer,address)

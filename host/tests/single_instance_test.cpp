@@ -234,7 +234,8 @@ TEST_F(GuardTest, AHandOverFromAnotherUserIsNotHeard) {
     if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
     int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     if (::connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0) ::_exit(2);
-    (void)!::write(fd, frame.data(), frame.size());
+    // The guard may already have closed the connection: a refused write must not kill the child.
+    (void)!::send(fd, frame.data(), frame.size(), MSG_NOSIGNAL);
     char answer;
     ::_exit(::read(fd, &answer, 1) == 1 ? 1 : 0);  // 0: closed without an answer
   }

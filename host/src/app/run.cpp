@@ -21,6 +21,7 @@
 #include "platform/platform.h"
 #include "runtime/async_runtime.h"
 #include "services/single_instance/single_instance_service.h"
+#include "util/hex.h"
 
 namespace fs = std::filesystem;
 
@@ -71,13 +72,7 @@ std::string invoke_key() {
     }
     got += static_cast<std::size_t>(n);
   }
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string key;
-  for (unsigned char b : bytes) {
-    key.push_back(kHex[b >> 4]);
-    key.push_back(kHex[b & 15]);
-  }
-  return key;
+  return util::hex_text(bytes);
 }
 
 [[noreturn]] void restart_process(const Options& options, const HostPaths& paths,

@@ -10,6 +10,7 @@
 #include "events/event_hub.h"
 #include "pages/content_type.h"
 #include "pages/serve.h"
+#include "util/percent.h"
 
 namespace vorna::headless {
 namespace {
@@ -125,7 +126,7 @@ void HeadlessHost::serve_bridge(const HttpRequest& request, std::string_view enc
     return;
   }
   bridge::Request call;
-  if (!percent_decode(encoded, call.command) || call.command.empty()) {
+  if (!util::percent_decode(encoded, call.command) || call.command.empty()) {
     writer.send(400, plain(origin_), "malformed command name", request.keep_alive);
     return;
   }
@@ -153,27 +154,26 @@ void HeadlessHost::serve_asset(const HttpRequest& request, std::string_view enco
     return;
   }
   auto query = encoded.find_first_of("?#");
-  std::string decoded;
-  if (!percent_decode(encoded.substr(0, query), decoded) || decoded.empty() ||
-      decoded.find('\0') != std::string::npos) {
+  std::optional<std::string> decoded = util::percent_decode_text(encoded.substr(0, query));
+  if (!decoded || decoded->empty()) {
     writer.send(400, plain(origin_), "malformed asset path", request.keep_alive);
     return;
   }
-  std::filesystem::path path(decoded);
+  std::filesystem::path path(*decoded);
   acl::ScopeDirs dirs{env_.paths.app_dir, env_.paths.local_dir, env_.paths.resource_dir};
   if (!path.is_absolute() || !acl::asset_allowed(path, dirs)) {
-    writer.send(403, plain(origin_), "asset not allowed on the configured scope: " + decoded,
+    writer.send(403, plain(origin_), "asset not allowed on the configured scope: " + *decoded,
                 request.keep_alive);
     return;
   }
   std::error_code ec;
   if (!std::filesystem::is_regular_file(path, ec)) {
-    writer.send(404, plain(origin_), "asset not found: " + decoded, request.keep_alive);
+    writer.send(404, plain(origin_), "asset not found: " + *decoded, request.keep_alive);
     return;
   }
   std::ifstream in(path, std::ios::binary);
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  bridge::Headers headers{{"Content-Type", std::string(pages::content_type(decoded, bytes))},
+  bridge::Headers headers{{"Content-Type", std::string(pages::content_type(*decoded, bytes))},
                           {"Access-Control-Allow-Origin", origin_},
                           {"Cache-Control", "no-cache"}};
   writer.send(200, headers, bytes, request.keep_alive, request.method == "HEAD");

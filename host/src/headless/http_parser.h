@@ -35,7 +35,4 @@ struct ParseLimits {
 ParseResult parse_request(std::string_view buffer, HttpRequest& out,
                           const ParseLimits& limits = {});
 
-// Decodes %XX escapes; false on a malformed escape.
-bool percent_decode(std::string_view in, std::string& out);
-
 }  // namespace vorna::headless

@@ -2,44 +2,14 @@
 
 #include <array>
 
+#include "util/percent.h"
+
 namespace vorna::pages {
-namespace {
-
-int hex_value(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-std::optional<std::string> percent_decode(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '\0') return std::nullopt;
-    if (c != '%') {
-      out.push_back(c);
-      continue;
-    }
-    if (text.size() - i < 3) return std::nullopt;
-    const int high = hex_value(text[i + 1]);
-    const int low = hex_value(text[i + 2]);
-    if (high < 0 || low < 0) return std::nullopt;
-    const int byte = high * 16 + low;
-    if (byte == 0) return std::nullopt;
-    out.push_back(static_cast<char>(byte));
-    i += 2;
-  }
-  return out;
-}
-
-}  // namespace
 
 std::optional<std::string> normalise_request_path(std::string_view request_path) {
   std::string_view path = request_path.substr(0, request_path.find_first_of("?#"));
   if (path.ends_with('/')) path.remove_suffix(1);
-  std::optional<std::string> decoded = percent_decode(path);
+  std::optional<std::string> decoded = util::percent_decode_text(path);
   if (!decoded) return std::nullopt;
   if (decoded->empty()) return std::string("index.html");
   if (decoded->front() == '/') decoded->erase(0, 1);

@@ -5,20 +5,7 @@ import { join } from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 
 import { startHost, type RunningHost } from "../../../ui/testing/host";
-
-type Answer = { ok: true; value: unknown } | { ok: false; error: string };
-
-async function send(host: RunningHost, command: string, args: Record<string, unknown> = {}): Promise<Answer> {
-  const response = await fetch(`${host.url}/ipc/${encodeURIComponent(command)}`, {
-    method: "POST",
-    headers: { "X-Invoke-Key": host.key, "Content-Type": "application/json" },
-    body: JSON.stringify(args),
-  });
-  const body: unknown = JSON.parse(await response.text());
-  if (response.headers.get("X-Ipc-Status") === "ok") return { ok: true, value: body };
-  expect(response.headers.get("X-Ipc-Status")).toBe("error");
-  return { ok: false, error: body as string };
-}
+import { sendCommand as send } from "./ipc";
 
 interface Step {
   what: string;

@@ -5,8 +5,7 @@ import { join } from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 
 import { startHost, type RunningHost } from "../../../ui/testing/host";
-
-type Answer = { ok: true; value: unknown } | { ok: false; error: string };
+import { sendCommand, type Answer } from "./ipc";
 
 let host: RunningHost;
 
@@ -19,16 +18,9 @@ afterAll(async () => {
 });
 
 async function send(command: string, args: Record<string, unknown> = {}): Promise<Answer> {
-  const response = await fetch(`${host.url}/ipc/${encodeURIComponent(`plugin:sql|${command}`)}`, {
-    method: "POST",
-    headers: { "X-Invoke-Key": host.key, "Content-Type": "application/json" },
-    body: JSON.stringify(args),
-  });
-  const body: unknown = JSON.parse(await response.text());
-  if (response.headers.get("X-Ipc-Status") === "ok") return { ok: true, value: body };
-  expect(response.headers.get("X-Ipc-Status")).toBe("error");
-  expect(typeof body).toBe("string");
-  return { ok: false, error: body as string };
+  const answer = await sendCommand(host, `plugin:sql|${command}`, args);
+  if (!answer.ok) expect(typeof answer.error).toBe("string");
+  return answer;
 }
 
 async function ok(command: string, args: Record<string, unknown> = {}): Promise<unknown> {

@@ -16,6 +16,58 @@ export interface Exit {
   signal: NodeJS.Signals | null;
 }
 
+/** The program's environment on the display, with its home, XDG folders and runtime folder in
+ * the profile folder. */
+export function profileEnv(display: Display, profile: string, runtimeDir: string): NodeJS.ProcessEnv {
+  return {
+    ...process.env,
+    DISPLAY: display.name,
+    GDK_BACKEND: "x11",
+    WAYLAND_DISPLAY: "",
+    HOME: profile,
+    XDG_CONFIG_HOME: join(profile, "config"),
+    XDG_DATA_HOME: join(profile, "data"),
+    XDG_CACHE_HOME: join(profile, "cache"),
+    XDG_RUNTIME_DIR: runtimeDir,
+  };
+}
+
+export interface WatchedProgram {
+  stderr(): string;
+  exited: Promise<Exit>;
+  /** The exit, or an error once `timeoutMs` has passed. */
+  exitWithin(timeoutMs: number): Promise<Exit>;
+  /** Ends the process with the signal if it still runs, and waits for its exit. */
+  end(signal: NodeJS.Signals): Promise<void>;
+}
+
+/** What a started program writes to its standard error, and its exit. */
+export function watchProgram(child: ChildProcess): WatchedProgram {
+  let errors = "";
+  child.stderr!.on("data", (chunk: Buffer) => (errors += chunk.toString()));
+  const exited = new Promise<Exit>((resolve, reject) => {
+    child.once("error", reject);
+    child.once("exit", (code, signal) => resolve({ code, signal }));
+  });
+  return {
+    stderr: () => errors,
+    exited,
+    exitWithin: (timeoutMs) =>
+      Promise.race([
+        exited,
+        new Promise<Exit>((_, reject) =>
+          setTimeout(() => reject(new Error(`the program did not end within ${timeoutMs} ms`)), timeoutMs).unref(),
+        ),
+      ]),
+    end: async (signal) => {
+      if (child.exitCode === null && child.signalCode === null) {
+        child.kill(signal);
+        await exited.catch(() => undefined);
+      }
+    },
+  };
+}
+
 export interface RunningApp {
   profile: string;
   stderr(): string;
@@ -34,41 +86,16 @@ export async function launchApp(display: Display, env: Record<string, string> = 
   const child: ChildProcess = spawn(programPath, [], {
     cwd: profile,
     stdio: ["ignore", "ignore", "pipe"],
-    env: {
-      ...process.env,
-      DISPLAY: display.name,
-      GDK_BACKEND: "x11",
-      WAYLAND_DISPLAY: "",
-      HOME: profile,
-      XDG_CONFIG_HOME: join(profile, "config"),
-      XDG_DATA_HOME: join(profile, "data"),
-      XDG_CACHE_HOME: join(profile, "cache"),
-      XDG_RUNTIME_DIR: runtimeDir,
-      ...env,
-    },
+    env: { ...profileEnv(display, profile, runtimeDir), ...env },
   });
-  let errors = "";
-  child.stderr!.on("data", (chunk: Buffer) => (errors += chunk.toString()));
-  const exited = new Promise<Exit>((resolve, reject) => {
-    child.once("error", reject);
-    child.once("exit", (code, signal) => resolve({ code, signal }));
-  });
+  const watched = watchProgram(child);
   return {
     profile,
-    stderr: () => errors,
-    exited,
-    exitWithin: (timeoutMs) =>
-      Promise.race([
-        exited,
-        new Promise<Exit>((_, reject) =>
-          setTimeout(() => reject(new Error(`the program did not end within ${timeoutMs} ms`)), timeoutMs).unref(),
-        ),
-      ]),
+    stderr: watched.stderr,
+    exited: watched.exited,
+    exitWithin: watched.exitWithin,
     dispose: async () => {
-      if (child.exitCode === null && child.signalCode === null) {
-        child.kill("SIGKILL");
-        await exited.catch(() => undefined);
-      }
+      await watched.end("SIGKILL");
       await rm(profile, { recursive: true, force: true });
     },
   };

@@ -6,7 +6,7 @@ import { mkdir, mkdtemp, rm } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { promisify } from "node:util";
-import { programPath, type Exit } from "./app";
+import { profileEnv, programPath, watchProgram, type Exit } from "./app";
 import type { Display } from "./x11";
 
 const run = promisify(execFile);
@@ -33,17 +33,7 @@ export async function makeProfile(): Promise<Profile> {
     lockFile: join(runtimeDir, `${IDENTIFIER}-sim`),
     socketFile: join(runtimeDir, `${IDENTIFIER}-siw`),
     appDir: join(dir, "config", IDENTIFIER),
-    env: (display) => ({
-      ...process.env,
-      DISPLAY: display.name,
-      GDK_BACKEND: "x11",
-      WAYLAND_DISPLAY: "",
-      HOME: dir,
-      XDG_CONFIG_HOME: join(dir, "config"),
-      XDG_DATA_HOME: join(dir, "data"),
-      XDG_CACHE_HOME: join(dir, "cache"),
-      XDG_RUNTIME_DIR: runtimeDir,
-    }),
+    env: (display) => profileEnv(display, dir, runtimeDir),
     remove: () => rm(dir, { recursive: true, force: true }),
   };
 }
@@ -63,28 +53,12 @@ export function launchIn(display: Display, profile: Profile, args: string[] = []
     stdio: ["ignore", "ignore", "pipe"],
     env: profile.env(display),
   });
-  let errors = "";
-  child.stderr!.on("data", (chunk: Buffer) => (errors += chunk.toString()));
-  const exited = new Promise<Exit>((resolve, reject) => {
-    child.once("error", reject);
-    child.once("exit", (code, signal) => resolve({ code, signal }));
-  });
+  const watched = watchProgram(child);
   return {
     process: child,
-    stderr: () => errors,
-    exitWithin: (timeoutMs) =>
-      Promise.race([
-        exited,
-        new Promise<Exit>((_, reject) =>
-          setTimeout(() => reject(new Error(`the program did not end within ${timeoutMs} ms`)), timeoutMs).unref(),
-        ),
-      ]),
-    kill: async (signal = "SIGKILL") => {
-      if (child.exitCode === null && child.signalCode === null) {
-        child.kill(signal);
-        await exited.catch(() => undefined);
-      }
-    },
+    stderr: watched.stderr,
+    exitWithin: watched.exitWithin,
+    kill: (signal = "SIGKILL") => watched.end(signal),
   };
 }
 

@@ -7,6 +7,7 @@
 
 #include "bridge/bridge.h"
 #include "headless/http_parser.h"
+#include "util/percent.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view input(reinterpret_cast<const char*>(data), size);
@@ -17,8 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (parsed.consumed > input.size()) __builtin_trap();
     std::string command;
     std::string_view target = request.target;
-    if (target.rfind("/ipc/", 0) == 0 &&
-        vorna::headless::percent_decode(target.substr(5), command)) {
+    if (target.rfind("/ipc/", 0) == 0 && vorna::util::percent_decode(target.substr(5), command)) {
       std::string_view service, name;
       if (vorna::bridge::split_command(command, service, name) && (service.empty() || name.empty()))
         __builtin_trap();

@@ -6,7 +6,8 @@ import { pageWindow } from "../db/paging";
 import { getDb } from "../db/sharedConnection";
 import { persianDateToNumber } from "../format/dateNumber";
 import { readAmount, round2 } from "../invoices/arithmetic";
-import { text, textOrNull } from "./chequeRecord";
+import { saleCustomerFields, type SaleCustomerRow } from "../invoices/saleCustomer";
+import { text } from "./chequeRecord";
 import { placeholders } from "../catalogue/chunks";
 import type { InvoiceChequeView, PagedResult, ReceivableChequeFilter } from "./types";
 import {
@@ -15,7 +16,6 @@ import {
   installmentChequeAmount,
   installmentChequeDescription,
   isRecord,
-  partyDisplayName,
   recordsOf,
 } from "./wantedCheques";
 
@@ -100,16 +100,9 @@ interface Outline {
   paid: number;
 }
 
-interface SaleRow {
+interface SaleRow extends SaleCustomerRow {
   rid: number;
   id: string;
-  invoiceNumber: string | null;
-  customerId: string | null;
-  currency: string | null;
-  cName: string | null;
-  cPhone: string | null;
-  cSecondPhone: string | null;
-  cLocalPhone: string | null;
   readable: number | null;
   payments: string | null;
   installments: string | null;
@@ -127,16 +120,7 @@ function viewsOf(sale: SaleRow, filter: ReceivableChequeFilter): PlacedView[] {
   const payments = placedRecords(sale.payments);
   const installments = placedRecords(sale.installments);
   const allInstallments = installments.map((entry) => entry.record);
-  const base = {
-    invoiceId: sale.id,
-    invoiceNumber: text(sale.invoiceNumber),
-    customerId: text(sale.customerId),
-    customerName: partyDisplayName(sale.cName, sale.documentName),
-    customerPhone: text(sale.cPhone),
-    customerSecondPhone: text(sale.cSecondPhone),
-    customerLocalPhone: text(sale.cLocalPhone),
-    currency: textOrNull(sale.currency),
-  };
+  const base = saleCustomerFields(sale.id, sale, sale.documentName);
   const views: PlacedView[] = [];
   for (const { position, record: p } of payments) {
     if (p.isCheque !== true) continue;

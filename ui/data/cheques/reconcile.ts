@@ -59,64 +59,19 @@ function differs(existing: Cheque, values: Partial<Record<DocumentField, unknown
   return Object.entries(values).some(([field, value]) => (existing as unknown as Record<string, unknown>)[field] !== value);
 }
 
-const INSERT_COLUMNS = [
-  "id",
-  "direction",
-  "status",
-  "number",
-  "payerName",
-  "payeeName",
-  "bankName",
-  "dueDate",
-  "image",
-  "date",
-  "amount",
-  "currency",
-  "description",
-  "partyType",
-  "partyId",
-  "partyName",
-  "sourceType",
-  "sourceKey",
-  "invoiceId",
-  "purchaseId",
-  "paymentId",
-  "installmentId",
-  "chequeGroupId",
-  "transferSettledSource",
-  "createdAt",
-  "updatedAt",
-] as const;
-
+/** A new row: its own id and direction, every document field of the wanted cheque, its key,
+ * its document, and the stamp. */
 async function insertRow(db: Db, wanted: WantedCheque, options: ReconcileOptions): Promise<void> {
-  await db.execute(`INSERT INTO cheques (${INSERT_COLUMNS.join(", ")}) VALUES (${placeholders(INSERT_COLUMNS.length)})`, [
-    crypto.randomUUID(),
-    wanted.direction,
-    wanted.status,
-    wanted.number,
-    wanted.payerName,
-    wanted.payeeName,
-    wanted.bankName,
-    wanted.dueDate,
-    wanted.image,
-    wanted.date,
-    wanted.amount,
-    wanted.currency,
-    wanted.description,
-    wanted.partyType,
-    wanted.partyId,
-    wanted.partyName,
-    wanted.sourceType,
-    wanted.sourceKey,
-    options.invoiceId,
-    options.purchaseId,
-    wanted.paymentId,
-    wanted.installmentId,
-    wanted.chequeGroupId,
-    0,
-    options.stamp,
-    options.stamp,
-  ]);
+  const row: Record<string, unknown> = { id: crypto.randomUUID(), direction: wanted.direction };
+  for (const field of DOCUMENT_FIELDS) row[field] = wanted[field];
+  row.sourceKey = wanted.sourceKey;
+  row.invoiceId = options.invoiceId;
+  row.purchaseId = options.purchaseId;
+  row.transferSettledSource = 0;
+  row.createdAt = options.stamp;
+  row.updatedAt = options.stamp;
+  const columns = Object.keys(row);
+  await db.execute(`INSERT INTO cheques (${columns.join(", ")}) VALUES (${placeholders(columns.length)})`, Object.values(row));
 }
 
 export interface ChequePlan {

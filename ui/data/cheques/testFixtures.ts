@@ -5,6 +5,7 @@ import { getDb } from "../db/sharedConnection";
 import { calculateInvoiceAmounts } from "../invoices/arithmetic";
 import { addInvoice } from "../invoices/issuing";
 import { addPaymentToInvoice } from "../invoices/invoicePayments";
+import { line as invoiceLine } from "../invoices/testSupport";
 import type { PaymentCheque, PaymentRecord } from "../invoices/paymentRecords";
 import type { LineItem } from "../format/lineItems";
 import { addSupplier } from "../suppliers/supplierWrites";
@@ -27,20 +28,8 @@ export async function newSupplier(name = "تامین"): Promise<{ id: string; na
   return { id: supplier.id, name: String(supplier.name) };
 }
 
-export function line(quantity: number | string, unitPrice: number, orgId: string | null = null, description = "کالا"): LineItem {
-  return {
-    id: crypto.randomUUID(),
-    description,
-    extraDescriptions: [],
-    quantity: quantity as number,
-    unit: "عدد",
-    unitPrice,
-    total: 0,
-    discountType: "fixed",
-    discountValue: 0,
-    orgId,
-  };
-}
+export const line = (quantity: number | string, unitPrice: number, orgId: string | null = null, description = "کالا"): LineItem =>
+  invoiceLine(quantity, unitPrice, orgId, description);
 
 export const chequeOf = (number: string, dueDate = "۱۴۰۳/۰۶/۰۱"): PaymentCheque => ({
   payerName: "پرداخت کننده",

@@ -1,6 +1,8 @@
 // The cheque register: one row per cheque received or issued, typed in by hand or derived from
 // a document (sale, instalment, purchase, expense) and kept in step with it by its source key.
+import type { Page } from "../db/paging";
 import type { PaymentCheque } from "../invoices/paymentRecords";
+import type { SaleCustomerFields } from "../invoices/types";
 
 export type ChequeDirection = "incoming" | "outgoing";
 export type ChequeStatus = "pending" | "collected" | "bounced";
@@ -56,10 +58,7 @@ export interface Cheque {
   updatedAt: string | null;
 }
 
-export interface PagedResult<T> {
-  data: T[];
-  totalCount: number;
-}
+export type PagedResult<T> = Page<T>;
 
 export interface ChequeQueryOptions {
   status?: ChequeStatus | "all" | string;
@@ -128,7 +127,7 @@ export type DeleteChequeResult =
   | { success: false; error: "not_found" | "collected" | "source_delete_failed" | "cheque_transferred" };
 
 /** A receivable cheque as the sales documents hold it (not read from the register). */
-export interface InvoiceChequeView {
+export interface InvoiceChequeView extends SaleCustomerFields {
   id: string;
   number: string;
   payerName: string;
@@ -145,14 +144,6 @@ export interface InvoiceChequeView {
   installmentIds: string[];
   chequeGroupId: string | null;
   cheque: PaymentCheque;
-  invoiceId: string;
-  invoiceNumber: string;
-  customerId: string;
-  customerName: string;
-  customerPhone: string;
-  customerSecondPhone: string;
-  customerLocalPhone: string;
-  currency: string | null;
 }
 
 export type ReceivableChequeFilter = "all" | "pending" | "collected";

@@ -4,24 +4,12 @@ import { addItem } from "../catalogue";
 import type { LineItem } from "../format";
 import { calculateInvoiceAmounts, type InvoiceInput, type PaymentRecord } from "../invoices";
 import type { PurchaseInput } from "../purchases";
+import { line } from "../invoices/testSupport";
 
 let counter = 0;
 export const unique = (label: string): string => `${label} ${++counter}`;
 
-export function line(quantity: number, unitPrice: number, orgId: string | null = null): LineItem {
-  return {
-    id: crypto.randomUUID(),
-    description: "خط",
-    extraDescriptions: [],
-    quantity,
-    unit: "عدد",
-    unitPrice,
-    total: 0,
-    discountType: "fixed",
-    discountValue: 0,
-    orgId,
-  };
-}
+export { line };
 
 function amountsOf(lines: LineItem[]) {
   const doc = { items: lines, discountType: "fixed", discountValue: 0, taxRate: 0 };

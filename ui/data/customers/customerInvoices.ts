@@ -4,6 +4,7 @@ import { pageWindow } from "../db/paging";
 import { getDb } from "../db/sharedConnection";
 import { sqlDateNumberOfText, sqlDateText } from "../db/sqlDateNumber";
 import { LIKE_ESCAPE, likeContains } from "../db/sqlText";
+import type { InvoiceColumns, InvoiceRow } from "../invoices/types";
 import type { Page, PartyRow } from "./types";
 
 const INVOICE_PAGE_SIZE = 15;
@@ -21,27 +22,11 @@ export interface CustomerInvoicesQuery {
 
 /** An invoice as the customer's list shows it: the row, its document laid over it, and the
  * customer's stored row. */
-export interface CustomerInvoice extends Record<string, unknown> {
-  id: string;
-  invoiceNumber: string | null;
-  customerId: string | null;
-  issueDate: string | null;
-  currency: string | null;
-  isPaid: boolean;
+export interface CustomerInvoice extends Record<string, unknown>, InvoiceColumns {
   calculations: Record<string, unknown>;
   items: unknown[];
   paymentData: unknown[];
   customer: PartyRow | null;
-}
-
-interface InvoiceRow {
-  id: string;
-  invoiceNumber: string | null;
-  customerId: string | null;
-  issueDate: string | null;
-  currency: string | null;
-  isPaid: number | null;
-  data: string | null;
 }
 
 // Amounts inside the document, read as numbers and rounded to cents before any comparison.

@@ -1,6 +1,6 @@
 // Between a party record and its row: seven text columns, everything else as JSON `data`.
 import { DEFAULT_PARTY_TYPE } from "./partyTypes";
-import type { Party, PartyInput, PartyRow } from "./types";
+import type { Party, PartyColumns, PartyInput, PartyRow } from "./types";
 
 export const PARTY_COLUMNS = Object.freeze([
   "id",
@@ -28,8 +28,8 @@ export function parsePartyData(text: string | null | undefined): Record<string, 
 
 const text = (value: unknown): string => (value === null || value === undefined ? "" : String(value));
 
-export function readParty(row: PartyRow): Party {
-  const data = parsePartyData(row.data);
+/** The seven columns of a row, each as text. */
+export function partyColumns(row: PartyRow): PartyColumns {
   return {
     id: row.id,
     name: text(row.name),
@@ -38,6 +38,13 @@ export function readParty(row: PartyRow): Party {
     localPhone: text(row.localPhone),
     nationalCode: text(row.nationalCode),
     address: text(row.address),
+  };
+}
+
+export function readParty(row: PartyRow): Party {
+  const data = parsePartyData(row.data);
+  return {
+    ...partyColumns(row),
     type: typeof data.type === "string" && data.type ? data.type : DEFAULT_PARTY_TYPE,
     data,
   };

@@ -1,9 +1,8 @@
 // The party record shared by customers and suppliers.
 import type { PartyType } from "./partyTypes";
 
-/** A party as every read answers it: the columns, `type` lifted out of the JSON `data`, and
- * the other `data` fields left inside `data`. */
-export interface Party {
+/** The seven columns of a party, each as text (empty when missing). */
+export interface PartyColumns {
   id: string;
   name: string;
   phone: string;
@@ -11,6 +10,11 @@ export interface Party {
   localPhone: string;
   nationalCode: string;
   address: string;
+}
+
+/** A party as every read answers it: the columns, `type` lifted out of the JSON `data`, and
+ * the other `data` fields left inside `data`. */
+export interface Party extends PartyColumns {
   type: PartyType | string;
   data: Record<string, unknown>;
 }
@@ -42,7 +46,4 @@ export interface PartyRow {
 
 export type PartyTable = "customers" | "suppliers";
 
-export interface Page<T> {
-  data: T[];
-  totalCount: number;
-}
+export type { Page } from "../db/paging";

@@ -1,5 +1,11 @@
 // Page arithmetic of the paged lists: pages count from 1.
 
+/** One page of a list, and how many items the whole list has. */
+export interface Page<T> {
+  data: T[];
+  totalCount: number;
+}
+
 export interface PageWindow {
   limit: number;
   offset: number;

@@ -3,82 +3,61 @@
 import type { Db } from "../db/connection";
 import { pageWindow } from "../db/paging";
 import { getDb } from "../db/sharedConnection";
-import { LIKE_ESCAPE, likeContains } from "../db/sqlText";
-import { placeholders } from "../catalogue/chunks";
-import { partyNameAndPhoneCondition } from "../customers/partySearch";
 import { persianDateToNumber } from "../format/dateNumber";
 import { readAmount } from "../invoices/arithmetic";
-import { datedRowsCte, uniformDateClass } from "../invoices/issueDateOrder";
+import {
+  countMatching,
+  datedPageSql,
+  docAmount,
+  documentSearch,
+  orderedPageSql,
+  pageRowidsOf,
+  sortDirection,
+  type ListFilter,
+  type SortDirection,
+} from "../invoices/documentListSql";
+import { uniformDateClass } from "../invoices/issueDateOrder";
+import { saleCustomerFields, type SaleCustomerRow } from "../invoices/saleCustomer";
+import { salesListRows, type SalesListRow } from "../invoices/salesListRows";
 import { isPlainObject, parseInvoiceDocument, text, UNKNOWN_CUSTOMER_NAME } from "../invoices/invoiceDocument";
-import type { InvoiceRow } from "../invoices/types";
 import type { InstallmentSaleRow, PagedResult, UnpaidInstallment } from "./types";
 
 const SALES_PAGE_SIZE = 50;
 const UNPAID_PAGE_SIZE = 15;
 
 const IS_INSTALLMENT = (alias: string) => `json_extract(${alias}.data, '$.isInstallment') = 1`;
-const docAmount = (alias: string, path: string) => `ROUND(CAST(json_extract(${alias}.data, '${path}') AS REAL), 2)`;
 
-interface Filter {
-  ctes: string[];
-  conditions: (alias: string) => string[];
-  values: unknown[];
-}
-
-function salesFilter(search: string, status: string): Filter {
-  const ctes: string[] = [];
-  const values: unknown[] = [];
-  if (search !== "") {
-    const party = partyNameAndPhoneCondition("customers", search, "c");
-    ctes.push(
-      `hits AS MATERIALIZED (SELECT rowid AS rid FROM invoices WHERE invoiceNumber LIKE ? ${LIKE_ESCAPE} ` +
-        `UNION SELECT rowid FROM invoices WHERE customerId IN (SELECT c.id FROM customers c WHERE ${party.sql}))`,
-    );
-    values.push(likeContains(search), ...party.values);
-  }
+function salesFilter(search: string, status: string): ListFilter {
+  const hits = documentSearch("invoices", search);
   return {
-    ctes,
-    values,
+    ctes: hits.ctes,
+    values: hits.values,
     conditions: (alias) => [
       IS_INSTALLMENT(alias),
-      ...(search !== "" ? [`${alias}.rowid IN (SELECT rid FROM hits)`] : []),
+      ...hits.conditions(alias),
       ...(status === "active" ? [`COALESCE(${alias}.isPaid, 0) != 1`] : status === "completed" ? [`${alias}.isPaid = 1`] : []),
     ],
   };
 }
 
-const withClause = (ctes: readonly string[]): string => (ctes.length ? `WITH ${ctes.join(", ")} ` : "");
-
 const SORT_PATHS: Record<string, string> = { total: "$.installmentData.finalTotal", remaining: "$.calculations.debt" };
 
-async function pageRowids(db: Db, filter: Filter, sortBy: string, direction: "ASC" | "DESC", limit: number, offset: number): Promise<number[]> {
+async function pageRowids(db: Db, filter: ListFilter, sortBy: string, direction: SortDirection, limit: number, offset: number): Promise<number[]> {
   let sql: string;
-  const where = `WHERE ${filter.conditions("i").join(" AND ")} `;
   if (sortBy === "invoiceNumber") {
-    sql = `${withClause(filter.ctes)}SELECT i.rowid AS rid FROM invoices i ${where}ORDER BY i.invoiceNumber ${direction}, i.rowid ${direction} LIMIT ? OFFSET ?`;
+    sql = orderedPageSql("invoices", "i", filter, `i.invoiceNumber ${direction}`, direction);
   } else if (SORT_PATHS[sortBy]) {
-    sql = `${withClause(filter.ctes)}SELECT i.rowid AS rid FROM invoices i ${where}ORDER BY ${docAmount("i", SORT_PATHS[sortBy]!)} ${direction}, i.rowid ${direction} LIMIT ? OFFSET ?`;
+    sql = orderedPageSql("invoices", "i", filter, `${docAmount("i", SORT_PATHS[sortBy]!)} ${direction}`, direction);
   } else if (await uniformDateClass(db, "invoices")) {
-    sql = `${withClause(filter.ctes)}SELECT i.rowid AS rid FROM invoices i ${where}ORDER BY i.issueDate ${direction}, i.rowid ${direction} LIMIT ? OFFSET ?`;
+    sql = orderedPageSql("invoices", "i", filter, `i.issueDate ${direction}`, direction);
   } else {
     // Dates of several forms: each row's date number, computed once in the query.
-    sql =
-      `WITH ${[...filter.ctes, datedRowsCte("invoices", filter.conditions("d").join(" AND "))].join(", ")} ` +
-      `SELECT rid FROM dated ORDER BY dateNumber ${direction}, rid ${direction} LIMIT ? OFFSET ?`;
+    sql = datedPageSql("invoices", filter, direction);
   }
-  const rows = await db.select<{ rid: number }>(sql, [...filter.values, limit, offset]);
-  return rows.map((r) => r.rid);
+  return pageRowidsOf(db, sql, filter, limit, offset);
 }
 
-interface SaleListRow extends InvoiceRow {
-  rid: number;
-  cName: string | null;
-  cPhone: string | null;
-  cSecondPhone: string | null;
-  cLocalPhone: string | null;
-}
-
-function saleRow(row: SaleListRow): InstallmentSaleRow {
+function saleRow(row: SalesListRow): InstallmentSaleRow {
   const { rid: _rid, cName, cPhone, cSecondPhone, cLocalPhone, data: _data, isPaid, ...columns } = row;
   const doc = parseInvoiceDocument(row.data);
   const installmentData = isPlainObject(doc.installmentData) ? doc.installmentData : {};
@@ -116,24 +95,11 @@ export interface InstallmentSalesQuery {
 
 export async function getInstallmentSalesPaginatedWith(db: Db, query: InstallmentSalesQuery = {}): Promise<PagedResult<InstallmentSaleRow>> {
   const { limit, offset } = pageWindow(query.page ?? 1, query.pageSize ?? SALES_PAGE_SIZE, SALES_PAGE_SIZE);
-  const direction = String(query.sortDir ?? "desc").toUpperCase() === "ASC" ? "ASC" : "DESC";
   const filter = salesFilter(text(query.search), text(query.status));
-  const [count] = await db.select<{ n: number }>(
-    `${withClause(filter.ctes)}SELECT COUNT(*) AS n FROM invoices i WHERE ${filter.conditions("i").join(" AND ")}`,
-    filter.values,
-  );
-  const totalCount = Number(count?.n ?? 0) || 0;
+  const totalCount = await countMatching(db, "invoices", "i", filter);
   if (totalCount <= offset) return { data: [], totalCount };
-  const rowids = await pageRowids(db, filter, text(query.sortBy ?? "date"), direction, limit, offset);
-  if (rowids.length === 0) return { data: [], totalCount };
-  const rows = await db.select<SaleListRow>(
-    "SELECT i.rowid AS rid, i.id, i.invoiceNumber, i.customerId, i.issueDate, i.currency, i.isPaid, i.data, " +
-      "c.name AS cName, c.phone AS cPhone, c.secondPhone AS cSecondPhone, c.localPhone AS cLocalPhone " +
-      `FROM invoices i LEFT JOIN customers c ON c.id = i.customerId WHERE i.rowid IN (${placeholders(rowids.length)})`,
-    rowids,
-  );
-  const byRowid = new Map(rows.map((row) => [row.rid, row]));
-  return { data: rowids.flatMap((rid) => (byRowid.has(rid) ? [saleRow(byRowid.get(rid)!)] : [])), totalCount };
+  const rowids = await pageRowids(db, filter, text(query.sortBy ?? "date"), sortDirection(query.sortDir), limit, offset);
+  return { data: (await salesListRows(db, rowids)).map(saleRow), totalCount };
 }
 
 /** One page of the instalment sales: searched by number and the customer's name and phones,
@@ -167,15 +133,8 @@ export const UNPAID_INSTALLMENTS_SQL =
   "FROM sales s LEFT JOIN customers c ON c.id = s.customerId " +
   "WHERE CASE WHEN s.readable THEN json_extract(s.data, '$.isInstallment') = 1 ELSE 1 END";
 
-interface UnpaidSaleRow {
+interface UnpaidSaleRow extends SaleCustomerRow {
   invoiceId: string;
-  invoiceNumber: string | null;
-  customerId: string | null;
-  currency: string | null;
-  cName: string | null;
-  cPhone: string | null;
-  cSecondPhone: string | null;
-  cLocalPhone: string | null;
   readable: number | null;
   documentName: unknown;
   /** JSON list of [id, number, amount, paidAmount, dueDate, isCheque, cheque due date, cheque number]. */
@@ -185,16 +144,7 @@ interface UnpaidSaleRow {
 function unpaidInstallmentsOf(row: UnpaidSaleRow): UnpaidInstallment[] {
   const entries: unknown = JSON.parse(row.installments ?? "[]");
   if (!Array.isArray(entries)) return [];
-  const sale = {
-    invoiceId: row.invoiceId,
-    invoiceNumber: text(row.invoiceNumber),
-    customerId: text(row.customerId),
-    customerName: text(row.cName) || text(row.documentName) || UNKNOWN_CUSTOMER_NAME,
-    customerPhone: text(row.cPhone),
-    customerSecondPhone: text(row.cSecondPhone),
-    customerLocalPhone: text(row.cLocalPhone),
-    currency: text(row.currency) || null,
-  };
+  const sale = saleCustomerFields(row.invoiceId, row, row.documentName);
   return entries.filter(Array.isArray).map(([id, number, amountValue, paidValue, dueDate, isCheque, chequeDueDate, chequeNumber]) => {
     const amount = readAmount(amountValue);
     const paidAmount = readAmount(paidValue);

@@ -1,6 +1,7 @@
 // The instalment plan of an instalment sale, as the sale's document holds it.
+import type { Page } from "../db/paging";
 import type { PaymentCheque, PaymentRecord } from "../invoices/paymentRecords";
-import type { InvoiceCalculations } from "../invoices/types";
+import type { InvoiceCalculations, InvoiceColumns, SaleCustomerFields } from "../invoices/types";
 
 export interface Installment {
   id: string;
@@ -77,7 +78,7 @@ export interface InstallmentPaymentAnswer extends InstallmentSaleAnswer {
   payment: PaymentRecord;
 }
 
-export interface UnpaidInstallment {
+export interface UnpaidInstallment extends SaleCustomerFields {
   id: string;
   number: number;
   amount: number;
@@ -87,14 +88,6 @@ export interface UnpaidInstallment {
   /** Empty unless the instalment holds a cheque. */
   chequeDueDate: string;
   chequeNumber: string;
-  invoiceId: string;
-  invoiceNumber: string;
-  customerId: string;
-  customerName: string;
-  customerPhone: string;
-  customerSecondPhone: string;
-  customerLocalPhone: string;
-  currency: string | null;
 }
 
 export interface InstallmentPaymentInput {
@@ -123,19 +116,10 @@ export interface InstallmentSaleCustomer {
   localPhone: string;
 }
 
-export interface InstallmentSaleRow extends InstallmentSaleDocument {
-  id: string;
-  invoiceNumber: string | null;
-  customerId: string | null;
-  issueDate: string | null;
-  currency: string | null;
-  isPaid: boolean;
+export interface InstallmentSaleRow extends InstallmentSaleDocument, InvoiceColumns {
   installmentData: InstallmentData;
   customer: InstallmentSaleCustomer | null;
   stats: { totalInstallments: number; paidInstallments: number; remainingInstallments: number };
 }
 
-export interface PagedResult<T> {
-  data: T[];
-  totalCount: number;
-}
+export type PagedResult<T> = Page<T>;

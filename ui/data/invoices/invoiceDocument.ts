@@ -1,7 +1,7 @@
 // Between an invoice and its row: which fields are columns, which the reads add, the document
 // JSON, and the total that the ledger and the paid state follow.
 import { readAmount, round2 } from "./arithmetic";
-import type { InvoiceDocument, InvoiceInput, InvoiceRow } from "./types";
+import type { InvoiceBase, InvoiceDocument, InvoiceInput, InvoiceRow } from "./types";
 
 /** Fields that live in columns (or, for `customer`, in the customer's row). */
 export const INVOICE_COLUMN_FIELDS = Object.freeze([
@@ -65,6 +65,20 @@ export function parseInvoiceDocument(data: string | null | undefined): InvoiceDo
   if (data === null || data === undefined || data === "") return {};
   const parsed: unknown = JSON.parse(data);
   return isPlainObject(parsed) ? (parsed as InvoiceDocument) : {};
+}
+
+/** A row as it is read, but for its customer: the columns, the document laid over them,
+ * `isPaid` as a boolean and the defaults of `calculations`, `items` and `paymentData`. */
+export function readInvoiceBase(row: InvoiceRow, doc: InvoiceDocument): InvoiceBase {
+  const { data: _data, isPaid, ...columns } = row;
+  return {
+    ...columns,
+    ...doc,
+    isPaid: Number(isPaid) === 1,
+    calculations: isPlainObject(doc.calculations) ? doc.calculations : {},
+    items: Array.isArray(doc.items) ? doc.items : [],
+    paymentData: Array.isArray(doc.paymentData) ? doc.paymentData : [],
+  } as InvoiceBase;
 }
 
 export function customerIdOf(invoice: Pick<InvoiceInput, "customer" | "customerId">): string {

@@ -2,46 +2,34 @@
 import type { Db } from "../db/connection";
 import { pageWindow } from "../db/paging";
 import { getDb } from "../db/sharedConnection";
-import { LIKE_ESCAPE, likeContains } from "../db/sqlText";
-import { partyNameAndPhoneCondition, readParty, type PartyRow } from "../customers";
-import { placeholders } from "../catalogue/chunks";
-import { datedRowsCte, uniformDateClass } from "./issueDateOrder";
-import { isPlainObject, parseInvoiceDocument, SELECT_INVOICE_ROW, text, UNKNOWN_CUSTOMER_NAME } from "./invoiceDocument";
+import { readParty, type PartyRow } from "../customers";
+import {
+  countMatching,
+  datedPageSql,
+  docAmount,
+  documentSearch,
+  orderedPageSql,
+  pageRowidsOf,
+  sortDirection,
+  withClause,
+  type ListFilter,
+  type SortDirection,
+} from "./documentListSql";
+import { uniformDateClass } from "./issueDateOrder";
+import { salesListRows, type SalesListRow } from "./salesListRows";
+import { isPlainObject, parseInvoiceDocument, readInvoiceBase, SELECT_INVOICE_ROW, text, UNKNOWN_CUSTOMER_NAME } from "./invoiceDocument";
 import type { Invoice, InvoiceCustomer, InvoiceDocument, InvoiceListCustomer, InvoiceRow, Page } from "./types";
 
 const INVOICE_PAGE_SIZE = 50;
 
 export type InvoiceSortKey = "date" | "invoiceNumber" | "total" | "debt";
 
-// Amounts inside the document, read as numbers and rounded to cents before any comparison.
-const docAmount = (alias: string, path: string) => `ROUND(CAST(json_extract(${alias}.data, '${path}') AS REAL), 2)`;
-
 function documentCustomerName(doc: InvoiceDocument): string {
   const customer = doc.customer;
   return isPlainObject(customer) ? text(customer.name) : "";
 }
 
-function baseInvoice(row: InvoiceRow, doc: InvoiceDocument): Omit<Invoice, "customer"> {
-  const { data: _data, isPaid, ...columns } = row;
-  return {
-    ...columns,
-    ...doc,
-    isPaid: Number(isPaid) === 1,
-    calculations: isPlainObject(doc.calculations) ? doc.calculations : {},
-    items: Array.isArray(doc.items) ? doc.items : [],
-    paymentData: Array.isArray(doc.paymentData) ? doc.paymentData : [],
-  } as Omit<Invoice, "customer">;
-}
-
-interface ListRow extends InvoiceRow {
-  rid: number;
-  cName: string | null;
-  cPhone: string | null;
-  cSecondPhone: string | null;
-  cLocalPhone: string | null;
-}
-
-function listCustomer(row: ListRow, doc: InvoiceDocument): InvoiceListCustomer | null {
+function listCustomer(row: SalesListRow, doc: InvoiceDocument): InvoiceListCustomer | null {
   const id = text(row.customerId);
   if (id === "") return null;
   return {
@@ -53,50 +41,24 @@ function listCustomer(row: ListRow, doc: InvoiceDocument): InvoiceListCustomer |
   };
 }
 
-interface PageQuery {
-  /** SQL of the common table expressions (without WITH), or empty. */
-  ctes: string[];
-  /** Conditions over the alias, joined by AND. */
-  conditions: (alias: string) => string[];
-  values: unknown[];
+interface PageQuery extends ListFilter {
   searching: boolean;
 }
 
 function pageQuery(search: string, debtOnly: boolean): PageQuery {
-  const ctes: string[] = [];
-  const values: unknown[] = [];
-  const searching = search !== "";
-  if (searching) {
-    // Invoice numbers through their index, customers through theirs: the documents are never
-    // read to find what matches.
-    const party = partyNameAndPhoneCondition("customers", search, "c");
-    ctes.push(
-      `hits AS MATERIALIZED (SELECT rowid AS rid FROM invoices WHERE invoiceNumber LIKE ? ${LIKE_ESCAPE} ` +
-        `UNION SELECT rowid FROM invoices WHERE customerId IN (SELECT c.id FROM customers c WHERE ${party.sql}))`,
-    );
-    values.push(likeContains(search), ...party.values);
-  }
+  const hits = documentSearch("invoices", search);
   return {
-    ctes,
-    values,
-    searching,
-    conditions: (alias) => [
-      ...(searching ? [`${alias}.rowid IN (SELECT rid FROM hits)`] : []),
-      ...(debtOnly ? [`${docAmount(alias, "$.calculations.debt")} > 0`] : []),
-    ],
+    ctes: hits.ctes,
+    values: hits.values,
+    searching: search !== "",
+    conditions: (alias) => [...hits.conditions(alias), ...(debtOnly ? [`${docAmount(alias, "$.calculations.debt")} > 0`] : [])],
   };
 }
 
-const withClause = (ctes: string[]): string => (ctes.length ? `WITH ${ctes.join(", ")} ` : "");
-const whereClause = (conditions: string[]): string => (conditions.length ? `WHERE ${conditions.join(" AND ")} ` : "");
-
-async function countMatching(db: Db, q: PageQuery): Promise<number> {
-  const conditions = q.conditions("i");
-  const sql =
-    q.searching && conditions.length === 1
-      ? `${withClause(q.ctes)}SELECT COUNT(*) AS n FROM hits`
-      : `${withClause(q.ctes)}SELECT COUNT(*) AS n FROM invoices i ${whereClause(conditions)}`;
-  const [row] = await db.select<{ n: number }>(sql, q.values);
+async function countInvoices(db: Db, q: PageQuery): Promise<number> {
+  if (!q.searching || q.conditions("i").length !== 1) return countMatching(db, "invoices", "i", q);
+  // Only the search: the hits are the answer.
+  const [row] = await db.select<{ n: number }>(`${withClause(q.ctes)}SELECT COUNT(*) AS n FROM hits`, q.values);
   return Number(row?.n ?? 0) || 0;
 }
 
@@ -104,7 +66,7 @@ async function pageRowids(
   db: Db,
   q: PageQuery,
   sortBy: string,
-  direction: "ASC" | "DESC",
+  direction: SortDirection,
   limit: number,
   offset: number,
 ): Promise<number[]> {
@@ -112,9 +74,7 @@ async function pageRowids(
   let sql: string;
   if (key === "date" && !(await uniformDateClass(db, "invoices"))) {
     // Dates of several forms: each row's date number, computed once in the query.
-    sql =
-      `WITH ${[...q.ctes, datedRowsCte("invoices", q.conditions("d").join(" AND ") || "1")].join(", ")} ` +
-      `SELECT rid FROM dated ORDER BY dateNumber ${direction}, rid ${direction} LIMIT ? OFFSET ?`;
+    sql = datedPageSql("invoices", q, direction);
   } else {
     const order =
       key === "date"
@@ -125,12 +85,9 @@ async function pageRowids(
     // The index of the sort column gives the order: the page is read from it in order, never
     // sorted from a fetch of every matching row.
     const index = key === "date" ? " INDEXED BY idx_invoices_date" : key === "invoiceNumber" ? " INDEXED BY idx_invoices_number" : "";
-    sql =
-      `${withClause(q.ctes)}SELECT i.rowid AS rid FROM invoices i${index} ${whereClause(q.conditions("i"))}` +
-      `ORDER BY ${order} ${direction}, i.rowid ${direction} LIMIT ? OFFSET ?`;
+    sql = orderedPageSql("invoices", "i", q, `${order} ${direction}`, direction, index);
   }
-  const rows = await db.select<{ rid: number }>(sql, [...q.values, limit, offset]);
-  return rows.map((r) => r.rid);
+  return pageRowidsOf(db, sql, q, limit, offset);
 }
 
 export interface InvoicesPageQuery {
@@ -144,24 +101,13 @@ export interface InvoicesPageQuery {
 
 export async function getInvoicesPaginatedWith(db: Db, query: InvoicesPageQuery = {}): Promise<Page<Invoice>> {
   const { limit, offset } = pageWindow(query.page ?? 1, query.pageSize ?? INVOICE_PAGE_SIZE, INVOICE_PAGE_SIZE);
-  const direction = String(query.sortDir ?? "desc").toUpperCase() === "ASC" ? "ASC" : "DESC";
   const q = pageQuery(text(query.search), query.debtOnly === true);
-  const totalCount = await countMatching(db, q);
-  const rowids = totalCount > offset ? await pageRowids(db, q, text(query.sortBy ?? "date"), direction, limit, offset) : [];
-  if (rowids.length === 0) return { data: [], totalCount };
-  const rows = await db.select<ListRow>(
-    "SELECT i.rowid AS rid, i.id, i.invoiceNumber, i.customerId, i.issueDate, i.currency, i.isPaid, i.data, " +
-      "c.name AS cName, c.phone AS cPhone, c.secondPhone AS cSecondPhone, c.localPhone AS cLocalPhone " +
-      `FROM invoices i LEFT JOIN customers c ON c.id = i.customerId WHERE i.rowid IN (${placeholders(rowids.length)})`,
-    rowids,
-  );
-  const byRowid = new Map(rows.map((row) => [row.rid, row]));
-  const data = rowids.flatMap((rid) => {
-    const row = byRowid.get(rid);
-    if (!row) return [];
+  const totalCount = await countInvoices(db, q);
+  const rowids = totalCount > offset ? await pageRowids(db, q, text(query.sortBy ?? "date"), sortDirection(query.sortDir), limit, offset) : [];
+  const data = (await salesListRows(db, rowids)).map((row) => {
     const { rid: _rid, cName: _n, cPhone: _p, cSecondPhone: _s, cLocalPhone: _l, ...invoiceRow } = row;
     const doc = parseInvoiceDocument(row.data);
-    return [{ ...baseInvoice(invoiceRow, doc), customer: listCustomer(row, doc) } as Invoice];
+    return { ...readInvoiceBase(invoiceRow, doc), customer: listCustomer(row, doc) } as Invoice;
   });
   return { data, totalCount };
 }
@@ -206,7 +152,7 @@ export async function getInvoiceByIdWith(db: Db, id: string): Promise<Invoice | 
       customer = { ...(customer ?? {}), id: customerId, name: documentCustomerName(doc) || UNKNOWN_CUSTOMER_NAME };
     }
   }
-  return { ...baseInvoice(row, doc), customer } as Invoice;
+  return { ...readInvoiceBase(row, doc), customer } as Invoice;
 }
 
 /** The whole invoice, or null. */

@@ -22,10 +22,11 @@ export async function newItem(quantity: number, name = "کالا"): Promise<stri
   return result.item.id;
 }
 
-export function line(quantity: number | string, unitPrice: number, orgId: string | null = null): LineItem {
+/** A plain line of the document tests (quantities may be typed text, as on the form). */
+export function line(quantity: number | string, unitPrice: number, orgId: string | null = null, description = "خط"): LineItem {
   return {
     id: crypto.randomUUID(),
-    description: "خط",
+    description,
     extraDescriptions: [],
     quantity: quantity as number,
     unit: "عدد",

@@ -92,17 +92,38 @@ export interface InvoiceCustomer extends InvoiceListCustomer {
   [field: string]: unknown;
 }
 
-/** An invoice as it is read: columns and document together, `isPaid` as a boolean. */
-export interface Invoice extends InvoiceDocument {
+/** A sale and its customer as the lists of its instalments and its cheques show them. */
+export interface SaleCustomerFields {
+  invoiceId: string;
+  invoiceNumber: string;
+  customerId: string;
+  customerName: string;
+  customerPhone: string;
+  customerSecondPhone: string;
+  customerLocalPhone: string;
+  currency: string | null;
+}
+
+/** The columns of an invoice as the reads answer them, `isPaid` as a boolean. */
+export interface InvoiceColumns {
   id: string;
   invoiceNumber: string | null;
   customerId: string | null;
   issueDate: string | null;
   currency: string | null;
   isPaid: boolean;
+}
+
+/** An invoice as it is read, but for its customer: columns and document together, with
+ * `calculations`, `items` and `paymentData` always present. */
+export interface InvoiceBase extends InvoiceDocument, InvoiceColumns {
   calculations: InvoiceCalculations;
   items: LineItem[];
   paymentData: PaymentRecord[];
+}
+
+/** An invoice as it is read: columns and document together, `isPaid` as a boolean. */
+export interface Invoice extends InvoiceBase {
   customer: InvoiceCustomer | InvoiceListCustomer | InvoiceCustomerInput | null;
 }
 
@@ -125,7 +146,4 @@ export interface RecomputedInvoice extends InvoiceDocument {
   debt: number;
 }
 
-export interface Page<T> {
-  data: T[];
-  totalCount: number;
-}
+export type { Page } from "../db/paging";

@@ -4,7 +4,7 @@ import type { Db } from "../db/connection";
 import { pageWindow } from "../db/paging";
 import { getDb } from "../db/sharedConnection";
 import { partySearchCondition } from "../customers/partySearch";
-import { parsePartyData } from "../customers/partyRecord";
+import { parsePartyData, partyColumns } from "../customers/partyRecord";
 import type { Page, PartyRow } from "../customers/types";
 import { balanceValue, COUNTED_ROW, filterComparison, ledgerTables, ROUNDED_SUM, ROW_CURRENCY } from "./ledgerTables";
 import type { BalanceFilter, LedgerSide, PartyWithBalances, SupplierWithBalances } from "./types";
@@ -21,16 +21,7 @@ interface PartyBalanceRow extends PartyRow {
 const text = (value: unknown): string => (value === null || value === undefined ? "" : String(value));
 
 function partyOf(row: PartyRow, data: Record<string, unknown>): PartyWithBalances {
-  const party: PartyWithBalances = {
-    id: row.id,
-    name: text(row.name),
-    phone: text(row.phone),
-    secondPhone: text(row.secondPhone),
-    localPhone: text(row.localPhone),
-    nationalCode: text(row.nationalCode),
-    address: text(row.address),
-    balances: {},
-  };
+  const party: PartyWithBalances = { ...partyColumns(row), balances: {} };
   if (data.type !== undefined && data.type !== null && data.type !== "") party.type = String(data.type);
   return party;
 }

@@ -1,4 +1,5 @@
 // Ledger rows and the balance answers built from them.
+import type { PartyColumns } from "../customers/types";
 
 /** "customer" addresses the customer ledger; the hand-made operations take anything else as
  * the supplier ledger. */
@@ -39,14 +40,7 @@ export type Balances = Record<string, number>;
 
 export type BalanceFilter = "all" | "debtor" | "creditor";
 
-export interface PartyWithBalances {
-  id: string;
-  name: string;
-  phone: string;
-  secondPhone: string;
-  localPhone: string;
-  nationalCode: string;
-  address: string;
+export interface PartyWithBalances extends PartyColumns {
   /** The party type from the row's `data`; absent when the data has none. */
   type?: string;
   balances: Balances;

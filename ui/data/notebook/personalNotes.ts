@@ -1,7 +1,7 @@
 // The personal notebook: the user's own notes with a title, a text and free tags (a JSON array
 // of texts). A note whose stored tags do not parse reads with no tags; it never fails a list.
 import type { Db } from "../db/connection";
-import { pageWindow } from "../db/paging";
+import { pageWindow, type Page } from "../db/paging";
 import { getDb } from "../db/sharedConnection";
 import { LIKE_ESCAPE, likeContains } from "../db/sqlText";
 import { chunked, idList, placeholders } from "../catalogue/chunks";
@@ -22,10 +22,6 @@ export interface PersonalNoteChanges {
   tags?: string[];
 }
 
-export interface Page<T> {
-  data: T[];
-  totalCount: number;
-}
 
 interface NoteRow {
   id: string;

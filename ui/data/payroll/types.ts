@@ -60,9 +60,8 @@ export interface PersonnelData {
   [field: string]: unknown;
 }
 
-/** A person as stored (table `personnel`). */
-export interface Personnel {
-  id: string;
+/** The column fields of a person, as written. */
+export interface PersonnelColumns {
   name: string;
   fatherName: string;
   nationalCode: string;
@@ -71,6 +70,11 @@ export interface Personnel {
   insuranceCode: string;
   startDate: string;
   isActive: number;
+}
+
+/** A person as stored (table `personnel`). */
+export interface Personnel extends PersonnelColumns {
+  id: string;
   data: PersonnelData;
   createdAt: string;
   updatedAt: string;

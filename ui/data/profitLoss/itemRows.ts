@@ -5,15 +5,8 @@ import type { CostSource, ItemProfitRow } from "./types";
 
 export const UNNAMED_ITEM = "بدون نام";
 
-interface ItemTotals {
-  key: string;
-  name: string;
-  unit: string;
-  quantity: number;
-  salesRevenue: number;
-  cogs: number;
-  profit: number;
-  source: CostSource | "mixed";
+interface ItemTotals extends Omit<ItemProfitRow, "marginPercent" | "costSource"> {
+  source: ItemProfitRow["costSource"];
 }
 
 export interface SoldLine {

@@ -6,17 +6,8 @@ import type { ProfitLossMonth } from "./types";
 
 export const UNKNOWN_MONTH_LABEL = "نامشخص";
 
-export interface MonthBucket {
-  key: string;
-  year: number;
-  month: number;
-  label: string;
-  salesRevenue: number;
-  interestIncome: number;
-  rentalIncome: number;
-  cogs: number;
-  expenses: number;
-}
+/** A month's sums; the profits are worked out from them at the end. */
+export type MonthBucket = Omit<ProfitLossMonth, "grossProfit" | "netProfit">;
 
 export class MonthBuckets {
   private readonly buckets = new Map<string, MonthBucket>();

@@ -4,9 +4,20 @@ import { pageWindow } from "../db/paging";
 import { getDb } from "../db/sharedConnection";
 import { LIKE_ESCAPE, likeContains } from "../db/sqlText";
 import { placeholders } from "../catalogue/chunks";
-import { partyNameAndPhoneCondition } from "../customers/partySearch";
 import { parsePartyData } from "../customers/partyRecord";
-import { datedRowsCte, uniformDateClass } from "../invoices/issueDateOrder";
+import {
+  countMatching,
+  datedPageSql,
+  docAmount,
+  documentSearch,
+  inRowidOrder,
+  orderedPageSql,
+  pageRowidsOf,
+  sortDirection,
+  type ListFilter,
+  type SortDirection,
+} from "../invoices/documentListSql";
+import { uniformDateClass } from "../invoices/issueDateOrder";
 import { text } from "../invoices/invoiceDocument";
 import { parsePurchaseDocument, readPurchase, SELECT_PURCHASE_ROW, UNKNOWN_SUPPLIER_NAME } from "./purchaseDocument";
 import type { Purchase, PurchaseListSupplier, PurchasePage, PurchaseRow, PurchaseSortKey, PurchaseSupplier } from "./types";
@@ -14,47 +25,20 @@ import type { Purchase, PurchaseListSupplier, PurchasePage, PurchaseRow, Purchas
 const PURCHASE_PAGE_SIZE = 50;
 const SUPPLIER_PURCHASE_PAGE_SIZE = 15;
 
-// Amounts inside the document, read as numbers and rounded to cents before any comparison.
-const docAmount = (alias: string, path: string) => `ROUND(CAST(json_extract(${alias}.data, '${path}') AS REAL), 2)`;
-
-interface Filter {
-  /** Common table expressions (without WITH). */
-  ctes: string[];
-  conditions: (alias: string) => string[];
-  values: unknown[];
-}
-
-function withClause(ctes: readonly string[]): string {
-  return ctes.length ? `WITH ${ctes.join(", ")} ` : "";
-}
-
-function whereClause(conditions: readonly string[]): string {
-  return conditions.length ? `WHERE ${conditions.join(" AND ")} ` : "";
-}
-
 const unpaidCondition = (alias: string) => `${docAmount(alias, "$.calculations.debt")} > 0`;
 
 /** The purchase list: the number, or the supplier's name or a phone, contains the text. */
-function listFilter(search: string, unpaidOnly: boolean): Filter {
-  const ctes: string[] = [];
-  const values: unknown[] = [];
-  if (search !== "") {
-    const party = partyNameAndPhoneCondition("suppliers", search, "s");
-    ctes.push(
-      `hits AS MATERIALIZED (SELECT rowid AS rid FROM purchases WHERE purchaseNumber LIKE ? ${LIKE_ESCAPE} ` +
-        `UNION SELECT rowid FROM purchases WHERE supplierId IN (SELECT s.id FROM suppliers s WHERE ${party.sql}))`,
-    );
-    values.push(likeContains(search), ...party.values);
-  }
+function listFilter(search: string, unpaidOnly: boolean): ListFilter {
+  const hits = documentSearch("purchases", search);
   return {
-    ctes,
-    values,
-    conditions: (alias) => [...(search !== "" ? [`${alias}.rowid IN (SELECT rid FROM hits)`] : []), ...(unpaidOnly ? [unpaidCondition(alias)] : [])],
+    ctes: hits.ctes,
+    values: hits.values,
+    conditions: (alias) => [...hits.conditions(alias), ...(unpaidOnly ? [unpaidCondition(alias)] : [])],
   };
 }
 
 /** One supplier's purchases: the number or the stored document text contains the text. */
-function supplierFilter(supplierId: string, search: string, unpaidOnly: boolean): Filter {
+function supplierFilter(supplierId: string, search: string, unpaidOnly: boolean): ListFilter {
   const pattern = likeContains(search);
   return {
     ctes: [],
@@ -67,27 +51,17 @@ function supplierFilter(supplierId: string, search: string, unpaidOnly: boolean)
   };
 }
 
-async function countMatching(db: Db, filter: Filter): Promise<number> {
-  const [row] = await db.select<{ n: number }>(
-    `${withClause(filter.ctes)}SELECT COUNT(*) AS n FROM purchases p ${whereClause(filter.conditions("p"))}`,
-    filter.values,
-  );
-  return Number(row?.n ?? 0) || 0;
-}
-
 function sortKeyOf(sortBy: unknown): PurchaseSortKey {
   return sortBy === "purchaseNumber" || sortBy === "total" || sortBy === "debt" ? sortBy : "date";
 }
 
 /** The rowids of the page, in order. Dates sort by their date number; purchase numbers as
  * numbers (so "10" comes after "9"). */
-async function pageRowids(db: Db, filter: Filter, sortBy: unknown, direction: "ASC" | "DESC", limit: number, offset: number): Promise<number[]> {
+async function pageRowids(db: Db, filter: ListFilter, sortBy: unknown, direction: SortDirection, limit: number, offset: number): Promise<number[]> {
   const key = sortKeyOf(sortBy);
   let sql: string;
   if (key === "date" && !(await uniformDateClass(db, "purchases"))) {
-    sql =
-      `WITH ${[...filter.ctes, datedRowsCte("purchases", filter.conditions("d").join(" AND ") || "1")].join(", ")} ` +
-      `SELECT rid FROM dated ORDER BY dateNumber ${direction}, rid ${direction} LIMIT ? OFFSET ?`;
+    sql = datedPageSql("purchases", filter, direction);
   } else {
     const order =
       key === "date"
@@ -95,10 +69,9 @@ async function pageRowids(db: Db, filter: Filter, sortBy: unknown, direction: "A
         : key === "purchaseNumber"
           ? `CAST(p.purchaseNumber AS INTEGER) ${direction}, p.purchaseNumber ${direction}`
           : `${docAmount("p", key === "total" ? "$.calculations.total" : "$.calculations.debt")} ${direction}`;
-    sql = `${withClause(filter.ctes)}SELECT p.rowid AS rid FROM purchases p ${whereClause(filter.conditions("p"))}ORDER BY ${order}, p.rowid ${direction} LIMIT ? OFFSET ?`;
+    sql = orderedPageSql("purchases", "p", filter, order, direction);
   }
-  const rows = await db.select<{ rid: number }>(sql, [...filter.values, limit, offset]);
-  return rows.map((r) => r.rid);
+  return pageRowidsOf(db, sql, filter, limit, offset);
 }
 
 interface ListRow extends PurchaseRow {
@@ -131,8 +104,7 @@ async function rowsInOrder(db: Db, rowids: readonly number[]): Promise<ListRow[]
       `FROM purchases p LEFT JOIN suppliers s ON s.id = p.supplierId WHERE p.rowid IN (${placeholders(rowids.length)})`,
     rowids,
   );
-  const byRowid = new Map(rows.map((row) => [row.rid, row]));
-  return rowids.flatMap((rid) => byRowid.get(rid) ?? []);
+  return inRowidOrder(rows, rowids);
 }
 
 const plainRow = (row: ListRow): PurchaseRow => ({
@@ -154,13 +126,11 @@ export interface PurchasesPageQuery {
   unpaidOnly?: boolean;
 }
 
-const directionOf = (sortDir: unknown): "ASC" | "DESC" => (String(sortDir ?? "desc").toUpperCase() === "ASC" ? "ASC" : "DESC");
-
 export async function getPurchasesPaginatedWith(db: Db, query: PurchasesPageQuery = {}): Promise<PurchasePage> {
   const { limit, offset } = pageWindow(query.page ?? 1, query.pageSize ?? PURCHASE_PAGE_SIZE, PURCHASE_PAGE_SIZE);
   const filter = listFilter(text(query.search), query.unpaidOnly === true);
-  const totalCount = await countMatching(db, filter);
-  const rowids = totalCount > offset ? await pageRowids(db, filter, query.sortBy, directionOf(query.sortDir), limit, offset) : [];
+  const totalCount = await countMatching(db, "purchases", "p", filter);
+  const rowids = totalCount > offset ? await pageRowids(db, filter, query.sortBy, sortDirection(query.sortDir), limit, offset) : [];
   const rows = await rowsInOrder(db, rowids);
   return { data: rows.map((row) => readPurchase(plainRow(row), parsePurchaseDocument(row.data), listSupplier(row))), totalCount };
 }
@@ -212,8 +182,8 @@ export async function getPurchaseById(id: string): Promise<Purchase | null> {
 export async function getPurchasesBySupplierPaginatedWith(db: Db, supplierId: string, query: PurchasesPageQuery = {}): Promise<PurchasePage> {
   const { limit, offset } = pageWindow(query.page ?? 1, query.pageSize ?? SUPPLIER_PURCHASE_PAGE_SIZE, SUPPLIER_PURCHASE_PAGE_SIZE);
   const filter = supplierFilter(supplierId, text(query.search), query.unpaidOnly === true);
-  const totalCount = await countMatching(db, filter);
-  const rowids = totalCount > offset ? await pageRowids(db, filter, query.sortBy, directionOf(query.sortDir), limit, offset) : [];
+  const totalCount = await countMatching(db, "purchases", "p", filter);
+  const rowids = totalCount > offset ? await pageRowids(db, filter, query.sortBy, sortDirection(query.sortDir), limit, offset) : [];
   const rows = await rowsInOrder(db, rowids);
   return { data: rows.map((row) => readPurchase(plainRow(row), parsePurchaseDocument(row.data), { id: supplierId })), totalCount };
 }

@@ -1,5 +1,6 @@
 // The purchase invoice: searchable fields in columns of `purchases`, the rest of the document
 // as JSON in `data`.
+import type { Page } from "../db/paging";
 import type { LineItem } from "../format";
 import type { PaymentRecord } from "../invoices/paymentRecords";
 
@@ -121,10 +122,7 @@ export interface RecomputedPurchase extends PurchaseDocument {
   debt: number;
 }
 
-export interface PurchasePage {
-  data: Purchase[];
-  totalCount: number;
-}
+export type PurchasePage = Page<Purchase>;
 
 export interface PurchaseStatsFigures {
   total: number;

@@ -1,4 +1,5 @@
 // The history of text-message send attempts (table `sms_history`).
+import type { Page } from "../db/paging";
 
 export type SmsStatus = "sent" | "failed";
 
@@ -21,10 +22,7 @@ export interface SmsHistoryEntry {
 
 export type SmsHistoryInput = Partial<{ [K in keyof SmsHistoryEntry]: SmsHistoryEntry[K] | null }>;
 
-export interface SmsHistoryPage {
-  data: SmsHistoryEntry[];
-  totalCount: number;
-}
+export type SmsHistoryPage = Page<SmsHistoryEntry>;
 
 export interface LastSmsInfo {
   /** The newest sent message of any kind. */

@@ -4,22 +4,11 @@
 import type { Db } from "../db/connection";
 import { getDb } from "../db/sharedConnection";
 import type { LedgerEntry } from "../ledger/types";
-import { isPlainObject, parseInvoiceDocument, SELECT_INVOICE_ROW, text, UNKNOWN_CUSTOMER_NAME } from "../invoices/invoiceDocument";
-import type { InvoiceCalculations, InvoiceDocument, InvoiceRow } from "../invoices/types";
-import type { LineItem } from "../format/lineItems";
-import type { PaymentRecord } from "../invoices/paymentRecords";
+import { isPlainObject, parseInvoiceDocument, readInvoiceBase, SELECT_INVOICE_ROW, text, UNKNOWN_CUSTOMER_NAME } from "../invoices/invoiceDocument";
+import type { InvoiceBase, InvoiceRow } from "../invoices/types";
 import { byDateNumber, dateRange, inRange, statementTotals, type StatementAmounts } from "./statementTotals";
 
-export interface StatementInvoice extends InvoiceDocument {
-  id: string;
-  invoiceNumber: string | null;
-  customerId: string | null;
-  issueDate: string | null;
-  currency: string | null;
-  isPaid: boolean;
-  calculations: InvoiceCalculations;
-  items: LineItem[];
-  paymentData: PaymentRecord[];
+export interface StatementInvoice extends InvoiceBase {
   customer: { id: string; name: string };
 }
 
@@ -55,17 +44,11 @@ export async function getCustomerStatementWith(
       console.error("Could not read a document of the customer statement:", row.id, err);
       continue;
     }
-    const { data: _data, isPaid, ...columns } = row;
     const documentName = isPlainObject(doc.customer) ? text(doc.customer.name) : "";
     invoices.push({
-      ...columns,
-      ...doc,
-      isPaid: Number(isPaid) === 1,
-      calculations: isPlainObject(doc.calculations) ? doc.calculations : {},
-      items: Array.isArray(doc.items) ? doc.items : [],
-      paymentData: Array.isArray(doc.paymentData) ? doc.paymentData : [],
+      ...readInvoiceBase(row, doc),
       customer: { id: text(row.customerId), name: text(party?.name) || documentName || UNKNOWN_CUSTOMER_NAME },
-    } as StatementInvoice);
+    });
   }
   invoices.sort(byDateNumber((i) => i.issueDate, (a, b) => compareText(text(a.invoiceNumber), text(b.invoiceNumber))));
   const ledger = await db.select<LedgerEntry>("SELECT * FROM customer_ledger WHERE customerId = ? AND type = 'manual_adjustment'", [customerId]);

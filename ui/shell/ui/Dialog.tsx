@@ -18,6 +18,18 @@ export function DialogOverlay({ className, ...rest }: ComponentPropsWithoutRef<t
   );
 }
 
+/** The close button at the top end of a dialog or a sheet. */
+export function DialogCloseButton({ label }: { label: string }) {
+  return (
+    <RadixDialog.Close
+      aria-label={label}
+      className="absolute top-3 end-3 grid size-8 place-items-center rounded-md text-muted-foreground hover:bg-accent hover:text-accent-foreground"
+    >
+      <X className="size-4" aria-hidden="true" />
+    </RadixDialog.Close>
+  );
+}
+
 export interface DialogContentProps extends ComponentPropsWithoutRef<typeof RadixDialog.Content> {
   /** Shows the close button at the top end (default true). */
   showClose?: boolean;
@@ -38,14 +50,7 @@ export function DialogContent({ className, children, showClose = true, closeLabe
         {...rest}
       >
         {children}
-        {showClose && (
-          <RadixDialog.Close
-            aria-label={closeLabel}
-            className="absolute top-3 end-3 grid size-8 place-items-center rounded-md text-muted-foreground hover:bg-accent hover:text-accent-foreground"
-          >
-            <X className="size-4" aria-hidden="true" />
-          </RadixDialog.Close>
-        )}
+        {showClose && <DialogCloseButton label={closeLabel} />}
       </RadixDialog.Content>
     </DialogPortal>
   );

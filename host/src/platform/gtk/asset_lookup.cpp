@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "pages/content_type.h"
+#include "util/percent.h"
 
 namespace vorna::platform::gtk {
 
@@ -11,7 +12,7 @@ std::variant<SchemeAnswer, std::filesystem::path> asset_file(std::string_view pa
                                                              const acl::ScopeDirs& dirs) {
   if (!path.empty() && path.front() == '/') path.remove_prefix(1);
   path = path.substr(0, path.find_first_of("?#"));
-  auto decoded = percent_decode(path);
+  auto decoded = util::percent_decode_text(path);
   if (!decoded || decoded->empty()) return plain_answer(400, "malformed asset path");
   std::filesystem::path file(*decoded);
   if (!file.is_absolute() || !acl::asset_allowed(file, dirs))

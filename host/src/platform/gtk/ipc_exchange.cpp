@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "util/percent.h"
+
 namespace vorna::platform::gtk {
 namespace {
 
@@ -62,7 +64,7 @@ IpcOutcome ipc_request(IpcIncoming incoming, std::string_view key) {
   std::string_view encoded = incoming.path;
   if (!encoded.empty() && encoded.front() == '/') encoded.remove_prefix(1);
   encoded = encoded.substr(0, encoded.find_first_of("?#"));
-  auto command = percent_decode(encoded);
+  auto command = util::percent_decode_text(encoded);
   if (!command || command->empty()) return plain_answer(400, "malformed command name");
 
   bridge::Request request;

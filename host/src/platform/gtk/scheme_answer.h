@@ -1,6 +1,5 @@
 #pragma once
 // What one of the window's schemes answers, kept apart from WebKit so it can be checked alone.
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -25,9 +24,6 @@ struct SchemeAnswer {
 
 // A plain-text answer, shared with the application's origin like every other answer.
 SchemeAnswer plain_answer(int status, std::string text);
-
-// Decodes %XX escapes; nullopt for a "%" without two hex digits after it or a NUL byte.
-std::optional<std::string> percent_decode(std::string_view in);
 
 // True when the address is one of the application's own pages.
 bool is_app_page(std::string_view uri);

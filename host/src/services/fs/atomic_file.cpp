@@ -9,6 +9,7 @@
 #include <string>
 
 #include "services/fs/os_error.h"
+#include "util/hex.h"
 
 namespace vorna::services::fs_ops {
 namespace {
@@ -24,13 +25,7 @@ std::string random_suffix() {
     if (n <= 0) break;
     got += static_cast<std::size_t>(n);
   }
-  static constexpr char kHex[] = "0123456789abcdef";
-  std::string text;
-  for (unsigned char b : bytes) {
-    text.push_back(kHex[b >> 4]);
-    text.push_back(kHex[b & 15]);
-  }
-  return text;
+  return util::hex_text(bytes);
 }
 
 fs::path folder_of(const fs::path& target) {

@@ -1,32 +1,8 @@
 #include "services/fs/raw_request.h"
 
+#include "util/percent.h"
+
 namespace vorna::services::fs_ops {
-namespace {
-
-int hex_value(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
-
-}  // namespace
-
-bool percent_decode(std::string_view in, std::string& out) {
-  out.clear();
-  for (std::size_t i = 0; i < in.size(); ++i) {
-    if (in[i] != '%') {
-      out.push_back(in[i]);
-      continue;
-    }
-    int hi = i + 1 < in.size() ? hex_value(in[i + 1]) : -1;
-    int lo = i + 2 < in.size() ? hex_value(in[i + 2]) : -1;
-    if (hi < 0 || lo < 0) return false;
-    out.push_back(static_cast<char>(hi * 16 + lo));
-    i += 2;
-  }
-  return true;
-}
 
 RawWrite read_raw_write(const bridge::Request& request, const bridge::Args& args) {
   if (!request.raw)
@@ -35,7 +11,7 @@ RawWrite read_raw_write(const bridge::Request& request, const bridge::Args& args
   RawWrite write;
   auto path = request.headers.find("path");
   if (path == request.headers.end()) args.fail("path", "the request has no `path` header");
-  if (!percent_decode(path->second, write.path))
+  if (!util::percent_decode(path->second, write.path))
     args.fail("path", "the `path` header is not percent-encoded correctly");
 
   write.options = bridge::Json::object();

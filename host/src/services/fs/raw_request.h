@@ -17,7 +17,4 @@ struct RawWrite {
 // fail with an error naming the command.
 RawWrite read_raw_write(const bridge::Request& request, const bridge::Args& args);
 
-// Decodes %XX escapes; false on a malformed one.
-bool percent_decode(std::string_view in, std::string& out);
-
 }  // namespace vorna::services::fs_ops

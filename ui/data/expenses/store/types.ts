@@ -1,19 +1,8 @@
 // What callers pass to expense storage: form values, any of which may be missing or unreadable.
-import type { ExpensePayment } from "../types";
+import type { ExpensePayment, ExpenseScheduleInput } from "../types";
 
-export interface ExpenseFields {
-  id?: string | null;
-  title?: string | null;
-  category?: string | null;
+export interface ExpenseFields extends ExpenseScheduleInput {
   description?: string | null;
-  amount?: number | string | null;
-  currency?: string | null;
-  type?: string | null;
-  interval?: number | string | null;
-  startDate?: string | null;
-  endDate?: string | null;
-  dueDay?: number | string | null;
-  remindDays?: number | string | null;
   isActive?: boolean | number | null;
 }
 

@@ -1,6 +1,6 @@
 // The `personnel` row: the column fields, and every other field of the person in `data`.
 import { activeFlag, parseRowData, textOf, withoutKeys } from "../../expenses/rowValues";
-import type { Personnel, PersonnelData } from "../types";
+import type { Personnel, PersonnelColumns, PersonnelData } from "../types";
 import { normalizePayrollDate } from "./dates";
 
 /** Fields that have a column of their own and so never go into `data`. */
@@ -17,18 +17,6 @@ export const PERSONNEL_COLUMN_KEYS = [
   "createdAt",
   "updatedAt",
 ] as const;
-
-
-export interface PersonnelColumns {
-  name: string;
-  fatherName: string;
-  nationalCode: string;
-  phone: string;
-  jobTitle: string;
-  insuranceCode: string;
-  startDate: string;
-  isActive: number;
-}
 
 export function personnelColumns(fields: Readonly<Record<string, unknown>>): PersonnelColumns {
   return {

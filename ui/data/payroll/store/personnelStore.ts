@@ -4,13 +4,8 @@ import { limitValue, pageWindow } from "../../db/paging";
 import { getDb } from "../../db/sharedConnection";
 import { LIKE_ESCAPE, likeContains } from "../../db/sqlText";
 import { activeFlag, mergedRowFields, newRowData } from "../../expenses/rowValues";
-import type { Personnel } from "../types";
-import {
-  personnelColumns,
-  personnelDataOf,
-  readPersonnel,
-  type PersonnelColumns,
-} from "./personnelRows";
+import type { Personnel, PersonnelColumns } from "../types";
+import { personnelColumns, personnelDataOf, readPersonnel } from "./personnelRows";
 import type { PayrollPage, PersonnelDuplicate, PersonnelExists, PersonnelFields } from "./types";
 
 type Row = Record<string, unknown>;

@@ -1,4 +1,5 @@
 // What callers pass to personnel and payroll storage, and what it answers.
+import type { Page } from "../../db/paging";
 import type { MonthInput, PayrollItem, PayrollItemData, PayrollRates, PersonnelData, Personnel, SlipResult } from "../types";
 
 /** A person as a form gives it: the column fields, and any other field, which goes into `data`. */
@@ -29,10 +30,7 @@ export interface PersonnelExists {
   field: DuplicateField;
 }
 
-export interface PayrollPage<T> {
-  data: T[];
-  totalCount: number;
-}
+export type PayrollPage<T> = Page<T>;
 
 export type PayrollAmountField = "gross" | "benefitsTotal" | "deductionsTotal" | "insuranceEmployee" | "insuranceEmployer" | "tax" | "net";
 

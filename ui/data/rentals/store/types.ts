@@ -1,4 +1,5 @@
 // What callers pass to rental storage, and what it answers.
+import type { Page } from "../../db/paging";
 import type { RentalContract, RentalContractData, RentalItem, OperatingCostUnit } from "../types";
 
 export interface RentalItemFields {
@@ -67,10 +68,7 @@ export interface RentalFilters {
   search?: string | null;
 }
 
-export interface RentalPage<T> {
-  data: T[];
-  totalCount: number;
-}
+export type RentalPage<T> = Page<T>;
 
 export type RentalItemExists = { status: "exists"; item: RentalItem };
 export type RentalIncomplete = { error: "incomplete" };
