@@ -92,7 +92,16 @@ export async function generateBook(dir: string, shape: BookShape, seed = 1403): 
         sql,
         "customers",
         ["id", "name", "phone", "secondPhone", "localPhone", "nationalCode", "address", "data"],
-        customers.map((c) => [c.id, c.name, c.phone, "", random.chance(0.3) ? `021${random.int(10000000, 99999999)}` : "", "", "تهران", '{"type":"حقیقی"}']),
+        customers.map((c) => [
+          c.id,
+          c.name,
+          c.phone,
+          "",
+          random.chance(0.3) ? `021${random.int(10000000, 99999999)}` : "",
+          "",
+          "تهران",
+          '{"type":"حقیقی"}',
+        ]),
         300,
       );
     });
@@ -128,7 +137,12 @@ export async function generateBook(dir: string, shape: BookShape, seed = 1403): 
             orgId: item.id,
           };
         });
-        const doc = { items: lines, discountType: "percentage", discountValue: random.chance(0.2) ? 5 : 0, taxRate: random.chance(0.3) ? 10 : 0 };
+        const doc = {
+          items: lines,
+          discountType: "percentage",
+          discountValue: random.chance(0.2) ? 5 : 0,
+          taxRate: random.chance(0.3) ? 10 : 0,
+        };
         const amounts = calculateInvoiceAmounts(doc);
         const roll = random.next();
         const paid = roll < 0.6 ? amounts.total : roll < 0.85 ? Math.round(amounts.total * random.next()) : 0;
@@ -143,7 +157,14 @@ export async function generateBook(dir: string, shape: BookShape, seed = 1403): 
                       description: "",
                       isCheque: true,
                       isSubmitted: random.chance(0.5),
-                      cheque: { payerName: customer?.name ?? "", payeeName: "", bankName: random.pick(BANKS), number: String(random.int(100000, 999999)), dueDate: issueDate, image: "" },
+                      cheque: {
+                        payerName: customer?.name ?? "",
+                        payeeName: "",
+                        bankName: random.pick(BANKS),
+                        number: String(random.int(100000, 999999)),
+                        dueDate: issueDate,
+                        image: "",
+                      },
                     }
                   : { id: random.uuid(), date: issueDate, amount: paid, description: "" },
               ]
@@ -169,15 +190,37 @@ export async function generateBook(dir: string, shape: BookShape, seed = 1403): 
         invoiceRows.push([id, number, customer?.id ?? "", issueDate, currency, debt === 0 ? 1 : 0, JSON.stringify(data)]);
         if (customer) {
           const tdate = clock + i * 1000;
-          ledgerRows.push([random.uuid(), customer.id, issueDate, String(tdate), "invoice", amounts.total, currency, id, `بابت فاکتور فروش شماره ${number}`, null]);
+          ledgerRows.push([
+            random.uuid(),
+            customer.id,
+            issueDate,
+            String(tdate),
+            "invoice",
+            amounts.total,
+            currency,
+            id,
+            `بابت فاکتور فروش شماره ${number}`,
+            null,
+          ]);
           for (const p of payments) {
             if ("isCheque" in p && p.isSubmitted !== true) continue;
-            ledgerRows.push([random.uuid(), customer.id, p.date, String(tdate + 1), "payment", -p.amount, currency, id, `پرداختی بابت فاکتور فروش شماره ${number}`, p.id]);
+            ledgerRows.push([
+              random.uuid(),
+              customer.id,
+              p.date,
+              String(tdate + 1),
+              "payment",
+              -p.amount,
+              currency,
+              id,
+              `پرداختی بابت فاکتور فروش شماره ${number}`,
+              p.id,
+            ]);
           }
         }
       }
       await inTransaction(db, async (sql) => {
-        await insertRows(sql, "invoices", INVOICE_COLUMNS, invoiceRows, 250);
+        await insertRows(sql, "invoices", INVOICE_COLUMNS, invoiceRows, 50);
         await insertRows(sql, "customer_ledger", LEDGER_COLUMNS, ledgerRows, 500);
       });
     }

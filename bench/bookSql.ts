@@ -13,7 +13,13 @@ export async function execute(sql: Sql, query: string, values: unknown[]): Promi
 }
 
 /** Sends the rows as INSERT statements of at most `perStatement` rows each. */
-export async function insertRows(sql: Sql, table: string, columns: readonly string[], rows: unknown[][], perStatement: number): Promise<void> {
+export async function insertRows(
+  sql: Sql,
+  table: string,
+  columns: readonly string[],
+  rows: unknown[][],
+  perStatement: number,
+): Promise<void> {
   const one = `(${columns.map(() => "?").join(", ")})`;
   for (let i = 0; i < rows.length; i += perStatement) {
     const part = rows.slice(i, i + perStatement);

@@ -24,7 +24,15 @@ import { Random } from "./random";
 
 const INVOICES = Number(process.env.BENCH_CHEQUE_INVOICES ?? 100000);
 const RUNS = Number(process.env.BENCH_RUNS ?? 9);
-const SHAPE = { invoices: INVOICES, items: 5000, customers: 2000, installmentSales: 5000, suppliers: 300, purchases: 1000, manualCheques: 4000 };
+const SHAPE = {
+  invoices: INVOICES,
+  items: 5000,
+  customers: 2000,
+  installmentSales: 5000,
+  suppliers: 300,
+  purchases: 1000,
+  manualCheques: 4000,
+};
 const PAGE = 15;
 
 interface Measured {
@@ -46,7 +54,14 @@ async function measure(db: Db, keep: ReadonlySet<string>, operation: (db: Db) =>
 
 function table(results: Map<string, Measured>): string {
   const header = ["operation", "ms", "SQL ms", "ratio", "statements", "writes"];
-  const rows = [...results].map(([name, m]) => [name, ms(m.median), ms(m.baseline), (m.median / m.baseline).toFixed(2), String(m.statements), String(m.writes)]);
+  const rows = [...results].map(([name, m]) => [
+    name,
+    ms(m.median),
+    ms(m.baseline),
+    (m.median / m.baseline).toFixed(2),
+    String(m.statements),
+    String(m.writes),
+  ]);
   return textTable(header, rows);
 }
 
@@ -61,7 +76,9 @@ describe("cheque register, instalments and purchases", () => {
       connectBridge({ url: host.url, key: host.key });
       const db = await getDb();
       const [{ n: cheques }] = (await db.select<{ n: number }>("SELECT COUNT(*) AS n FROM cheques")) as [{ n: number }];
-      const items = await db.select<{ id: string; name: string; price: number; unit: string }>("SELECT id, name, price, unit FROM items LIMIT 500");
+      const items = await db.select<{ id: string; name: string; price: number; unit: string }>(
+        "SELECT id, name, price, unit FROM items LIMIT 500",
+      );
       const suppliers = await db.select<{ id: string; name: string }>("SELECT id, name FROM suppliers LIMIT 50");
       const keep = new Set<string>([...items.map((i) => i.id), ...suppliers.map((s) => s.id)]);
       const random = new Random(11);
@@ -71,11 +88,35 @@ describe("cheque register, instalments and purchases", () => {
         const lines = Array.from({ length: 10 }, () => {
           const item = random.pick(items);
           const quantity = random.int(1, 20);
-          return { id: crypto.randomUUID(), description: item.name, extraDescriptions: [], quantity, unit: item.unit, unitPrice: item.price, total: quantity * item.price, discountType: "fixed" as const, discountValue: 0, orgId: item.id };
+          return {
+            id: crypto.randomUUID(),
+            description: item.name,
+            extraDescriptions: [],
+            quantity,
+            unit: item.unit,
+            unitPrice: item.price,
+            total: quantity * item.price,
+            discountType: "fixed" as const,
+            discountValue: 0,
+            orgId: item.id,
+          };
         });
         const total = lines.reduce((s, l) => s + l.total, 0);
         const supplier = random.pick(suppliers);
-        return { id: crypto.randomUUID(), purchaseNumber: `B${made}`, supplier: { id: supplier.id, name: supplier.name }, issueDate: "۱۴۰۳/۱۲/۰۱", currency: "IRT", date: "2025-01-01", items: lines, discountType: "fixed", discountValue: 0, taxRate: 0, calculations: { total }, paymentData: [] };
+        return {
+          id: crypto.randomUUID(),
+          purchaseNumber: `B${made}`,
+          supplier: { id: supplier.id, name: supplier.name },
+          issueDate: "۱۴۰۳/۱۲/۰۱",
+          currency: "IRT",
+          date: "2025-01-01",
+          items: lines,
+          discountType: "fixed",
+          discountValue: 0,
+          taxRate: 0,
+          calculations: { total },
+          paymentData: [],
+        };
       };
       const lastPage = Math.max(1, Math.ceil(cheques / PAGE));
       const operations: [string, (d: Db) => Promise<unknown>][] = [

@@ -38,7 +38,18 @@ interface Party {
 }
 
 const LEDGER_COLUMNS = ["id", "customerId", "date", "tdate", "type", "amount", "currency", "reference_id", "description", "paymentId"];
-const SUPPLIER_LEDGER_COLUMNS = ["id", "supplierId", "date", "tdate", "type", "amount", "currency", "reference_id", "description", "paymentId"];
+const SUPPLIER_LEDGER_COLUMNS = [
+  "id",
+  "supplierId",
+  "date",
+  "tdate",
+  "type",
+  "amount",
+  "currency",
+  "reference_id",
+  "description",
+  "paymentId",
+];
 const DOCUMENT_COLUMNS = (number: string) => ["id", number, "ISSUER", "issueDate", "currency", "isPaid", "data"];
 
 function chequeOf(random: Random, payer: string, dueDate: string) {
@@ -51,7 +62,9 @@ async function addChequeData(dir: string, shape: ChequeBookShape): Promise<void>
     connectBridge({ url: host.url, key: host.key });
     const handle = await getDb();
     const random = new Random(1405);
-    const items = await handle.select<{ id: string; name: string; price: number; unit: string }>("SELECT id, name, price, unit FROM items ORDER BY rowid LIMIT 2000");
+    const items = await handle.select<{ id: string; name: string; price: number; unit: string }>(
+      "SELECT id, name, price, unit FROM items ORDER BY rowid LIMIT 2000",
+    );
     const customers = await handle.select<Party>("SELECT id, name FROM customers ORDER BY rowid");
     const [{ n: existing }] = (await handle.select<{ n: number }>("SELECT COUNT(*) AS n FROM invoices")) as [{ n: number }];
     const clock = Date.UTC(2025, 0, 1);
@@ -70,7 +83,19 @@ async function addChequeData(dir: string, shape: ChequeBookShape): Promise<void>
         const lines = Array.from({ length: random.int(1, 5) }, () => {
           const item = random.pick(items);
           const quantity = random.int(1, 3);
-          return { id: random.uuid(), description: item.name, extraDescriptions: [], quantity, unit: item.unit, unitPrice: item.price, total: quantity * item.price, discountType: "fixed", discountValue: 0, discountAmount: 0, orgId: item.id };
+          return {
+            id: random.uuid(),
+            description: item.name,
+            extraDescriptions: [],
+            quantity,
+            unit: item.unit,
+            unitPrice: item.price,
+            total: quantity * item.price,
+            discountType: "fixed",
+            discountValue: 0,
+            discountAmount: 0,
+            orgId: item.id,
+          };
         });
         const cashPrice = calculateSubtotal(lines);
         const amount = Math.round((cashPrice * 1.2) / 12 / 1000) * 1000 || 1000;
@@ -80,20 +105,63 @@ async function addChequeData(dir: string, shape: ChequeBookShape): Promise<void>
         const chequePaymentId = random.uuid();
         const installments: Record<string, unknown>[] & { id: string; dueDate: string }[] = Array.from({ length: 12 }, (_, n) => {
           const dueDate = dateOf(month + n + 1, 0);
-          const base = { id: random.uuid(), number: n + 1, dueDate, amount, paidAmount: 0, isPaid: false, paidDate: null as string | null, paymentId: null as string | null };
+          const base = {
+            id: random.uuid(),
+            number: n + 1,
+            dueDate,
+            amount,
+            paidAmount: 0,
+            isPaid: false,
+            paidDate: null as string | null,
+            paymentId: null as string | null,
+          };
           if (n < 3) return { ...base, paidAmount: amount, isPaid: true, paidDate: issueDate, paymentId: cashId };
           if (n === 3) {
-            return { ...base, paidAmount: amount, isPaid: true, paidDate: dueDate, paymentId: chequePaymentId, isCheque: true, isSubmitted: true, paidAmountBeforeCheque: 0, cheque: chequeOf(random, customer.name, dueDate) };
+            return {
+              ...base,
+              paidAmount: amount,
+              isPaid: true,
+              paidDate: dueDate,
+              paymentId: chequePaymentId,
+              isCheque: true,
+              isSubmitted: true,
+              paidAmountBeforeCheque: 0,
+              cheque: chequeOf(random, customer.name, dueDate),
+            };
           }
-          if (n === 4) return { ...base, isCheque: true, isSubmitted: false, paidAmountBeforeCheque: 0, cheque: chequeOf(random, customer.name, dueDate) };
+          if (n === 4)
+            return {
+              ...base,
+              isCheque: true,
+              isSubmitted: false,
+              paidAmountBeforeCheque: 0,
+              cheque: chequeOf(random, customer.name, dueDate),
+            };
           return base;
         });
         const shared = { ...chequeOf(random, customer.name, String(installments[5]!.dueDate)), amount: amount * 3 };
-        for (const n of [5, 6, 7]) Object.assign(installments[n]!, { isCheque: true, isSubmitted: false, chequeGroupId: groupId, paidAmountBeforeCheque: 0, cheque: shared });
+        for (const n of [5, 6, 7])
+          Object.assign(installments[n]!, {
+            isCheque: true,
+            isSubmitted: false,
+            chequeGroupId: groupId,
+            paidAmountBeforeCheque: 0,
+            cheque: shared,
+          });
         const fourth = installments[3]!;
         const payments = [
           { id: cashId, date: issueDate, amount: amount * 3, method: "cash", description: "پرداخت قسط شماره 1 " },
-          { id: chequePaymentId, date: fourth.dueDate, amount, method: "cheque", isCheque: true, isSubmitted: true, installmentId: fourth.id, cheque: fourth.cheque, description: "چک قسط شماره 4" },
+          {
+            id: chequePaymentId,
+            date: fourth.dueDate,
+            amount,
+            method: "cheque",
+            isCheque: true,
+            isSubmitted: true,
+            installmentId: fourth.id,
+            cheque: fourth.cheque,
+            description: "چک قسط شماره 4",
+          },
         ];
         const paid = amount * 4;
         const data = {
@@ -102,7 +170,17 @@ async function addChequeData(dir: string, shape: ChequeBookShape): Promise<void>
           discountType: "fixed",
           discountValue: 0,
           taxRate: 0,
-          calculations: { subtotal: cashPrice, itemDiscounts: 0, discountAmount: 0, amountAfterDiscount: cashPrice, taxAmount: 0, total: finalTotal, cashPrice, actualPaid: paid, debt: finalTotal - paid },
+          calculations: {
+            subtotal: cashPrice,
+            itemDiscounts: 0,
+            discountAmount: 0,
+            amountAfterDiscount: cashPrice,
+            taxAmount: 0,
+            total: finalTotal,
+            cashPrice,
+            actualPaid: paid,
+            debt: finalTotal - paid,
+          },
           paymentData: payments,
           withCheque: true,
           isClose: false,
@@ -115,22 +193,75 @@ async function addChequeData(dir: string, shape: ChequeBookShape): Promise<void>
           templateId: "default",
           paperSize: "A5",
           isInstallment: true,
-          installmentData: { cashPrice, advanceAmount: 0, interestRate: 20, interestType: "yearly", installmentCount: 12, mode: "auto", totalInterest: finalTotal - cashPrice, finalTotal, forgivenAmount: 0, installments },
+          installmentData: {
+            cashPrice,
+            advanceAmount: 0,
+            interestRate: 20,
+            interestType: "yearly",
+            installmentCount: 12,
+            mode: "auto",
+            totalInterest: finalTotal - cashPrice,
+            finalTotal,
+            forgivenAmount: 0,
+            installments,
+          },
         };
         invoices.push([id, number, customer.id, issueDate, "IRT", 0, JSON.stringify(data)]);
         const tdate = clock + k * 1000;
-        ledger.push([random.uuid(), customer.id, issueDate, String(tdate), "installmentsale", finalTotal, "IRT", id, `بابت فروش اقساطی شماره ${number}`, null]);
-        ledger.push([random.uuid(), customer.id, issueDate, String(tdate + 1), "payment-installment", -amount * 3, "IRT", id, `پرداختی بابت فروش اقساطی شماره ${number}`, cashId]);
-        ledger.push([random.uuid(), customer.id, fourth.dueDate, String(tdate + 2), "payment-installment", -amount, "IRT", id, `پرداختی بابت فروش اقساطی شماره ${number} - چک قسط شماره 4`, chequePaymentId]);
+        ledger.push([
+          random.uuid(),
+          customer.id,
+          issueDate,
+          String(tdate),
+          "installmentsale",
+          finalTotal,
+          "IRT",
+          id,
+          `بابت فروش اقساطی شماره ${number}`,
+          null,
+        ]);
+        ledger.push([
+          random.uuid(),
+          customer.id,
+          issueDate,
+          String(tdate + 1),
+          "payment-installment",
+          -amount * 3,
+          "IRT",
+          id,
+          `پرداختی بابت فروش اقساطی شماره ${number}`,
+          cashId,
+        ]);
+        ledger.push([
+          random.uuid(),
+          customer.id,
+          fourth.dueDate,
+          String(tdate + 2),
+          "payment-installment",
+          -amount,
+          "IRT",
+          id,
+          `پرداختی بابت فروش اقساطی شماره ${number} - چک قسط شماره 4`,
+          chequePaymentId,
+        ]);
       }
       await inTransaction(DATABASE_PATH, async (sql) => {
-        await insertRows(sql, "invoices", DOCUMENT_COLUMNS("invoiceNumber").map((c) => (c === "ISSUER" ? "customerId" : c)), invoices, 200);
+        await insertRows(
+          sql,
+          "invoices",
+          DOCUMENT_COLUMNS("invoiceNumber").map((c) => (c === "ISSUER" ? "customerId" : c)),
+          invoices,
+          200,
+        );
         await insertRows(sql, "customer_ledger", LEDGER_COLUMNS, ledger, 500);
       });
     }
 
     // Suppliers and their purchases; every purchase paid in part by a cheque of its own.
-    const suppliers: Party[] = Array.from({ length: shape.suppliers }, (_, i) => ({ id: random.uuid(), name: `تامین کننده ${toPersianDigits(String(i + 1))}` }));
+    const suppliers: Party[] = Array.from({ length: shape.suppliers }, (_, i) => ({
+      id: random.uuid(),
+      name: `تامین کننده ${toPersianDigits(String(i + 1))}`,
+    }));
     const purchases: unknown[][] = [];
     const supplierLedger: unknown[][] = [];
     for (let i = 0; i < shape.purchases; i += 1) {
@@ -141,13 +272,32 @@ async function addChequeData(dir: string, shape: ChequeBookShape): Promise<void>
         const item = random.pick(items);
         const quantity = random.int(5, 50);
         const unitPrice = Math.round((item.price * random.int(55, 80)) / 100);
-        return { id: random.uuid(), description: item.name, extraDescriptions: [], quantity, unit: item.unit, unitPrice, total: quantity * unitPrice, discountType: "fixed", discountValue: 0, orgId: item.id };
+        return {
+          id: random.uuid(),
+          description: item.name,
+          extraDescriptions: [],
+          quantity,
+          unit: item.unit,
+          unitPrice,
+          total: quantity * unitPrice,
+          discountType: "fixed",
+          discountValue: 0,
+          orgId: item.id,
+        };
       });
       const subtotal = calculateSubtotal(lines);
       const discountAmount = calculateDiscount(subtotal, "fixed", 0);
       const total = calculateAmountAfterDiscount(subtotal, discountAmount);
       const collected = random.chance(0.5);
-      const payment = { id: random.uuid(), date: issueDate, amount: Math.round(total / 2), description: "", isCheque: true, isSubmitted: collected, cheque: chequeOf(random, "", dateOf(random.int(0, 40), 5)) };
+      const payment = {
+        id: random.uuid(),
+        date: issueDate,
+        amount: Math.round(total / 2),
+        description: "",
+        isCheque: true,
+        isSubmitted: collected,
+        cheque: chequeOf(random, "", dateOf(random.int(0, 40), 5)),
+      };
       const paid = collected ? payment.amount : 0;
       const data = {
         date: "2024-01-01",
@@ -166,24 +316,95 @@ async function addChequeData(dir: string, shape: ChequeBookShape): Promise<void>
       };
       purchases.push([id, String(i + 1), supplier.id, issueDate, "IRT", 0, JSON.stringify(data)]);
       const tdate = clock + i * 1000;
-      supplierLedger.push([random.uuid(), supplier.id, issueDate, String(tdate), "purchase", total, "IRT", id, `بابت فاکتور خرید شماره ${i + 1}`, null]);
-      if (collected) supplierLedger.push([random.uuid(), supplier.id, issueDate, String(tdate + 1), "payment", -paid, "IRT", id, `پرداختی بابت فاکتور خرید شماره ${i + 1}`, payment.id]);
+      supplierLedger.push([
+        random.uuid(),
+        supplier.id,
+        issueDate,
+        String(tdate),
+        "purchase",
+        total,
+        "IRT",
+        id,
+        `بابت فاکتور خرید شماره ${i + 1}`,
+        null,
+      ]);
+      if (collected)
+        supplierLedger.push([
+          random.uuid(),
+          supplier.id,
+          issueDate,
+          String(tdate + 1),
+          "payment",
+          -paid,
+          "IRT",
+          id,
+          `پرداختی بابت فاکتور خرید شماره ${i + 1}`,
+          payment.id,
+        ]);
     }
     // Cheques typed in on the register, in and out, some with a due date long past.
     const now = "2025-01-01T00:00:00.000Z";
     const manual = Array.from({ length: shape.manualCheques }, () => {
       const incoming = random.chance(0.6);
       const status = random.pick(["pending", "pending", "collected", "bounced"]);
-      return [random.uuid(), incoming ? "incoming" : "outgoing", status, String(random.int(100000, 999999)), incoming ? "صاحب چک" : "", incoming ? "" : "گیرنده", random.pick(BANKS), random.chance(0.05) ? "" : dateOf(random.int(0, 40), random.int(0, 27)), "", "", random.int(1, 900) * 100000, "IRT", "چک دستی", "manual", 0, now, now];
+      return [
+        random.uuid(),
+        incoming ? "incoming" : "outgoing",
+        status,
+        String(random.int(100000, 999999)),
+        incoming ? "صاحب چک" : "",
+        incoming ? "" : "گیرنده",
+        random.pick(BANKS),
+        random.chance(0.05) ? "" : dateOf(random.int(0, 40), random.int(0, 27)),
+        "",
+        "",
+        random.int(1, 900) * 100000,
+        "IRT",
+        "چک دستی",
+        "manual",
+        0,
+        now,
+        now,
+      ];
     });
     await inTransaction(DATABASE_PATH, async (sql) => {
-      await insertRows(sql, "suppliers", ["id", "name", "phone", "secondPhone", "localPhone", "nationalCode", "address", "data"], suppliers.map((s, i) => [s.id, s.name, `0935${String(i).padStart(7, "0")}`, "", "", "", "", '{"type":"حقوقی"}']), 300);
-      await insertRows(sql, "purchases", DOCUMENT_COLUMNS("purchaseNumber").map((c) => (c === "ISSUER" ? "supplierId" : c)), purchases, 200);
+      await insertRows(
+        sql,
+        "suppliers",
+        ["id", "name", "phone", "secondPhone", "localPhone", "nationalCode", "address", "data"],
+        suppliers.map((s, i) => [s.id, s.name, `0935${String(i).padStart(7, "0")}`, "", "", "", "", '{"type":"حقوقی"}']),
+        300,
+      );
+      await insertRows(
+        sql,
+        "purchases",
+        DOCUMENT_COLUMNS("purchaseNumber").map((c) => (c === "ISSUER" ? "supplierId" : c)),
+        purchases,
+        200,
+      );
       await insertRows(sql, "supplier_ledger", SUPPLIER_LEDGER_COLUMNS, supplierLedger, 500);
       await insertRows(
         sql,
         "cheques",
-        ["id", "direction", "status", "number", "payerName", "payeeName", "bankName", "dueDate", "image", "date", "amount", "currency", "description", "sourceType", "transferSettledSource", "createdAt", "updatedAt"],
+        [
+          "id",
+          "direction",
+          "status",
+          "number",
+          "payerName",
+          "payeeName",
+          "bankName",
+          "dueDate",
+          "image",
+          "date",
+          "amount",
+          "currency",
+          "description",
+          "sourceType",
+          "transferSettledSource",
+          "createdAt",
+          "updatedAt",
+        ],
         manual,
         300,
       );

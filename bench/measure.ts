@@ -31,7 +31,12 @@ export interface SqlMeasured {
 /** The operation's median, and the median of the statements of its last run replayed directly
  * (every run goes through the same recording handle, so what the data layer keeps per
  * connection is kept alike). The ids in `keep` are replayed as they are; the others fresh. */
-export async function measureAgainstSql(db: Db, keep: ReadonlySet<string>, runs: number, operation: (db: Db) => Promise<unknown>): Promise<SqlMeasured> {
+export async function measureAgainstSql(
+  db: Db,
+  keep: ReadonlySet<string>,
+  runs: number,
+  operation: (db: Db) => Promise<unknown>,
+): Promise<SqlMeasured> {
   const recording = new RecordingDb(db);
   const value = await timeRuns(runs, async () => {
     recording.log.length = 0;

@@ -34,7 +34,9 @@ async function addReportData(dir: string, shape: ReportsShape): Promise<void> {
     const handle = await getDb();
     const db = DATABASE_PATH;
     const random = new Random(1404);
-    const items = await handle.select<{ id: string; name: string; price: number; unit: string }>("SELECT id, name, price, unit FROM items ORDER BY rowid");
+    const items = await handle.select<{ id: string; name: string; price: number; unit: string }>(
+      "SELECT id, name, price, unit FROM items ORDER BY rowid",
+    );
 
     // Purchases over 1400/07 to 1403/12: six months before the first sale, then along the sales.
     const PURCHASE_COLUMNS = ["id", "purchaseNumber", "supplierId", "issueDate", "currency", "isPaid", "data"];
@@ -46,7 +48,18 @@ async function addReportData(dir: string, shape: ReportsShape): Promise<void> {
           const item = random.pick(items);
           const quantity = random.int(5, 50);
           const unitPrice = Math.round((item.price * random.int(55, 80)) / 100);
-          return { id: random.uuid(), description: item.name, extraDescriptions: [], quantity, unit: item.unit, unitPrice, total: quantity * unitPrice, discountType: "fixed", discountValue: 0, orgId: item.id };
+          return {
+            id: random.uuid(),
+            description: item.name,
+            extraDescriptions: [],
+            quantity,
+            unit: item.unit,
+            unitPrice,
+            total: quantity * unitPrice,
+            discountType: "fixed",
+            discountValue: 0,
+            orgId: item.id,
+          };
         });
         const discountValue = random.chance(0.2) ? 5 : 0;
         const subtotal = calculateSubtotal(lines);
@@ -64,7 +77,15 @@ async function addReportData(dir: string, shape: ReportsShape): Promise<void> {
           notes: "",
           bankDetails: null,
           paymentData: [],
-          calculations: { subtotal, discountAmount, amountAfterDiscount, taxAmount: 0, total: amountAfterDiscount, actualPaid: 0, debt: amountAfterDiscount },
+          calculations: {
+            subtotal,
+            discountAmount,
+            amountAfterDiscount,
+            taxAmount: 0,
+            total: amountAfterDiscount,
+            actualPaid: 0,
+            debt: amountAfterDiscount,
+          },
           withCheque: false,
         };
         rows.push([random.uuid(), String(i + 1), "", dateOf(Math.floor((i / shape.purchases) * span)), "IRT", 0, JSON.stringify(data)]);
@@ -77,33 +98,155 @@ async function addReportData(dir: string, shape: ReportsShape): Promise<void> {
       await insertRows(
         sql,
         "expenses",
-        ["id", "title", "category", "description", "amount", "currency", "type", "interval", "startDate", "endDate", "dueDay", "remindDays", "isActive", "createdAt", "updatedAt"],
-        Array.from({ length: 30 }, (_, i) => [random.uuid(), `هزینه ${i + 1}`, `دسته ${(i % 6) + 1}`, "", random.int(1, 50) * 100000, "IRT", "monthly", 1, "۱۴۰۱/۰۱/۰۱", "", null, 3, 1, now, now]),
+        [
+          "id",
+          "title",
+          "category",
+          "description",
+          "amount",
+          "currency",
+          "type",
+          "interval",
+          "startDate",
+          "endDate",
+          "dueDay",
+          "remindDays",
+          "isActive",
+          "createdAt",
+          "updatedAt",
+        ],
+        Array.from({ length: 30 }, (_, i) => [
+          random.uuid(),
+          `هزینه ${i + 1}`,
+          `دسته ${(i % 6) + 1}`,
+          "",
+          random.int(1, 50) * 100000,
+          "IRT",
+          "monthly",
+          1,
+          "۱۴۰۱/۰۱/۰۱",
+          "",
+          null,
+          3,
+          1,
+          now,
+          now,
+        ]),
         100,
       );
       const people = Array.from({ length: 10 }, (_, i) => [random.uuid(), `کارمند ${i + 1}`]);
-      await insertRows(sql, "personnel", ["id", "name", "isActive", "data", "createdAt", "updatedAt"], people.map(([id, name]) => [id, name, 1, "{}", now, now]), 100);
+      await insertRows(
+        sql,
+        "personnel",
+        ["id", "name", "isActive", "data", "createdAt", "updatedAt"],
+        people.map(([id, name]) => [id, name, 1, "{}", now, now]),
+        100,
+      );
       const slips: unknown[][] = [];
       for (const [id] of people) {
         for (let month = 0; month < 36; month += 1) {
           const period = `${1401 + Math.floor(month / 12)}/${pad2((month % 12) + 1)}/01`;
-          slips.push([random.uuid(), id, "monthly", period, "", `${period.slice(0, 4)}${period.slice(5, 7)}-${slips.length}`, 150000000, 150000000, 0, 0, 0, 0, 150000000, "IRT", "paid", "{}", now, now]);
+          slips.push([
+            random.uuid(),
+            id,
+            "monthly",
+            period,
+            "",
+            `${period.slice(0, 4)}${period.slice(5, 7)}-${slips.length}`,
+            150000000,
+            150000000,
+            0,
+            0,
+            0,
+            0,
+            150000000,
+            "IRT",
+            "paid",
+            "{}",
+            now,
+            now,
+          ]);
         }
       }
       await insertRows(
         sql,
         "payroll_items",
-        ["id", "personnelId", "kind", "period", "payDate", "number", "gross", "benefitsTotal", "deductionsTotal", "insuranceEmployee", "insuranceEmployer", "tax", "net", "currency", "status", "data", "createdAt", "updatedAt"],
+        [
+          "id",
+          "personnelId",
+          "kind",
+          "period",
+          "payDate",
+          "number",
+          "gross",
+          "benefitsTotal",
+          "deductionsTotal",
+          "insuranceEmployee",
+          "insuranceEmployer",
+          "tax",
+          "net",
+          "currency",
+          "status",
+          "data",
+          "createdAt",
+          "updatedAt",
+        ],
         slips,
         200,
       );
       const rentalItem = random.uuid();
-      await insertRows(sql, "rental_items", ["id", "name", "code", "operatingCost", "operatingCostUnit", "currency", "isActive", "data"], [[rentalItem, "داربست", "R1", 100000, "month", "IRT", 1, "{}"]], 10);
-      const contracts = Array.from({ length: 20 }, (_, i) => [random.uuid(), `R-${i + 1}`, rentalItem, null, "مستاجر", "", 2000000, "month", 12, `${1401 + (i % 3)}/01/01`, "", "", "active", 0, "IRT", "", "{}", now, now]);
+      await insertRows(
+        sql,
+        "rental_items",
+        ["id", "name", "code", "operatingCost", "operatingCostUnit", "currency", "isActive", "data"],
+        [[rentalItem, "داربست", "R1", 100000, "month", "IRT", 1, "{}"]],
+        10,
+      );
+      const contracts = Array.from({ length: 20 }, (_, i) => [
+        random.uuid(),
+        `R-${i + 1}`,
+        rentalItem,
+        null,
+        "مستاجر",
+        "",
+        2000000,
+        "month",
+        12,
+        `${1401 + (i % 3)}/01/01`,
+        "",
+        "",
+        "active",
+        0,
+        "IRT",
+        "",
+        "{}",
+        now,
+        now,
+      ]);
       await insertRows(
         sql,
         "rentals",
-        ["id", "number", "rentalItemId", "customerId", "renterName", "renterPhone", "rentAmount", "unit", "interval", "startDate", "endDate", "returnDate", "status", "deposit", "currency", "notes", "data", "createdAt", "updatedAt"],
+        [
+          "id",
+          "number",
+          "rentalItemId",
+          "customerId",
+          "renterName",
+          "renterPhone",
+          "rentAmount",
+          "unit",
+          "interval",
+          "startDate",
+          "endDate",
+          "returnDate",
+          "status",
+          "deposit",
+          "currency",
+          "notes",
+          "data",
+          "createdAt",
+          "updatedAt",
+        ],
         contracts,
         50,
       );
@@ -113,7 +256,13 @@ async function addReportData(dir: string, shape: ReportsShape): Promise<void> {
           return [random.uuid(), c[0], due, 2000000, "IRT", due, "cash", "", now];
         }),
       );
-      await insertRows(sql, "rental_payments", ["id", "rentalId", "dueDate", "amount", "currency", "paymentDate", "method", "note", "createdAt"], receipts, 200);
+      await insertRows(
+        sql,
+        "rental_payments",
+        ["id", "rentalId", "dueDate", "amount", "currency", "paymentDate", "method", "note", "createdAt"],
+        receipts,
+        200,
+      );
     });
     await closeDb();
   } finally {

@@ -51,7 +51,10 @@ export async function record(operation: () => Promise<unknown>): Promise<Recordi
 
 /** Sends the recorded commands again: each one as soon as the commands it waited for have
  * answered, transactions mapped onto the ones the replay opens. */
-export function replayer(recording: Recording, invoke: (command: string, args: Record<string, unknown>) => Promise<unknown>): () => Promise<void> {
+export function replayer(
+  recording: Recording,
+  invoke: (command: string, args: Record<string, unknown>) => Promise<unknown>,
+): () => Promise<void> {
   return async () => {
     const txs = new Map<number, number>();
     const sent: Promise<unknown>[] = [];

@@ -9,7 +9,7 @@ import { describe, it } from "vitest";
 import { getAnalyticsData } from "../ui/data/analytics";
 import { connectBridge, invoke } from "../ui/data/bridge/client";
 import { closeDb, getDb } from "../ui/data/db/sharedConnection";
-import { STARTUP_MIGRATIONS } from "../ui/data/db/startupMigrations";
+import { STARTUP_MIGRATIONS } from "../ui/data/startup";
 import { getProfitLossData } from "../ui/data/profitLoss";
 import { startHost } from "../ui/testing/host";
 import { BENCH_OUT } from "./bookGenerator";
@@ -32,7 +32,12 @@ interface Measured {
 async function measure(name: string, operation: () => Promise<unknown>): Promise<Measured> {
   const recording = await record(operation);
   const replay = replayer(recording, (command, args) => invoke(command, args));
-  const measured = { name, median: await timeRuns(RUNS, operation), baseline: await timeRuns(RUNS, replay), commands: recording.commands.length };
+  const measured = {
+    name,
+    median: await timeRuns(RUNS, operation),
+    baseline: await timeRuns(RUNS, replay),
+    commands: recording.commands.length,
+  };
   console.log(`${name}: ${ms(measured.median)} ms, baseline ${ms(measured.baseline)} ms`);
   return measured;
 }

@@ -49,7 +49,9 @@ async function benchBook(invoices: number): Promise<Map<string, Measured>> {
     connectBridge({ url: host.url, key: host.key });
     const db = await getDb();
     const customers = (await db.select<{ id: string; name: string }>("SELECT id, name FROM customers LIMIT 50")).map((c) => c);
-    const items = await db.select<{ id: string; name: string; price: number; unit: string }>("SELECT id, name, price, unit FROM items LIMIT 500");
+    const items = await db.select<{ id: string; name: string; price: number; unit: string }>(
+      "SELECT id, name, price, unit FROM items LIMIT 500",
+    );
     const keep = new Set<string>([...customers.map((c) => c.id), ...items.map((i) => i.id)]);
     const random = new Random(7);
     let made = 0;
@@ -92,7 +94,10 @@ async function benchBook(invoices: number): Promise<Map<string, Measured>> {
 
     const operations: [string, (db: Db) => Promise<unknown>][] = [
       ["addInvoice (10 lines)", (d) => addInvoiceWith(d, newInvoice())],
-      ["issueInvoice (numbered, 10 lines)", (d) => issueInvoiceWith(d, { ...newInvoice(), invoiceNumberOverride: "" }, { invoiceNumbering: 1 })],
+      [
+        "issueInvoice (numbered, 10 lines)",
+        (d) => issueInvoiceWith(d, { ...newInvoice(), invoiceNumberOverride: "" }, { invoiceNumbering: 1 }),
+      ],
       ["getInvoicesPaginated first page", (d) => getInvoicesPaginatedWith(d, { page: 1, pageSize: PAGE })],
       ["getInvoicesPaginated last page", (d) => getInvoicesPaginatedWith(d, { page: lastPage, pageSize: PAGE })],
       [`… search, first page`, (d) => getInvoicesPaginatedWith(d, { page: 1, pageSize: PAGE, search: SEARCH })],
@@ -113,7 +118,11 @@ async function benchBook(invoices: number): Promise<Map<string, Measured>> {
 function table(results: Map<number, Map<string, Measured>>): string {
   const sizes = [...results.keys()];
   const names = [...(results.get(sizes[0]!)?.keys() ?? [])];
-  const header = ["operation", ...sizes.flatMap((s) => [`${s.toLocaleString("en")} ms`, "SQL ms", "ratio"]), ...(sizes.length > 1 ? ["growth"] : [])];
+  const header = [
+    "operation",
+    ...sizes.flatMap((s) => [`${s.toLocaleString("en")} ms`, "SQL ms", "ratio"]),
+    ...(sizes.length > 1 ? ["growth"] : []),
+  ];
   const rows = names.map((name) => {
     const cells = sizes.flatMap((s) => {
       const m = results.get(s)!.get(name)!;

@@ -4,10 +4,7 @@
 import { invoke } from "../ui/data/bridge/client";
 import type { Db, ExecuteResult, Row } from "../ui/data/db/connection";
 
-export type LoggedStatement =
-  | { kind: "select" | "execute"; sql: string; values: unknown[] }
-  | { kind: "begin" }
-  | { kind: "commit" };
+export type LoggedStatement = { kind: "select" | "execute"; sql: string; values: unknown[] } | { kind: "begin" } | { kind: "commit" };
 
 export class RecordingDb implements Db {
   constructor(
@@ -22,6 +19,15 @@ export class RecordingDb implements Db {
   execute(query: string, values: readonly unknown[] = []): Promise<ExecuteResult> {
     this.log.push({ kind: "execute", sql: query, values: [...values] });
     return this.inner.execute(query, values);
+  }
+
+  write(query: string, values: readonly unknown[] = []): Promise<void> {
+    this.log.push({ kind: "execute", sql: query, values: [...values] });
+    return this.inner.write(query, values);
+  }
+
+  part<T>(fn: () => Promise<T>): Promise<T> {
+    return this.inner.part(fn);
   }
 
   select<T = Row>(query: string, values: readonly unknown[] = []): Promise<T[]> {

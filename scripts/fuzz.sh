@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-20}"
-targets=(fuzz_bridge_request fuzz_page_resolve fuzz_scope)
+targets=(fuzz_bridge_request fuzz_page_resolve fuzz_scope fuzz_asset_route fuzz_sql_args)
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang >/dev/null
 cmake --build build-fuzz --target "${targets[@]}"

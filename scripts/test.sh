@@ -11,6 +11,15 @@ cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build
 npm run --silent typecheck
 
+echo "== Persian spelling"
+node ui/scripts/check-spelling.mjs ui
+
+echo "== TypeScript format and lint (Biome)"
+npm run --silent check:format
+
+echo "== import direction (dependency-cruiser)"
+npm run --silent check:deps
+
 echo "== host tests"
 ctest --test-dir build --output-on-failure -j "$(nproc)"
 

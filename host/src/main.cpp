@@ -13,5 +13,5 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "vorna-invoice: %s\n", error.c_str());
     return 2;
   }
-  return vorna::run(*options);
+  return vorna::run(*options, vorna::platform::create_desktop);
 }

@@ -54,7 +54,7 @@ std::vector<std::string> patterns_of(const Permission& permission) {
 TEST(PermissionTable, HoldsTheRowsOfEveryService) {
   const std::map<std::string, int> expected = {
       {"app", 8},    {"dialog", 3}, {"event", 4},   {"fs", 12},     {"http", 5},      {"image", 5},
-      {"menu", 22},  {"opener", 2}, {"path", 8},    {"process", 2}, {"resources", 1}, {"sql", 7},
+      {"menu", 22},  {"opener", 2}, {"path", 8},    {"process", 2}, {"resources", 1}, {"sql", 8},
       {"store", 14}, {"tray", 12},  {"updater", 4}, {"webview", 4}, {"window", 28}};
   std::map<std::string, int> counted;
   for (const auto& entry : vorna::acl::permissions()) {
@@ -65,8 +65,8 @@ TEST(PermissionTable, HoldsTheRowsOfEveryService) {
 }
 
 TEST(PermissionTable, SqlAndWindowRowsAreExactlyTheGrantedCommands) {
-  EXPECT_EQ(commands_of("sql"), (std::set<std::string>{"begin", "close", "commit", "execute",
-                                                       "load", "rollback", "select"}));
+  EXPECT_EQ(commands_of("sql"), (std::set<std::string>{"batch", "begin", "close", "commit",
+                                                       "execute", "load", "rollback", "select"}));
   EXPECT_EQ(
       commands_of("window"),
       (std::set<std::string>{
@@ -139,6 +139,7 @@ TEST(PermissionCheck, PassesPermittedCommandsAndRefusesTheRestWithTheAclText) {
   };
   const Case cases[] = {
       {"plugin:sql|select", kMain, true},
+      {"plugin:sql|batch", kMain, true},
       {"plugin:sql|begin", kMain, true},
       {"plugin:sql|rollback", kMain, true},
       {"plugin:app|version", kMain, true},

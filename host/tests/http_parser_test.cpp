@@ -49,6 +49,12 @@ TEST(HttpParser, RefusesMalformedRequests) {
       {"POST / HTTP/1.1\r\nContent-Length: 1\r\nContent-Length: 2\r\n\r\n", 400},
       {"POST / HTTP/1.1\r\nTransfer-Encoding: chunked\r\n\r\n", 501},
       {"GET /a\x01 HTTP/1.1\r\n\r\n", 400},
+      // Lines that end in a bare LF are refused at once, finished or not.
+      {"GET / HTTP/1.1\n\n", 400},
+      {"GET / HTTP/1.1\n", 400},
+      {"GET / HTTP/1.1\r\nHost: x\n\r\n", 400},
+      {"GET / HTTP/1.1\r\nHost: x\nX-A: b\r\n\r\n", 400},
+      {"\n", 400},
   };
   for (const auto& c : cases) {
     HttpRequest r;
@@ -64,6 +70,26 @@ TEST(HttpParser, LimitsHeaderAndBodySizes) {
   EXPECT_EQ(parse_request(std::string(100, 'a'), r, small).error_status, 431);
   EXPECT_EQ(parse_request("POST / HTTP/1.1\r\nContent-Length: 5\r\n\r\n", r, small).error_status,
             413);
+}
+
+TEST(HttpParser, ReadsTheHeadBeforeAnyOfTheBody) {
+  struct Case {
+    std::string wire;
+    std::size_t length;
+  };
+  const Case cases[] = {
+      {"POST /ipc/x HTTP/1.1\r\nContent-Length: 524288000\r\n\r\n", 524288000},
+      {"POST /ipc/x HTTP/1.1\r\nContent-Length: 5\r\n\r\nab", 5},
+      {"GET / HTTP/1.1\r\nHost: x\r\n\r\n", 0},
+  };
+  for (const auto& c : cases) {
+    HttpRequest r;
+    auto p = parse_head(c.wire, r);
+    ASSERT_EQ(p.status, ParseStatus::kComplete) << c.wire;
+    EXPECT_EQ(r.content_length, c.length) << c.wire;
+    EXPECT_EQ(p.consumed, c.wire.find("\r\n\r\n") + 4) << c.wire;
+    EXPECT_TRUE(r.body.empty()) << c.wire;
+  }
 }
 
 TEST(PercentDecode, DecodesAndRefusesMalformedEscapes) {

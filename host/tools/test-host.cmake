@@ -1,7 +1,8 @@
 # The test flavour of the program: the same host, with loopback origins for the HTTP client's
 # scope and the update feed, a test update key and a test CA, so that the HTTP client and the
 # updater are tested against servers on this machine. It is never shipped. Included from
-# host/CMakeLists.txt, which builds vorna-invoice-testhost from what is made here.
+# host/CMakeLists.txt, which makes the flavour (configuration and permission table) from the
+# origins and key set here and builds vorna-invoice-testhost with it.
 
 # Fixed loopback ports (the origins are compiled in), below the system's range of ephemeral ports
 # (32768 and up) so no free-port server or outgoing connection of a test run can take them; the
@@ -44,25 +45,6 @@ add_custom_command(
   COMMENT "Making the test flavour's TLS certificates"
   VERBATIM)
 add_custom_target(vorna_test_tls DEPENDS ${_vorna_tls_files})
-
-# The permission table with the loopback origins. An object library: its objects are linked
-# ahead of every library, so the test host takes this table and the linker never pulls the
-# shipped table out of vorna_acl (an archive member is only taken for a symbol still missing).
-set(_vorna_test_acl "${VORNA_TEST_FLAVOUR_DIR}/permission_table.gen.cpp")
-add_custom_command(
-  OUTPUT "${_vorna_test_acl}"
-  COMMAND "${VORNA_NODE_EXECUTABLE}" "${CMAKE_CURRENT_LIST_DIR}/gen-acl.mjs"
-          --config "${CMAKE_CURRENT_SOURCE_DIR}/config/permissions.json"
-          --out "${_vorna_test_acl}"
-          --messenger-origin "${VORNA_TEST_ORIGIN_MESSENGER}"
-          --maker-origin "${VORNA_TEST_ORIGIN_MAKER}"
-          --sms-origin "${VORNA_TEST_ORIGIN_SMS}"
-  DEPENDS "${CMAKE_CURRENT_LIST_DIR}/gen-acl.mjs" "${CMAKE_CURRENT_SOURCE_DIR}/config/permissions.json"
-  COMMENT "Generating the test flavour's permission table"
-  VERBATIM)
-add_library(vorna_acl_table_test OBJECT "${_vorna_test_acl}")
-target_include_directories(vorna_acl_table_test PRIVATE "${CMAKE_CURRENT_SOURCE_DIR}/src")
-target_compile_features(vorna_acl_table_test PRIVATE cxx_std_20)
 
 # What the tests read to reach the test flavour.
 file(CONFIGURE OUTPUT "${VORNA_TEST_FLAVOUR_DIR}/test-flavour.json" CONTENT [[{

@@ -2,6 +2,8 @@
 // connection for Node tests and benchmarks.
 export { connectBridge, disconnectBridge, hasBridge, invoke, convertFileSrc, Channel, listen, emit } from "./bridge/client";
 export type { Db, ExecuteResult, Row } from "./db/connection";
+import { startDataLayer } from "./startup";
+export { DOCUMENT_HOOKS, startDataLayer, STARTUP_MIGRATIONS } from "./startup";
 export * from "./format";
 export * from "./phone";
 export * from "./expenses";
@@ -26,3 +28,6 @@ export * from "./instalments";
 export * from "./statement";
 export * from "./suppliers";
 export * from "./purchases";
+
+// Whoever imports the public entry (Node tests, benchmarks) gets a configured database.
+startDataLayer();

@@ -70,6 +70,7 @@ export function AddCustomerDialog({ triggerSize = "lg", open: openProp, onOpenCh
   };
 
   // The fields take the given data each time the dialog opens, and are emptied when it closes.
+  // biome-ignore lint/correctness/useExhaustiveDependencies: only opening and closing refill the fields
   useEffect(() => {
     setFields(open ? filledFrom(preFillData) : emptyFields());
     // Only opening and closing refill the fields; a parent's new object while open does not.
@@ -107,7 +108,11 @@ export function AddCustomerDialog({ triggerSize = "lg", open: openProp, onOpenCh
     }
   };
 
-  const field = (key: Exclude<keyof CustomerFields, "type" | "address">, label: string, options: { placeholder?: string; ltr?: boolean } = {}) => (
+  const field = (
+    key: Exclude<keyof CustomerFields, "type" | "address">,
+    label: string,
+    options: { placeholder?: string; ltr?: boolean } = {},
+  ) => (
     <div className="grid gap-1.5">
       <Label htmlFor={`${id}-${key}`}>
         {label}

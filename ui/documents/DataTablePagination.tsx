@@ -12,12 +12,18 @@ export interface DataTablePaginationProps {
   itemName?: string;
 }
 
-export function DataTablePagination({ currentPage, setCurrentPage, totalItems, itemsPerPage, itemName = "فاکتور" }: DataTablePaginationProps) {
+export function DataTablePagination({
+  currentPage,
+  setCurrentPage,
+  totalItems,
+  itemsPerPage,
+  itemName = "فاکتور",
+}: DataTablePaginationProps) {
   const pages = pageCount(totalItems, itemsPerPage);
   if (pages <= 1) return null;
   const { first, last } = pageRange(currentPage, itemsPerPage, totalItems);
   return (
-    <nav aria-label="صفحه بندی" className="flex flex-wrap items-center justify-between gap-3 py-2" data-testid="pagination">
+    <nav aria-label="صفحه‌بندی" className="flex flex-wrap items-center justify-between gap-3 py-2" data-testid="pagination">
       <p className="text-sm text-muted-foreground" data-testid="pagination-range">
         نمایش {toPersianNumber(first)} تا {toPersianNumber(last)} از {toPersianNumber(totalItems)} {itemName}
       </p>
@@ -34,6 +40,7 @@ export function DataTablePagination({ currentPage, setCurrentPage, totalItems, i
         </Button>
         {pageButtons(currentPage, pages).map((button, index) =>
           button === "gap" ? (
+            // biome-ignore lint/suspicious/noArrayIndexKey: a gap has no identity but its place
             <span key={`gap-${index}`} className="px-1 text-muted-foreground" aria-hidden="true">
               …
             </span>

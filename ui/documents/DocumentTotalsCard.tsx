@@ -77,7 +77,7 @@ export function DocumentTotalsCard({
   const settled = showIsPaid && isPaid;
   const { credit, used, payable } = creditUse(customerBalances, currency, total);
   const supplier = partyType === "supplier";
-  const partyWord = supplier ? "تامینکننده" : "مشتری";
+  const partyWord = supplier ? "تامین‌کننده" : "مشتری";
 
   return (
     <Card data-testid="totals-card">
@@ -113,7 +113,13 @@ export function DocumentTotalsCard({
               className="h-8 tabular-nums"
             />
           </div>
-          <ToggleGroup<DiscountType> size="sm" value={kind} choices={DISCOUNT_CHOICES} onValueChange={onDiscountTypeChange} aria-label="نوع تخفیف فاکتور" />
+          <ToggleGroup<DiscountType>
+            size="sm"
+            value={kind}
+            choices={DISCOUNT_CHOICES}
+            onValueChange={onDiscountTypeChange}
+            aria-label="نوع تخفیف فاکتور"
+          />
         </Row>
         <Row
           testId="totals-tax"
@@ -135,7 +141,7 @@ export function DocumentTotalsCard({
             label={
               <>
                 <label htmlFor="paid-at-issue">تسویه شده؟</label>
-                <InfoTooltip content="با فعال کردن این گزینه، فاکتور بهعنوان پرداخت شده علامت گذاری میشود و یک پرداخت کامل به مبلغ کل فاکتور ثبت میگردد." />
+                <InfoTooltip content="با فعال کردن این گزینه، فاکتور به‌عنوان پرداخت شده علامت‌گذاری می‌شود و یک پرداخت کامل به مبلغ کل فاکتور ثبت می‌گردد." />
               </>
             }
           >
@@ -154,7 +160,9 @@ export function DocumentTotalsCard({
             label={
               <>
                 {supplier ? "بدهی" : "اعتبار"} {partyWord}:
-                <InfoTooltip content={`مانده ${supplier ? "بدهی" : "بستانکاری"} ${partyWord} که هنگام ثبت فاکتور بهصورت خودکار از مبلغ قابل پرداخت کسر میشود.`} />
+                <InfoTooltip
+                  content={`مانده ${supplier ? "بدهی" : "بستانکاری"} ${partyWord} که هنگام ثبت فاکتور به‌صورت خودکار از مبلغ قابل پرداخت کسر می‌شود.`}
+                />
               </>
             }
           >

@@ -14,7 +14,14 @@ export interface ExportMenuProps {
   onDownloadExcel?: () => void;
 }
 
-export function ExportMenu({ invoiceData, isExporting, isExportingXLSX = false, onDownloadPDF, onDownloadPNG, onDownloadExcel }: ExportMenuProps) {
+export function ExportMenu({
+  invoiceData,
+  isExporting,
+  isExportingXLSX = false,
+  onDownloadPDF,
+  onDownloadPNG,
+  onDownloadExcel,
+}: ExportMenuProps) {
   const hasDocument = invoiceData !== null && invoiceData !== undefined;
   const busy = isExporting || isExportingXLSX;
   return (

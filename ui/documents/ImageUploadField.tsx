@@ -22,7 +22,14 @@ const IMAGE_FILTER = [{ name: "Images", extensions: ["png", "jpg", "jpeg", "webp
 
 const fileNameOf = (path: string): string => path.slice(path.lastIndexOf("/") + 1);
 
-export function ImageUploadField({ id, label, value, onChange, hint = "فرمتهای مجاز: PNG, JPG, JPEG, WEBP", disabled }: ImageUploadFieldProps) {
+export function ImageUploadField({
+  id,
+  label,
+  value,
+  onChange,
+  hint = "فرمت‌های مجاز: PNG, JPG, JPEG, WEBP",
+  disabled,
+}: ImageUploadFieldProps) {
   const { openFileDialog, uploadFile, getFilePreviewFromPath, revokePreview, isUploading } = useFileUpload();
   const [preview, setPreview] = useState<string | null>(null);
   const [loading, setLoading] = useState(false);
@@ -84,7 +91,15 @@ export function ImageUploadField({ id, label, value, onChange, hint = "فرمت�
             {isUploading ? <Spinner /> : <RefreshCw aria-hidden="true" />}
             تغییر
           </Button>
-          <Button variant="ghost" size="icon-sm" title="حذف تصویر" aria-label="حذف تصویر" className="text-destructive" disabled={busy} onClick={() => onChange("")}>
+          <Button
+            variant="ghost"
+            size="icon-sm"
+            title="حذف تصویر"
+            aria-label="حذف تصویر"
+            className="text-destructive"
+            disabled={busy}
+            onClick={() => onChange("")}
+          >
             <Trash2 aria-hidden="true" />
           </Button>
         </div>

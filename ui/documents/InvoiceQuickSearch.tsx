@@ -33,7 +33,10 @@ export function InvoiceQuickSearch({
   const boxRef = useRef<HTMLDivElement>(null);
   const hasText = text.trim() !== "";
 
-  const fetchHits = useCallback(async (query: string) => (await getInvoicesPaginated(1, SEARCH_HIT_LIMIT, query)).data, [getInvoicesPaginated]);
+  const fetchHits = useCallback(
+    async (query: string) => (await getInvoicesPaginated(1, SEARCH_HIT_LIMIT, query)).data,
+    [getInvoicesPaginated],
+  );
   const answer = useDebouncedSearch<Invoice>(hasText, text, fetchHits, "Error searching invoices:");
   // Only hits of the text in the box are shown or taken by Enter, never those of an older text.
   const hits = answer.hitsFor === text.trim() ? answer.hits : [];
@@ -100,8 +103,17 @@ export function InvoiceQuickSearch({
       />
       {searching && hasText && <Spinner className="absolute end-3 top-1/2 -translate-y-1/2 text-muted-foreground" />}
       {showList && (
-        <ul role="listbox" aria-label="فاکتورهای یافت شده" className="absolute inset-x-0 top-full z-40 mt-1 max-h-80 overflow-y-auto rounded-lg border bg-popover p-1 text-popover-foreground shadow-lg">
-          {hits.length === 0 && !searching && <li role="none" className="px-3 py-4 text-center text-sm text-muted-foreground">فاکتوری یافت نشد</li>}
+        <ul
+          // biome-ignore lint/a11y/noNoninteractiveElementToInteractiveRole: a list of options driven by the search box
+          role="listbox"
+          aria-label="فاکتورهای یافت شده"
+          className="absolute inset-x-0 top-full z-40 mt-1 max-h-80 overflow-y-auto rounded-lg border bg-popover p-1 text-popover-foreground shadow-lg"
+        >
+          {hits.length === 0 && !searching && (
+            <li role="none" className="px-3 py-4 text-center text-sm text-muted-foreground">
+              فاکتوری یافت نشد
+            </li>
+          )}
           {hits.map((invoice, index) => (
             <li key={invoice.id} role="none">
               <button

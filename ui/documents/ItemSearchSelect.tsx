@@ -9,7 +9,7 @@ import { cn } from "../shell/ui/cn";
 import { Command, CommandGroup, CommandInput, CommandItem, CommandList } from "../shell/ui/Command";
 import { Popover, PopoverContent, PopoverTrigger } from "../shell/ui/Popover";
 import { FALLBACK_UNIT } from "./lineItems/editorLine";
-import { hasExactItem, itemNamed, searchCatalogue } from "./lineItems/catalogueSearch";
+import { hasExactItem, isBlankSearch, itemNamed, searchCatalogue } from "./lineItems/catalogueSearch";
 
 export interface ItemSearchSelectProps {
   description: string;
@@ -26,12 +26,20 @@ function stockText(item: Item): string {
   return `${toPersianNumber(item.quantity)} ${item.unit || FALLBACK_UNIT}`;
 }
 
-export function ItemSearchSelect({ description, items, category, currency, onSelectItem, onUseText, "aria-label": ariaLabel }: ItemSearchSelectProps) {
+export function ItemSearchSelect({
+  description,
+  items,
+  category,
+  currency,
+  onSelectItem,
+  onUseText,
+  "aria-label": ariaLabel,
+}: ItemSearchSelectProps) {
   const [open, setOpen] = useState(false);
   const [search, setSearch] = useState("");
   const boxRef = useRef<HTMLDivElement>(null);
   const hits = searchCatalogue(items, search, category);
-  const offerText = search.trim() !== "" && !hasExactItem(items, search) ? search : null;
+  const offerText = !isBlankSearch(search) && !hasExactItem(items, search) ? search : null;
   const named = itemNamed(items, description);
 
   const close = () => {
@@ -83,57 +91,57 @@ export function ItemSearchSelect({ description, items, category, currency, onSel
         }}
       >
         <div ref={boxRef}>
-        <Command shouldFilter={false} loop>
-          <CommandInput value={search} onValueChange={setSearch} placeholder="نام، کد یا بارکد کالا..." />
-          <CommandList>
-            {offerText !== null && (
-              <CommandGroup>
-                <CommandItem
-                  value="use-typed-text"
-                  onSelect={() => {
-                    onUseText(offerText);
-                    close();
-                  }}
-                >
-                  <PenLine aria-hidden="true" />
-                  <span>استفاده از : "{offerText}"</span>
-                </CommandItem>
-              </CommandGroup>
-            )}
-            {hits.length === 0 && offerText === null && (
-              <p className="px-4 py-6 text-center text-sm text-muted-foreground">قلمی یافت نشد</p>
-            )}
-            {hits.length > 0 && (
-              <CommandGroup>
-                {hits.map((item) => (
+          <Command shouldFilter={false} loop>
+            <CommandInput value={search} onValueChange={setSearch} placeholder="نام، کد یا بارکد کالا..." />
+            <CommandList>
+              {offerText !== null && (
+                <CommandGroup>
                   <CommandItem
-                    key={item.id}
-                    value={`item:${item.id}`}
+                    value="use-typed-text"
                     onSelect={() => {
-                      onSelectItem(item);
+                      onUseText(offerText);
                       close();
                     }}
-                    className={cn("flex-col items-stretch gap-0.5", item.name === description && "bg-primary/10")}
-                    data-current={item.name === description || undefined}
                   >
-                    <span className="font-medium">{item.name}</span>
-                    <span className="flex flex-wrap items-center gap-x-2 text-xs text-muted-foreground">
-                      <span>{formatCurrency(item.price, currency)}</span>
-                      <span className={cn(item.quantity <= 0 && "text-destructive")}>({stockText(item)})</span>
-                      {item.code && <span>| کد {toPersianNumber(item.code)}</span>}
-                      {item.barcode && (
-                        <span dir="ltr" className="font-mono">
-                          {item.barcode}
-                        </span>
-                      )}
-                      {item.categoryName && <Badge variant="outline">{item.categoryName}</Badge>}
-                    </span>
+                    <PenLine aria-hidden="true" />
+                    <span>استفاده از : "{offerText}"</span>
                   </CommandItem>
-                ))}
-              </CommandGroup>
-            )}
-          </CommandList>
-        </Command>
+                </CommandGroup>
+              )}
+              {hits.length === 0 && offerText === null && (
+                <p className="px-4 py-6 text-center text-sm text-muted-foreground">قلمی یافت نشد</p>
+              )}
+              {hits.length > 0 && (
+                <CommandGroup>
+                  {hits.map((item) => (
+                    <CommandItem
+                      key={item.id}
+                      value={`item:${item.id}`}
+                      onSelect={() => {
+                        onSelectItem(item);
+                        close();
+                      }}
+                      className={cn("flex-col items-stretch gap-0.5", item.name === description && "bg-primary/10")}
+                      data-current={item.name === description || undefined}
+                    >
+                      <span className="font-medium">{item.name}</span>
+                      <span className="flex flex-wrap items-center gap-x-2 text-xs text-muted-foreground">
+                        <span>{formatCurrency(item.price, currency)}</span>
+                        <span className={cn(item.quantity <= 0 && "text-destructive")}>({stockText(item)})</span>
+                        {item.code && <span>| کد {toPersianNumber(item.code)}</span>}
+                        {item.barcode && (
+                          <span dir="ltr" className="font-mono">
+                            {item.barcode}
+                          </span>
+                        )}
+                        {item.categoryName && <Badge variant="outline">{item.categoryName}</Badge>}
+                      </span>
+                    </CommandItem>
+                  ))}
+                </CommandGroup>
+              )}
+            </CommandList>
+          </Command>
         </div>
       </PopoverContent>
     </Popover>

@@ -7,13 +7,13 @@ import { useState } from "react";
 import type { Item } from "../data/catalogue";
 import { Button } from "../shell/ui/Button";
 import { Card, CardContent, CardHeader, CardTitle } from "../shell/ui/Card";
-import { Table, TableBody, TableHead, TableHeader, TableRow } from "../shell/ui/Table";
 import { Tooltip } from "../shell/ui/Tooltip";
 import { CatalogueSheet } from "./lineItems/CatalogueSheet";
 import { ALL_CATEGORIES } from "./lineItems/catalogueSearch";
 import { pickedQuantities, planCataloguePick } from "./lineItems/cataloguePick";
 import type { CatalogueLineFields, EditorLine, LineField } from "./lineItems/editorLine";
 import { LineItemRow } from "./lineItems/LineItemRow";
+import "./lineItems/lineGrid.css";
 
 export interface ItemsTabContentProps<L extends EditorLine = EditorLine> {
   items: readonly L[];
@@ -61,7 +61,17 @@ export function ItemsTabContent<L extends EditorLine = EditorLine>({
     onReorderItems(arrayMove([...items], from, to));
   };
 
-  const heads = ["#", "شرح کالا / خدمات", "تعداد", "واحد", "قیمت واحد", ...(enableItemDiscount ? ["تخفیف"] : []), "جمع کل", "عملیات"];
+  // Each head with the grid area of its column.
+  const heads: [string, string][] = [
+    ["num", "#"],
+    ["desc", "شرح کالا / خدمات"],
+    ["qty", "تعداد"],
+    ["unit", "واحد"],
+    ["price", "قیمت واحد"],
+    ...(enableItemDiscount ? ([["disc", "تخفیف"]] as [string, string][]) : []),
+    ["total", "جمع کل"],
+    ["actions", "عملیات"],
+  ];
 
   return (
     <Card data-testid="line-items">
@@ -76,7 +86,7 @@ export function ItemsTabContent<L extends EditorLine = EditorLine>({
             picked={pickedQuantities(items, userItems)}
             onPick={pickFromCatalogue}
           />
-          <Tooltip content="برای افزودن میتوانید CTRL + Q را فشار دهید">
+          <Tooltip content="برای افزودن می‌توانید CTRL + Q را فشار دهید">
             <Button size="sm" onClick={() => addLineItem()}>
               <ListPlus aria-hidden="true" />
               افزودن ردیف
@@ -86,19 +96,25 @@ export function ItemsTabContent<L extends EditorLine = EditorLine>({
       </CardHeader>
       <CardContent>
         <DndContext sensors={sensors} collisionDetection={closestCenter} onDragEnd={onDragEnd}>
-          {/* Compact cells: the description keeps the room the number fields leave. */}
-          <Table className="[&_td]:px-1 [&_th]:px-1">
-            <TableHeader>
-              <TableRow>
-                <TableHead className="w-8 px-1">
+          {/* One grid for heads and lines: the description keeps its room, and on a narrow card
+              the numbers go to a second row rather than squeezing it. */}
+          <div className="line-grid rounded-lg border bg-card text-sm">
+            <div>
+              <div
+                className="line-grid-row border-b bg-muted/60 py-2 text-start font-medium text-muted-foreground"
+                data-discounts={enableItemDiscount ? "on" : "off"}
+              >
+                <span className="line-cell-handle">
                   <span className="sr-only">جابجایی</span>
-                </TableHead>
-                {heads.map((head) => (
-                  <TableHead key={head}>{head}</TableHead>
+                </span>
+                {heads.map(([area, head]) => (
+                  <span key={area} className={`line-cell-${area} ${area === "num" ? "text-center" : ""}`}>
+                    {head}
+                  </span>
                 ))}
-              </TableRow>
-            </TableHeader>
-            <TableBody>
+              </div>
+            </div>
+            <div>
               <SortableContext items={items.map((line) => line.id)} strategy={verticalListSortingStrategy}>
                 {items.map((line, index) => (
                   <LineItemRow
@@ -116,8 +132,8 @@ export function ItemsTabContent<L extends EditorLine = EditorLine>({
                   />
                 ))}
               </SortableContext>
-            </TableBody>
-          </Table>
+            </div>
+          </div>
         </DndContext>
       </CardContent>
     </Card>

@@ -17,13 +17,7 @@ export function PartyTypeToggle({ value, onChange, disabled }: PartyTypeTogglePr
   return (
     <div className="grid gap-1.5">
       <Label id={id}>نوع</Label>
-      <ToggleGroup<PartyType>
-        value={value as PartyType}
-        onValueChange={onChange}
-        choices={CHOICES}
-        disabled={disabled}
-        aria-label="نوع"
-      />
+      <ToggleGroup<PartyType> value={value as PartyType} onValueChange={onChange} choices={CHOICES} disabled={disabled} aria-label="نوع" />
     </div>
   );
 }

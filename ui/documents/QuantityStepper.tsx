@@ -17,7 +17,16 @@ export interface QuantityStepperProps {
   "aria-label"?: string;
 }
 
-export function QuantityStepper({ value, onChange, min, max, step = 1, disabled, className, "aria-label": ariaLabel }: QuantityStepperProps) {
+export function QuantityStepper({
+  value,
+  onChange,
+  min,
+  max,
+  step = 1,
+  disabled,
+  className,
+  "aria-label": ariaLabel,
+}: QuantityStepperProps) {
   const bounds: StepBounds = { min, max };
   const current = readStepValue(value);
   const atMin = min !== undefined && current !== null && current <= min;

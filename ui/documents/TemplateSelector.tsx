@@ -17,7 +17,7 @@ export interface TemplateSelectorProps {
 }
 
 export function TemplateSelector({ templates, selectedTemplate, setSelectedTemplate, label = "قالب", disabled }: TemplateSelectorProps) {
-  const chosen = Object.prototype.hasOwnProperty.call(templates, selectedTemplate) ? templates[selectedTemplate] : undefined;
+  const chosen = Object.hasOwn(templates, selectedTemplate) ? templates[selectedTemplate] : undefined;
   return (
     <DropdownMenu dir="rtl">
       <DropdownMenuTrigger asChild>

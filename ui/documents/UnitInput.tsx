@@ -59,9 +59,7 @@ export function UnitInput({ value, onChange, placeholder = "واحد", className
               <CommandGroup heading="افزودن واحد جدید">
                 <CommandItem value={`new:${offer}`} onSelect={() => choose(offer)}>
                   <Plus aria-hidden="true" />
-                  <span>
-                    افزودن "{offer}"
-                  </span>
+                  <span>افزودن "{offer}"</span>
                 </CommandItem>
               </CommandGroup>
             )}

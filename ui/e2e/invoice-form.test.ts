@@ -19,11 +19,13 @@ import {
   toast,
   typeDescription,
   type InvoiceHost,
-} from "./invoice-support";
+} from "./support/invoice";
 
 const PROBLEMS_TITLE = "لطفاً موارد زیر را بررسی کنید:";
 
-async function draftOf(page: Page): Promise<{ items?: { description: string; quantity: unknown; orgId?: string | null }[]; notes?: string } | null> {
+async function draftOf(
+  page: Page,
+): Promise<{ items?: { description: string; quantity: unknown; orgId?: string | null }[]; notes?: string } | null> {
   return JSON.parse((await page.evaluate(() => window.localStorage.getItem("invoiceData"))) ?? "null");
 }
 
@@ -79,7 +81,11 @@ describe("the new invoice form", () => {
       expect(await first.getByLabel(/^قیمت واحد ردیف/).inputValue()).toBe("۱۵,۰۰۰");
       expect((await first.getByTestId("line-total").innerText()).split("\n")).toEqual(["۳۰٬۰۰۰ تومان", "۲۷٬۰۰۰ تومان"]);
       expect(await first.getByTestId("line-discount").innerText()).toBe("-۳٬۰۰۰ تومان");
-      expect(await line(page, 1).getByLabel(/^تخفیف ردیف/).inputValue()).toBe("۲,۰۰۰");
+      expect(
+        await line(page, 1)
+          .getByLabel(/^تخفیف ردیف/)
+          .inputValue(),
+      ).toBe("۲,۰۰۰");
 
       // 30,000 + 15,000; lines' discounts 3,000 + 2,000; 10 % of 40,000; 9 % of 36,000.
       const text = (id: string) => page.getByTestId(id).innerText();
@@ -98,7 +104,11 @@ describe("the new invoice form", () => {
       await expect.poll(() => first.getByLabel(/^تخفیف ردیف/).inputValue()).toBe("۱۰۰");
       expect((await first.getByTestId("line-total").innerText()).split("\n")).toEqual(["۳۰٬۰۰۰ تومان", "۰ تومان"]);
       await fillNumber(line(page, 1).getByLabel(/^تخفیف ردیف/), "-5");
-      expect(await line(page, 1).getByLabel(/^تخفیف ردیف/).inputValue()).toBe("۵");
+      expect(
+        await line(page, 1)
+          .getByLabel(/^تخفیف ردیف/)
+          .inputValue(),
+      ).toBe("۵");
 
       // The paid-at-issue switch hides the credit and shows the whole total as paid.
       await page.getByRole("switch", { name: "تسویه شده؟" }).click();
@@ -129,7 +139,11 @@ describe("the new invoice form", () => {
     try {
       await page.getByRole("button", { name: "پاک کردن تاریخ" }).click();
       await line(page, 0).getByRole("button", { name: "کاهش" }).click();
-      expect(await line(page, 0).getByLabel(/^تعداد ردیف/).inputValue()).toBe("۰");
+      expect(
+        await line(page, 0)
+          .getByLabel(/^تعداد ردیف/)
+          .inputValue(),
+      ).toBe("۰");
       await expect.poll(() => line(page, 0).getByRole("button", { name: "کاهش" }).isDisabled()).toBe(true);
       await page.getByRole("button", { name: "ثبت فاکتور" }).click();
       const warning = toast(page, PROBLEMS_TITLE);
@@ -154,17 +168,20 @@ describe("the new invoice form", () => {
   it("keeps a draft across a reload, ignores one whose first line has no description, and resets", async () => {
     const { page, errors, context } = await openInvoicePage(browser, host.host);
     try {
-      await typeDescription(page, 0, "پیش نویس");
+      await typeDescription(page, 0, "پیش‌نویس");
       await page.getByLabel("یادداشت فاکتور").fill("گارانتی یک ساله");
       await page.reload();
       await page.getByTestId("new-invoice").waitFor();
-      await toast(page, "پیش نویس فاکتور قبلی بازیابی شد").waitFor();
-      expect(await descriptions(page)).toEqual(["پیش نویس"]);
+      await toast(page, "پیش‌نویس فاکتور قبلی بازیابی شد").waitFor();
+      expect(await descriptions(page)).toEqual(["پیش‌نویس"]);
       expect(await page.getByLabel("یادداشت فاکتور").inputValue()).toBe("گارانتی یک ساله");
 
       await page.evaluate(() => {
         const draft = JSON.parse(window.localStorage.getItem("invoiceData")!);
-        draft.items = [{ ...draft.items[0], description: "" }, { ...draft.items[0], id: "second", description: "دوم" }];
+        draft.items = [
+          { ...draft.items[0], description: "" },
+          { ...draft.items[0], id: "second", description: "دوم" },
+        ];
         window.localStorage.setItem("invoiceData", JSON.stringify(draft));
       });
       await page.reload();
@@ -175,7 +192,7 @@ describe("the new invoice form", () => {
       await typeDescription(page, 0, "برای بازنشانی");
       await page.getByRole("button", { name: "بازنشانی", exact: true }).click();
       await toast(page, "بازنشانی فاکتور").getByRole("button", { name: "بازنشانی کن" }).click();
-      await toast(page, "فاکتور به حالت پیشفرض بازنشانی شد").waitFor();
+      await toast(page, "فاکتور به حالت پیش‌فرض بازنشانی شد").waitFor();
       expect(await descriptions(page)).toEqual(["جستجو و انتخاب کالا..."]);
       expect(await draftOf(page)).toBeNull();
       expect(errors).toEqual([]);
@@ -207,20 +224,35 @@ describe("the new invoice form", () => {
     const { page, errors, context } = await openInvoicePage(browser, host.host);
     try {
       expect(await line(page, 0).getByRole("button", { name: "حذف ردیف" }).isDisabled()).toBe(true);
-      // A typed line named like a catalogue item takes the pick, and stays unlinked.
-      await typeDescription(page, 0, "خودکار آبی");
+      // A typed line named like a catalogue item takes the pick, and stays unlinked. The search
+      // offers no typed text that names an item exactly, so the line comes from a draft.
+      await page.evaluate(() =>
+        window.localStorage.setItem(
+          "invoiceData",
+          JSON.stringify({ items: [{ id: "typed", description: "خودکار آبی", quantity: 1, unitPrice: 0, unit: "عدد" }] }),
+        ),
+      );
+      await page.reload();
+      await page.getByTestId("new-invoice").waitFor();
+      expect(await descriptions(page)).toEqual(["خودکار آبی"]);
       const sheet = await openCatalogue(page);
       await sheet.getByRole("button", { name: /خودکار آبی/ }).click();
       await sheet.getByRole("button", { name: /دفتر صد برگ/ }).click();
       await closeSheet(page);
       expect(await descriptions(page)).toEqual(["خودکار آبی", "دفتر صد برگ"]);
-      expect(await line(page, 0).getByLabel(/^تعداد ردیف/).inputValue()).toBe("۲");
+      expect(
+        await line(page, 0)
+          .getByLabel(/^تعداد ردیف/)
+          .inputValue(),
+      ).toBe("۲");
       const draft = await draftOf(page);
       expect(draft?.items?.[0]?.orgId ?? null).toBeNull();
       expect(draft?.items?.[1]?.orgId).toEqual(expect.any(String));
 
       // Ctrl+Q adds a line under a Persian layout too, where the Q key types "ض".
-      await page.evaluate(() => window.dispatchEvent(new KeyboardEvent("keydown", { key: "ض", code: "KeyQ", ctrlKey: true, bubbles: true })));
+      await page.evaluate(() =>
+        window.dispatchEvent(new KeyboardEvent("keydown", { key: "ض", code: "KeyQ", ctrlKey: true, bubbles: true })),
+      );
       await expect.poll(() => lineRows(page).count()).toBe(3);
       await typeDescription(page, 2, "سوم");
       await line(page, 1).getByRole("button", { name: "کپی ردیف" }).click();

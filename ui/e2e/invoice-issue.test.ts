@@ -18,7 +18,7 @@ import {
   closeSheet,
   type Catalogue,
   type InvoiceHost,
-} from "./invoice-support";
+} from "./support/invoice";
 
 const stockOf = async (item: Item): Promise<number> => (await getItems()).find((i) => i.id === item.id)!.quantity;
 
@@ -63,10 +63,14 @@ describe("issuing a new sales invoice", () => {
       await closeSheet(page);
       // The first pick filled the empty line; the second raised its quantity.
       await expect.poll(() => page.getByTestId("line-row").count()).toBe(2);
-      expect(await line(page, 0).getByLabel(/^تعداد ردیف/).inputValue()).toBe("۲");
+      expect(
+        await line(page, 0)
+          .getByLabel(/^تعداد ردیف/)
+          .inputValue(),
+      ).toBe("۲");
 
       await page.getByRole("button", { name: "افزودن ردیف" }).click();
-      await typeDescription(page, 2, "نصب و راه اندازی");
+      await typeDescription(page, 2, "نصب و راه‌اندازی");
       await fillNumber(line(page, 2).getByLabel(/^قیمت واحد ردیف/), "250k");
       await expect.poll(() => page.getByTestId("totals-payable").innerText()).toContain("۳۲۲٬۰۰۰ تومان");
 
@@ -82,7 +86,7 @@ describe("issuing a new sales invoice", () => {
       expect(invoice?.items.map((l) => [l.description, l.quantity, l.unitPrice, l.orgId ?? null])).toEqual([
         ["خودکار آبی", 2, 15000, catalogue.pen.id],
         ["دفتر صد برگ", 1, 42000, catalogue.notebook.id],
-        ["نصب و راه اندازی", 1, 250000, null],
+        ["نصب و راه‌اندازی", 1, 250000, null],
       ]);
       const [customer] = await getCustomers("رضا کریمی");
       expect(customer).toMatchObject({ name: "رضا کریمی", phone: "09351112233" });
@@ -139,8 +143,14 @@ describe("issuing a new sales invoice", () => {
       await expect.poll(() => page.getByTestId("totals-paid").innerText()).toContain("۱٬۲۰۰ تومان");
       await page.keyboard.press("Control+s");
       const invoice = await getInvoiceById(await savedInvoiceId(page));
-      expect(invoice).toMatchObject({ isPaid: true, paidDate: invoice?.issueDate, calculations: { total: 1200, actualPaid: 1200, debt: 0 } });
-      expect(invoice?.paymentData).toEqual([expect.objectContaining({ description: "تسویه هنگام صدور", amount: 1200, date: invoice?.issueDate })]);
+      expect(invoice).toMatchObject({
+        isPaid: true,
+        paidDate: invoice?.issueDate,
+        calculations: { total: 1200, actualPaid: 1200, debt: 0 },
+      });
+      expect(invoice?.paymentData).toEqual([
+        expect.objectContaining({ description: "تسویه هنگام صدور", amount: 1200, date: invoice?.issueDate }),
+      ]);
       expect(errors).toEqual([]);
     } finally {
       await context.close();
@@ -162,7 +172,7 @@ describe("issuing a new sales invoice", () => {
         await route.continue();
       });
       await pickCustomer(page, "سعید", "سعید توکلی");
-      await typeDescription(page, 0, "بسته بندی");
+      await typeDescription(page, 0, "بسته‌بندی");
       await fillNumber(line(page, 0).getByLabel(/^قیمت واحد ردیف/), "1000");
       await page.keyboard.press("Control+s");
       await page.keyboard.press("Control+s");
@@ -227,7 +237,9 @@ describe("issuing a new sales invoice", () => {
       await closeSheet(page);
       // A duplicated line keeps its catalogue link.
       await page.getByRole("button", { name: "افزودن ردیف" }).click();
-      await line(page, 1).getByRole("button", { name: /^شرح ردیف/ }).click();
+      await line(page, 1)
+        .getByRole("button", { name: /^شرح ردیف/ })
+        .click();
       // The barcode as a scanner or a person may type it, with spaces.
       await page.getByPlaceholder("نام، کد یا بارکد کالا...").fill("6260 0000 00017");
       await expect.poll(() => page.getByRole("option").allInnerTexts()).toEqual([expect.stringContaining("خودکار آبی")]);
@@ -256,7 +268,11 @@ describe("issuing a new sales invoice", () => {
     try {
       await page.route("**/ipc/**", async (route) => {
         if (!isInvoiceInsert(route.request())) return route.continue();
-        await route.fulfill({ status: 200, headers: { "Content-Type": "application/json", "X-Ipc-Status": "error" }, body: JSON.stringify("disk I/O error") });
+        await route.fulfill({
+          status: 200,
+          headers: { "Content-Type": "application/json", "X-Ipc-Status": "error" },
+          body: JSON.stringify("disk I/O error"),
+        });
       });
       await pickCustomer(page, "سعید", "سعید توکلی");
       await typeDescription(page, 0, "تعمیر");

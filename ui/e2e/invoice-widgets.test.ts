@@ -9,7 +9,7 @@ import type { Browser, BrowserContext, Page } from "playwright-core";
 import { addCustomer, addInvoice, calculateInvoiceAmounts } from "../data";
 import { hostContext, launchBrowser, watchErrors } from "../testing/browser";
 import { REPO_ROOT } from "../testing/host";
-import { shoot, startInvoiceHost, type InvoiceHost } from "./invoice-support";
+import { shoot, startInvoiceHost, type InvoiceHost } from "./support/invoice";
 
 const TYPES: Record<string, string> = {
   ".html": "text/html; charset=utf-8",
@@ -27,15 +27,42 @@ async function buildFixture(): Promise<string> {
   await build({
     configFile: join(REPO_ROOT, "ui/vite.config.ts"),
     logLevel: "error",
-    build: { outDir: out, emptyOutDir: true, rollupOptions: { input: join(REPO_ROOT, "ui/e2e/invoice-widgets.fixture.html") } },
+    build: { outDir: out, emptyOutDir: true, rollupOptions: { input: join(REPO_ROOT, "ui/e2e/support/fixtures/invoice-widgets.html") } },
   });
   return out;
 }
 
 async function invoiceFor(name: string, number: string): Promise<void> {
   const customer = await addCustomer({ id: crypto.randomUUID(), name });
-  const doc = { items: [{ id: crypto.randomUUID(), description: "کالا", extraDescriptions: [], quantity: 1, unit: "عدد", unitPrice: 1000, total: 1000, discountType: "fixed" as const, discountValue: 0 }], discountType: "fixed", discountValue: 0, taxRate: 0 };
-  await addInvoice({ ...doc, id: crypto.randomUUID(), invoiceNumber: number, invoiceNumberOverride: number, customer, issueDate: "۱۴۰۳/۰۵/۰۱", currency: "IRT", calculations: calculateInvoiceAmounts(doc), paymentData: [] });
+  const doc = {
+    items: [
+      {
+        id: crypto.randomUUID(),
+        description: "کالا",
+        extraDescriptions: [],
+        quantity: 1,
+        unit: "عدد",
+        unitPrice: 1000,
+        total: 1000,
+        discountType: "fixed" as const,
+        discountValue: 0,
+      },
+    ],
+    discountType: "fixed",
+    discountValue: 0,
+    taxRate: 0,
+  };
+  await addInvoice({
+    ...doc,
+    id: crypto.randomUUID(),
+    invoiceNumber: number,
+    invoiceNumberOverride: number,
+    customer,
+    issueDate: "۱۴۰۳/۰۵/۰۱",
+    currency: "IRT",
+    calculations: calculateInvoiceAmounts(doc),
+    paymentData: [],
+  });
 }
 
 describe("the shared document widgets", () => {
@@ -63,11 +90,15 @@ describe("the shared document widgets", () => {
       const path = normalize(decodeURIComponent(new URL(route.request().url()).pathname));
       const file = join(out, path);
       if (route.request().method() !== "GET" || !file.startsWith(out) || !existsSync(file) || path === "/") return route.continue();
-      await route.fulfill({ status: 200, headers: { "Content-Type": TYPES[extname(file)] ?? "application/octet-stream" }, body: readFileSync(file) });
+      await route.fulfill({
+        status: 200,
+        headers: { "Content-Type": TYPES[extname(file)] ?? "application/octet-stream" },
+        body: readFileSync(file),
+      });
     });
     page = await context.newPage();
     errors = watchErrors(page);
-    await page.goto(`${host.host.url}/e2e/invoice-widgets.fixture.html`);
+    await page.goto(`${host.host.url}/e2e/support/fixtures/invoice-widgets.html`);
     await page.getByTestId("pager-31").waitFor();
   });
   afterAll(async () => {
@@ -90,7 +121,9 @@ describe("the shared document widgets", () => {
     await box.fill("کا");
     const rows = page.getByRole("option");
     await rows.nth(1).waitFor();
-    await expect.poll(() => rows.allInnerTexts()).toEqual([expect.stringMatching(/فاکتور #K-۲۰۲\s+کامران نیک/), expect.stringMatching(/فاکتور #K-۱۰۱\s+کاوه رستمی/)]);
+    await expect
+      .poll(() => rows.allInnerTexts())
+      .toEqual([expect.stringMatching(/فاکتور #K-۲۰۲\s+کامران نیک/), expect.stringMatching(/فاکتور #K-۱۰۱\s+کاوه رستمی/)]);
     await box.press("Enter");
     expect(await page.getByTestId("chosen").innerText()).toBe("K-202");
     expect(await box.inputValue()).toBe("");
@@ -136,7 +169,9 @@ describe("the shared document widgets", () => {
     await page.waitForTimeout(300);
     expect(await page.getByTestId("image").innerText()).toBe("");
     await field.click();
-    await expect.poll(() => page.getByTestId("image").innerText(), { timeout: 10000 }).toMatch(/^uploads\/receipt_\d{13}_[0-9a-z]{6}\.png$/);
+    await expect
+      .poll(() => page.getByTestId("image").innerText(), { timeout: 10000 })
+      .toMatch(/^uploads\/receipt_\d{13}_[0-9a-z]{6}\.png$/);
     const stored = await page.getByTestId("image").innerText();
     await page.getByRole("img", { name: "تصویر رسید" }).waitFor();
     expect(await page.getByText(stored.slice("uploads/".length), { exact: true }).count()).toBe(1);
@@ -149,12 +184,17 @@ describe("the shared document widgets", () => {
 
   it("chooses the paper, the template and an export", async () => {
     await page.getByRole("combobox", { name: "اندازه کاغذ" }).click();
-    expect(await page.getByRole("option").allInnerTexts()).toEqual(["کاغذ معمولی - A4", "کاغذ معمولی - A5", "پرینتر حرارتی - 80mm", "پرینتر حرارتی - 58mm"]);
+    expect(await page.getByRole("option").allInnerTexts()).toEqual([
+      "کاغذ معمولی - A4",
+      "کاغذ معمولی - A5",
+      "پرینتر حرارتی - 80mm",
+      "پرینتر حرارتی - 58mm",
+    ]);
     await page.getByRole("option", { name: "پرینتر حرارتی - 80mm" }).click();
     expect(await page.getByTestId("paper").innerText()).toBe("80mm");
 
-    await page.getByRole("button", { name: "قالب پیش فرض" }).click();
-    expect(await page.getByRole("menuitem").allInnerTexts()).toEqual(["قالب پیش فرض", "قالب مدرن"]);
+    await page.getByRole("button", { name: "قالب پیش‌فرض" }).click();
+    expect(await page.getByRole("menuitem").allInnerTexts()).toEqual(["قالب پیش‌فرض", "قالب مدرن"]);
     await page.getByRole("menuitem", { name: "قالب مدرن" }).click();
     expect(await page.getByRole("button", { name: "قالب مدرن" }).count()).toBe(1);
 

@@ -5,7 +5,7 @@ import { join } from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { launchApp, repoRoot, type RunningApp } from "../../host/tests/desktop/app";
 import { distinctColours, pixels, poll, screenshot, startXvfb, windowsTitled, type Display } from "../../host/tests/desktop/x11";
-import { BUSINESS } from "./shell-support";
+import { BUSINESS } from "./support/shell";
 
 const TITLE = "Vorna Invoice - ورنا فاکتور";
 const IDENTIFIER = "com.tomri.vorna-invoice-desktop";
@@ -28,10 +28,20 @@ describe.skipIf(!process.env.DISPLAY)("the frame in the desktop window", () => {
     mkdirSync(join(config, IDENTIFIER), { recursive: true });
     writeFileSync(join(config, IDENTIFIER, "user-settings.json"), JSON.stringify({ ...BUSINESS, companyName: "فروشگاه نمونه" }));
     app = await launchApp(display, { XDG_CONFIG_HOME: config });
-    const [id] = await poll("the main window", () => windowsTitled(display, TITLE), (ids) => ids.length === 1);
+    const [id] = await poll(
+      "the main window",
+      () => windowsTitled(display, TITLE),
+      (ids) => ids.length === 1,
+    );
     // The frame has drawn its menu: many colours from the anti-aliased text and icons.
     try {
-      await poll("the frame to render", async () => distinctColours(await pixels(display, id!)), (n) => n >= 64, 30000, 300);
+      await poll(
+        "the frame to render",
+        async () => distinctColours(await pixels(display, id!)),
+        (n) => n >= 64,
+        30000,
+        300,
+      );
     } catch (err) {
       await screenshot(display, id!, "/tmp/shell-work/desk-fail.png");
       console.log("STDERR", app.stderr());

@@ -5,7 +5,7 @@ import type { Browser, Page } from "playwright-core";
 import { REPO_ROOT } from "../testing/host";
 import { launchBrowser } from "../testing/browser";
 import { navigationGroups, settingGroups } from "../shell/layout/navigation";
-import { BUSINESS, openShellPage, pathOf, startShellHost, type ShellHost } from "./shell-support";
+import { BUSINESS, openShellPage, pathOf, startShellHost, type ShellHost } from "./support/shell";
 
 const SHOTS = `${REPO_ROOT}test-results`;
 const MENU = [...navigationGroups, ...settingGroups];
@@ -68,8 +68,8 @@ describe("the dashboard frame", () => {
       expect(await page.getByTestId("business-avatar").locator("svg").count()).toBe(1);
       await page.getByTestId("business-badge").click();
       const menu = page.getByRole("menu");
-      expect(await menu.getByRole("menuitem").allTextContents()).toEqual(["تنظیمات عمومی", "پشتیبانگیری و بازیابی"]);
-      await menu.getByRole("menuitem", { name: "پشتیبانگیری و بازیابی" }).click();
+      expect(await menu.getByRole("menuitem").allTextContents()).toEqual(["تنظیمات عمومی", "پشتیبان‌گیری و بازیابی"]);
+      await menu.getByRole("menuitem", { name: "پشتیبان‌گیری و بازیابی" }).click();
       await page.waitForURL("**/dashboard/backup");
     } finally {
       await context.close();
@@ -90,7 +90,9 @@ describe("the dashboard frame", () => {
         await page.getByTestId(shown).waitFor();
         if (shown === "business-logo") {
           const src = await page.getByTestId("business-logo").getAttribute("src");
-          expect(decodeURIComponent(src!)).toBe(`${withLogo.host.url}/asset/${join(withLogo.host.appDir, logoPath)}`);
+          const [address, query] = src!.split("?");
+          expect(decodeURIComponent(address!)).toBe(`${withLogo.host.url}/asset/${join(withLogo.host.appDir, logoPath)}`);
+          expect(query).toMatch(/^token=[0-9a-f]{64}$/);
           expect(await page.getByTestId("business-logo").evaluate((img) => (img as HTMLImageElement).naturalWidth)).toBe(256);
         }
       } finally {
@@ -109,8 +111,8 @@ describe("the dashboard frame", () => {
       await page.keyboard.press("Control+b");
       expect(await state()).toBe("collapsed");
       // Collapsed, a title becomes the link's name and its tooltip.
-      await sidebar(page).getByRole("link", { name: "پوسته نرم افزار" }).hover();
-      await expect.poll(() => page.getByRole("tooltip").textContent()).toBe("پوسته نرم افزار");
+      await sidebar(page).getByRole("link", { name: "پوسته نرم‌افزار" }).hover();
+      await expect.poll(() => page.getByRole("tooltip").textContent()).toBe("پوسته نرم‌افزار");
       await page.keyboard.press("Control+b");
       expect(await state()).toBe("expanded");
       // The same physical key with a Persian layout types "ذ": nothing happens.
@@ -153,7 +155,7 @@ describe("the dashboard frame", () => {
       await context.addInitScript((t) => localStorage.setItem("theme", t), theme);
       await page.goto(shell.host.url + "/dashboard/themes");
       expect(await page.getAttribute("html", "class")).toContain(theme);
-      await page.getByText("پیشنمایش کامپوننتها").first().waitFor();
+      await page.getByText("پیش‌نمایش کامپوننت‌ها").first().waitFor();
       await page.waitForTimeout(300);
       await page.screenshot({ path: `${SHOTS}/shell-frame-${theme}.png` });
     } finally {

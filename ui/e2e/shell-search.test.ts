@@ -2,9 +2,8 @@ import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { Browser, Page, Request } from "playwright-core";
 import { launchBrowser } from "../testing/browser";
 import { REPO_ROOT } from "../testing/host";
-import { connectBridge, disconnectBridge } from "../data/bridge/client";
-import { addCustomer } from "../data/customers";
-import { BUSINESS, bridgeArgs, bridgeCommand, openShellPage, startShellHost, type ShellHost } from "./shell-support";
+import { addCustomer, connectBridge, disconnectBridge } from "../data";
+import { BUSINESS, bridgeArgs, bridgeCommand, openShellPage, startShellHost, type ShellHost } from "./support/shell";
 
 interface SelectArgs {
   query: string;
@@ -53,7 +52,7 @@ describe("the global search", () => {
       const searches = customerSearches(page);
       const { dialog, input } = await openSearch(page);
       expect(await dialog.getByRole("status").textContent()).toBe(
-        "نام مشتری یا تامینکننده، شماره، کد ملی، یا نام هر صفحهٔ برنامه را بنویسید.",
+        "نام مشتری یا تامین‌کننده، شماره، کد ملی، یا نام هر صفحهٔ برنامه را بنویسید.",
       );
       // One character (and zero-width marks) is below the key's length: no rows, no query.
       await input.pressSequentially("۳\u200c");
@@ -65,7 +64,7 @@ describe("the global search", () => {
       await row.waitFor();
       expect(searches).toHaveLength(1);
       expect(searches[0]).toContain("3456");
-      expect(await dialog.locator("[cmdk-group-heading]").allTextContents()).toEqual(["مشتریها"]);
+      expect(await dialog.locator("[cmdk-group-heading]").allTextContents()).toEqual(["مشتری‌ها"]);
       expect(await row.locator("span").first().textContent()).toBe("عل");
       expect(await row.getByTestId("party-line").textContent()).toBe("۰۹۱۲۳۴۵۶۷۸۹ (تلفن دوم) · ۰۰۱۲۳۴۵۶۷۸");
       expect(await row.getByTestId("party-line").locator("[dir=ltr]").count()).toBe(2);
@@ -109,7 +108,7 @@ describe("the global search", () => {
       expect(names.some((n) => n.includes("رحیمی"))).toBe(false);
       // Five customers fill the group: the hint row follows them.
       expect(names.filter((n) => n.includes("کاوه"))).toHaveLength(5);
-      expect(names.at(-1)).toBe("ردیفهای بیشتر هست؛ دقیقتر بنویسید");
+      expect(names.at(-1)).toBe("ردیف‌های بیشتر هست؛ دقیق‌تر بنویسید");
     } finally {
       await context.close();
     }
@@ -120,17 +119,17 @@ describe("the global search", () => {
     try {
       await page.goto(shell.host.url + "/dashboard");
       const { dialog, input } = await openSearch(page);
-      const pageRows = dialog.locator('[cmdk-group]:has([cmdk-group-heading]:text-is("صفحهها")) [cmdk-item]');
+      const pageRows = dialog.locator('[cmdk-group]:has([cmdk-group-heading]:text-is("صفحه‌ها")) [cmdk-item]');
       await input.fill("ان");
       await expect.poll(() => pageRows.count()).toBe(9);
-      expect(await pageRows.last().textContent()).toBe("ردیفهای بیشتر هست؛ دقیقتر بنویسید");
+      expect(await pageRows.last().textContent()).toBe("ردیف‌های بیشتر هست؛ دقیق‌تر بنویسید");
       expect(await pageRows.last().getAttribute("aria-disabled")).toBe("true");
       await input.fill("لی");
       await expect.poll(() => pageRows.count()).toBe(7);
-      expect(await pageRows.allTextContents()).not.toContain("ردیفهای بیشتر هست؛ دقیقتر بنویسید");
+      expect(await pageRows.allTextContents()).not.toContain("ردیف‌های بیشتر هست؛ دقیق‌تر بنویسید");
       await input.fill("پوسته");
-      const themes = dialog.getByRole("option", { name: /پوسته نرم افزار/ });
-      expect(await themes.textContent()).toBe("پوسته نرم افزارتنظیمات نرمافزار");
+      const themes = dialog.getByRole("option", { name: /پوسته نرم‌افزار/ });
+      expect(await themes.textContent()).toBe("پوسته نرم‌افزارتنظیمات نرم‌افزار");
       await themes.click();
       await page.waitForURL("**/dashboard/themes");
       const next = await openSearch(page);

@@ -2,7 +2,7 @@ import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { Browser } from "playwright-core";
 import { launchBrowser } from "../testing/browser";
 import { REPO_ROOT } from "../testing/host";
-import { answerUpdateCheck, BUSINESS, openShellPage, pathOf, startShellHost } from "./shell-support";
+import { answerUpdateCheck, BUSINESS, openShellPage, pathOf, startShellHost } from "./support/shell";
 
 describe("the start-up decision", () => {
   let browser: Browser;
@@ -26,7 +26,13 @@ describe("the start-up decision", () => {
     { name: "a finished setup", settings: BUSINESS, target: "/dashboard" },
     { name: "a finished setup and a newer version within the rule", settings: BUSINESS, offer: { version: "2.4.2" }, target: "/dashboard" },
     { name: "a forced update", settings: BUSINESS, offer: { version: "2.6.9" }, target: "/update-required" },
-    { name: "a forced update skipped in this session", settings: BUSINESS, offer: { version: "3.0.0" }, skipped: true, target: "/dashboard" },
+    {
+      name: "a forced update skipped in this session",
+      settings: BUSINESS,
+      offer: { version: "3.0.0" },
+      skipped: true,
+      target: "/dashboard",
+    },
     { name: "a forced update skipped, setup unfinished", offer: { version: "3.0.0" }, skipped: true, target: "/onboarding" },
   ];
 

@@ -1,7 +1,7 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { Browser } from "playwright-core";
 import { launchBrowser } from "../testing/browser";
-import { BUSINESS, openShellPage, startShellHost, type ShellHost } from "./shell-support";
+import { BUSINESS, openShellPage, startShellHost, type ShellHost } from "./support/shell";
 
 describe("themes", () => {
   let browser: Browser;

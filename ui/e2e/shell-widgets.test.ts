@@ -26,7 +26,7 @@ async function serveFixture(): Promise<{ url: string; close: () => Promise<void>
   await build({
     configFile: join(REPO_ROOT, "ui/vite.config.ts"),
     logLevel: "error",
-    build: { outDir: out, emptyOutDir: true, rollupOptions: { input: join(REPO_ROOT, "ui/e2e/shell-widgets.fixture.html") } },
+    build: { outDir: out, emptyOutDir: true, rollupOptions: { input: join(REPO_ROOT, "ui/e2e/support/fixtures/shell-widgets.html") } },
   });
   const server: Server = createServer((req, res) => {
     const path = normalize(decodeURIComponent(new URL(req.url ?? "/", "http://x").pathname));
@@ -40,7 +40,7 @@ async function serveFixture(): Promise<{ url: string; close: () => Promise<void>
   await new Promise<void>((r) => server.listen(0, "127.0.0.1", r));
   const port = (server.address() as AddressInfo).port;
   return {
-    url: `http://127.0.0.1:${port}/e2e/shell-widgets.fixture.html`,
+    url: `http://127.0.0.1:${port}/e2e/support/fixtures/shell-widgets.html`,
     close: async () => {
       await new Promise((r) => server.close(r));
       rmSync(out, { recursive: true, force: true });
@@ -60,7 +60,11 @@ describe("the shared widgets", () => {
 
   beforeAll(async () => {
     fixture = await serveFixture();
-    browser = await chromium.launch({ executablePath: process.env.CHROMIUM_PATH ?? "/usr/bin/chromium", headless: true, args: CHROMIUM_ARGS });
+    browser = await chromium.launch({
+      executablePath: process.env.CHROMIUM_PATH ?? "/usr/bin/chromium",
+      headless: true,
+      args: CHROMIUM_ARGS,
+    });
     page = await browser.newPage({ locale: "fa-IR", viewport: { width: 1280, height: 900 } });
     page.on("pageerror", (e) => pageErrors.push(String(e)));
     await page.goto(fixture.url);
@@ -81,7 +85,7 @@ describe("the shared widgets", () => {
     await page.locator(".rmdp-wrapper").waitFor();
     await page.waitForTimeout(300);
     expect(await value.textContent()).toBe("");
-    await page.screenshot({ path: `${REPO_ROOT}test-results/shell-date-${locale}.png` });
+    await page.screenshot({ path: `${REPO_ROOT}/test-results/shell-date-${locale}.png` });
     await dayCell(page, "۱۵").click();
     const today = getTodayDate(locale);
     await expect.poll(() => value.textContent()).toBe(today.slice(0, 8) + "۱۵");
@@ -118,7 +122,9 @@ describe("the shared widgets", () => {
 
   it("draws a known bank's badge at its size, nothing for an unknown bank, and one colour per state", async () => {
     const banks = page.getByTestId("banks").getByRole("img");
-    expect(await banks.evaluateAll((els) => els.map((el) => [el.getAttribute("data-bank-id"), el.textContent, (el as HTMLElement).offsetWidth]))).toEqual([
+    expect(
+      await banks.evaluateAll((els) => els.map((el) => [el.getAttribute("data-bank-id"), el.textContent, (el as HTMLElement).offsetWidth])),
+    ).toEqual([
       ["ir-mellat", "م", 24],
       ["ir-keshavarzi", "ک", 20],
     ]);
@@ -147,7 +153,7 @@ describe("the shared widgets", () => {
     expect(await page.evaluate(() => document.activeElement?.textContent)).toBe("پرسش دوم؟");
     await panel.getByRole("button", { name: "پرسش یکم؟" }).click();
     expect(await panel.locator("p.whitespace-pre-line").innerText()).toBe("پاسخ یکم\nسطر دوم");
-    await page.screenshot({ path: `${REPO_ROOT}test-results/shell-help.png` });
+    await page.screenshot({ path: `${REPO_ROOT}/test-results/shell-help.png` });
     await page.keyboard.press("Escape");
     expect(await panel.count()).toBe(0);
     expect(await mascot.evaluate((el) => el === document.activeElement)).toBe(true);
@@ -166,13 +172,22 @@ describe("the shared widgets", () => {
     const dialog = page.getByRole("dialog", { name: "حذف فاکتورهای انتخاب شده" });
     const confirm = dialog.getByRole("button", { name: "حذف", exact: true });
     expect(await confirm.isDisabled()).toBe(true);
-    await dialog.getByRole("textbox").fill("حذف");
-    expect(await confirm.isDisabled()).toBe(true);
-    await dialog.getByRole("textbox").fill("حذف همه");
+    // The phrase must be typed as asked; only a zero-width non-joiner may stand for its space.
+    for (const [typed, disabled] of [
+      ["حذف", true],
+      ["حذف همه ", true],
+      [" حذف همه", true],
+      ["حذف  همه", true],
+      ["حذف\u200cهمه", false],
+      ["حذف همه", false],
+    ] as const) {
+      await dialog.getByRole("textbox").fill(typed);
+      expect(await confirm.isDisabled(), JSON.stringify(typed)).toBe(disabled);
+    }
     await confirm.click();
     await expect.poll(() => page.getByTestId("deleted").textContent()).toBe("true");
     expect(await dialog.count()).toBe(0);
-    await page.screenshot({ path: `${REPO_ROOT}test-results/shell-widgets.png` });
+    await page.screenshot({ path: `${REPO_ROOT}/test-results/shell-widgets.png` });
     expect(pageErrors).toEqual([]);
   });
 });

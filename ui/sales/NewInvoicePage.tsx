@@ -18,6 +18,7 @@ import { Card, CardContent } from "../shell/ui/Card";
 import { Label } from "../shell/ui/Label";
 import { PageHeader } from "../shell/ui/PageHeader";
 import { Skeleton } from "../shell/ui/Skeleton";
+import { ConfirmDialog } from "../shell/ui/ConfirmDialog";
 import { Tooltip } from "../shell/ui/Tooltip";
 import { CurrencyChanger } from "../shell/widgets/CurrencyChanger";
 import { DateField } from "../shell/widgets/DateField";
@@ -28,6 +29,7 @@ import { defaultUnitOf, initialInvoiceForm, type InvoiceFormState } from "./newI
 import { removeInvoiceDraft, restoreInvoiceDraft, writeInvoiceDraft } from "./newInvoice/invoiceDraft";
 import { InvoiceNoteBox } from "./newInvoice/InvoiceNoteBox";
 import { InvoiceNumberField } from "./newInvoice/InvoiceNumberField";
+import { leavingLosesWork } from "./newInvoice/leaveForm";
 import { invoiceToSave, type ManualNumber } from "./newInvoice/invoiceToSave";
 import { appendLine, duplicateLine, removeLine, setLineField } from "./newInvoice/lineEdits";
 import { liveAmounts } from "./newInvoice/liveAmounts";
@@ -84,6 +86,7 @@ function NewInvoiceForm({ settings }: { settings: UserSettings | null }) {
   const [manual, setManual] = useState<ManualNumber>({ on: false, typed: "" });
   const [customerBalances, setCustomerBalances] = useState<Record<string, number>>({});
   const [saving, setSaving] = useState(false);
+  const [askLeave, setAskLeave] = useState(false);
 
   // The newest state for the handlers that keys and promises call later.
   const formRef = useRef(form);
@@ -112,7 +115,13 @@ function NewInvoiceForm({ settings }: { settings: UserSettings | null }) {
     (party: Party) =>
       change((f) => ({
         ...f,
-        customer: { name: party.name ?? "", phone: party.phone ?? "", address: party.address ?? "", nationalCode: party.nationalCode ?? "", id: party.id ?? "" },
+        customer: {
+          name: party.name ?? "",
+          phone: party.phone ?? "",
+          address: party.address ?? "",
+          nationalCode: party.nationalCode ?? "",
+          id: party.id ?? "",
+        },
       })),
     [change],
   );
@@ -168,10 +177,17 @@ function NewInvoiceForm({ settings }: { settings: UserSettings | null }) {
     }
   }, [addInvoice, navigate]);
 
-  const openInstalment = useCallback(() => {
+  const goToInstalment = useCallback(() => {
     const id = formRef.current.customer.id;
     navigate(`/dashboard/installment-sales${id ? `?customerId=${encodeURIComponent(id)}` : ""}`);
   }, [navigate]);
+
+  // Typed data that the draft would not bring back is never dropped without asking.
+  const openInstalment = useCallback(() => {
+    const state = { form: formRef.current, initial: initialInvoiceForm(settings), manual: manualRef.current, changed: dirty.current };
+    if (leavingLosesWork(state)) setAskLeave(true);
+    else goToInstalment();
+  }, [goToInstalment, settings]);
 
   const reset = () => {
     toast.warning(T.resetTitle, {
@@ -268,7 +284,12 @@ function NewInvoiceForm({ settings }: { settings: UserSettings | null }) {
             </div>
             <div className="grid gap-1.5">
               <Label htmlFor="due-date">{T.dueDateLabel}</Label>
-              <DateField id="due-date" value={form.dueDate} locale={form.dateType} onChange={(dueDate) => change((f) => ({ ...f, dueDate }))} />
+              <DateField
+                id="due-date"
+                value={form.dueDate}
+                locale={form.dateType}
+                onChange={(dueDate) => change((f) => ({ ...f, dueDate }))}
+              />
             </div>
             <CurrencyChanger selectedCurrency={form.currency} onChange={(currency) => change((f) => ({ ...f, currency }))} />
             <LocaleChanger
@@ -320,6 +341,17 @@ function NewInvoiceForm({ settings }: { settings: UserSettings | null }) {
           customerBalances={customerBalances}
         />
       </div>
+
+      <ConfirmDialog
+        open={askLeave}
+        onOpenChange={setAskLeave}
+        title={T.leaveTitle}
+        description={T.leaveText}
+        actionLabel={T.leaveConfirm}
+        cancelLabel={T.leaveCancel}
+        variant="warning"
+        onConfirm={goToInstalment}
+      />
     </div>
   );
 }

@@ -1,8 +1,6 @@
 #include "app/run.h"
 
-#include <pthread.h>
-#include <sys/random.h>
-#include <unistd.h>
+#include <sodium.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -19,8 +17,12 @@
 #include "headless/headless_host.h"
 #include "platform/desktop.h"
 #include "platform/platform.h"
+#include "platform/program.h"
+#include "platform/user_folders.h"
 #include "runtime/async_runtime.h"
+#include "services/fs/leftovers.h"
 #include "services/single_instance/single_instance_service.h"
+#include "services/sql/stop_on_exit.h"
 #include "util/hex.h"
 
 namespace fs = std::filesystem;
@@ -28,29 +30,18 @@ namespace fs = std::filesystem;
 namespace vorna {
 namespace {
 
-fs::path home_dir() {
-  const char* home = std::getenv("HOME");
-  return home && *home ? fs::path(home) : fs::temp_directory_path();
-}
-
-fs::path xdg_dir(const char* var, const char* fallback) {
-  const char* v = std::getenv(var);
-  if (v && *v && fs::path(v).is_absolute()) return v;
-  return home_dir() / fallback;
-}
-
 HostPaths host_paths(const Options& options, const config::AppConfig& config) {
   HostPaths p;
   std::error_code ec;
-  p.executable = fs::read_symlink("/proc/self/exe", ec);
+  p.executable = platform::program_file();
   p.resource_dir = p.executable.parent_path();
-  std::string id(config.identity.identifier);
   if (options.app_dir) {
     p.app_dir = fs::absolute(*options.app_dir);
     p.local_dir = p.app_dir / ".local";
   } else {
-    p.app_dir = xdg_dir("XDG_CONFIG_HOME", ".config") / id;
-    p.local_dir = xdg_dir("XDG_DATA_HOME", ".local/share") / id;
+    auto folders = platform::app_folders(config.identity.identifier);
+    p.app_dir = std::move(folders.app_dir);
+    p.local_dir = std::move(folders.local_dir);
   }
   fs::create_directories(p.app_dir, ec);
   fs::create_directories(p.local_dir, ec);
@@ -62,16 +53,12 @@ HostPaths host_paths(const Options& options, const config::AppConfig& config) {
 std::string invoke_key() {
   // A restarted headless host keeps its key, so a test's page can go on talking to it.
   if (const char* kept = std::getenv("VORNA_INVOKE_KEY"); kept && *kept) return kept;
-  unsigned char bytes[24];
-  std::size_t got = 0;
-  while (got < sizeof bytes) {
-    ssize_t n = getrandom(bytes + got, sizeof bytes - got, 0);
-    if (n <= 0) {
-      std::fprintf(stderr, "fatal: no random source for the invoke key\n");
-      std::abort();
-    }
-    got += static_cast<std::size_t>(n);
+  if (sodium_init() < 0) {
+    std::fprintf(stderr, "fatal: no random source for the invoke key\n");
+    std::abort();
   }
+  unsigned char bytes[24];
+  randombytes_buf(bytes, sizeof bytes);
   return util::hex_text(bytes);
 }
 
@@ -93,12 +80,8 @@ std::string invoke_key() {
     args = std::move(kept);
     ::setenv("VORNA_INVOKE_KEY", key.c_str(), 1);
   }
-  std::vector<char*> argv;
-  for (auto& a : args) argv.push_back(a.data());
-  argv.push_back(nullptr);
-  std::fflush(nullptr);
-  ::execv(paths.executable.c_str(), argv.data());
-  std::fprintf(stderr, "fatal: the program could not be restarted\n");
+  std::string failure = platform::replace_process(paths.executable, std::move(args));
+  std::fprintf(stderr, "fatal: the program could not be restarted: %s\n", failure.c_str());
   std::_Exit(1);
 }
 
@@ -111,7 +94,7 @@ bool handed_over(bridge::Bridge& bridge) {
 
 }  // namespace
 
-int run(const Options& options) {
+int run(const Options& options, platform::DesktopFactory create_desktop) {
   // 1. The application builder: the shared state every service reaches through HostEnv.
   const config::AppConfig& config = config::app_config();
   events::EventHub events;
@@ -142,9 +125,13 @@ int run(const Options& options) {
     headless_platform = platform::create_headless_platform(std::string(config.window.title),
                                                            options.dialog_answers);
     env.platform = headless_platform.get();
+    services::fs_ops::remove_leftovers(env.paths.app_dir);
     headless::HeadlessHost host(env, bridge, *context.pages, key);
-    env.control = &host;
-    ExitSignals signals([&host] { host.request_exit(0); });
+    // The headless mode lets the calls in flight finish before it ends: a statement still
+    // running is stopped first.
+    services::StopStatementsOnExit control(host, bridge);
+    env.control = &control;
+    ExitSignals signals([&control] { control.request_exit(0); });
     try {
       code = host.run(options.port);
     } catch (const std::exception& e) {
@@ -156,7 +143,7 @@ int run(const Options& options) {
     port = host.port();
     env.control = nullptr;
   } else {
-    desktop = platform::create_desktop();
+    desktop = create_desktop();
     env.control = desktop.get();
     env.platform = &desktop->platform();
     ExitSignals signals([&desktop] { desktop->request_exit(0); });
@@ -165,6 +152,8 @@ int run(const Options& options) {
       runtime.shutdown();
       return 0;
     }
+    // Only the instance that owns the folder clears what an interrupted run left in it.
+    services::fs_ops::remove_leftovers(env.paths.app_dir);
     code = desktop->run(platform::DesktopSetup{env, bridge, *context.pages, key});
     restart = desktop->restart_requested();
   }

@@ -1,15 +1,14 @@
 #include "headless/headless_host.h"
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <iterator>
-#include <sstream>
 
-#include "acl/scope.hpp"
 #include "events/event_hub.h"
-#include "pages/content_type.h"
+#include "headless/asset_token.h"
 #include "pages/serve.h"
+#include "services/fs/asset_file.h"
 #include "util/percent.h"
 
 namespace vorna::headless {
@@ -42,6 +41,31 @@ bridge::Headers plain(std::string_view origin) {
           {"Access-Control-Allow-Origin", std::string(origin)}};
 }
 
+constexpr std::string_view kIpc = "/ipc/", kAsset = "/asset/";
+
+// Bodies: an ordinary command's arguments are small; the two file-writing commands carry a
+// whole file, held in memory once; SQL commands carry a whole batch of statements and their
+// values (one value may be up to 64 MiB), and are only read once the key has been checked.
+constexpr std::size_t kCommandBody = 1024 * 1024;
+constexpr std::size_t kSqlBody = 160 * 1024 * 1024;
+constexpr std::size_t kFileBody = 256 * 1024 * 1024;
+constexpr std::size_t kOtherBody = 64 * 1024;
+
+bool starts_with(std::string_view text, std::string_view prefix) {
+  return text.substr(0, prefix.size()) == prefix;
+}
+
+bool iequals(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) ==
+                  std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+Admission refuse(int status, std::string message, std::string_view origin) {
+  return Admission{status, std::move(message), plain(origin), 0};
+}
+
 }  // namespace
 
 HeadlessHost::HeadlessHost(HostEnv& env, bridge::Bridge& bridge, const pages::Table& pages,
@@ -50,11 +74,16 @@ HeadlessHost::HeadlessHost(HostEnv& env, bridge::Bridge& bridge, const pages::Ta
       bridge_(bridge),
       pages_(pages),
       key_(std::move(key)),
-      server_([this](const HttpRequest& r, ResponseWriter& w) { handle(r, w); }) {}
+      asset_token_(asset_token(key_)),
+      server_([this](const HttpRequest& head) { return admit(head); },
+              [this](HttpRequest& r, ResponseWriter& w) { handle(r, w); }) {}
 
 int HeadlessHost::run(std::uint16_t port) {
-  port_ = server_.start(port);
-  origin_ = "http://127.0.0.1:" + std::to_string(port_);
+  // Set before the first request can arrive: every request reads them.
+  server_.start(port, [this](std::uint16_t bound) {
+    port_ = bound;
+    origin_ = "http://127.0.0.1:" + std::to_string(bound);
+  });
   std::printf("serving http://127.0.0.1:%u/ key=%s\n", static_cast<unsigned>(port_), key_.c_str());
   std::fflush(stdout);
   std::unique_lock lock(mutex_);
@@ -88,16 +117,51 @@ bool HeadlessHost::key_ok(const HttpRequest& request) const {
   return it != request.headers.end() && constant_time_equal(it->second, key_);
 }
 
-void HeadlessHost::handle(const HttpRequest& request, ResponseWriter& writer) {
+bool HeadlessHost::host_ok(const HttpRequest& head) const {
+  // Only the loopback names with this port: a page of any other site that a rebinding name
+  // led here is sent away before anything runs.
+  auto it = head.headers.find("Host");
+  if (it == head.headers.end()) return false;
+  const std::string port = ":" + std::to_string(port_);
+  const std::string_view host = it->second;
+  if (host.size() <= port.size() || host.substr(host.size() - port.size()) != port) return false;
+  const std::string_view name = host.substr(0, host.size() - port.size());
+  return name == "127.0.0.1" || iequals(name, "localhost");
+}
+
+Admission HeadlessHost::admit(const HttpRequest& head) const {
+  if (!host_ok(head)) return refuse(403, "host not allowed", origin_);
+  const std::string_view target = head.target;
+  if (starts_with(target, kIpc)) {
+    if (!key_ok(head)) return refuse(403, "invalid invoke key", origin_);
+    if (head.method != "POST") return refuse(405, "bridge commands are sent with POST", origin_);
+    std::string command;
+    if (!util::percent_decode(target.substr(kIpc.size()), command) || command.empty())
+      return refuse(400, "malformed command name", origin_);
+    const bool writes_file =
+        command == "plugin:fs|write_file" || command == "plugin:fs|write_text_file";
+    const bool runs_sql = starts_with(command, "plugin:sql|");
+    return Admission{0, {}, {}, writes_file ? kFileBody : runs_sql ? kSqlBody : kCommandBody};
+  }
+  if (target == "/events" && !key_ok(head)) return refuse(403, "invalid invoke key", origin_);
+  if (starts_with(target, kAsset)) {
+    const AssetTarget asset = split_asset_target(target.substr(kAsset.size()));
+    if (!constant_time_equal(asset.token, asset_token_)) {
+      Admission refused = refuse(403, "invalid asset token", origin_);
+      for (auto& [name, value] : services::fs_ops::asset_headers()) refused.headers[name] = value;
+      return refused;
+    }
+  }
+  return Admission{0, {}, {}, kOtherBody};
+}
+
+void HeadlessHost::handle(HttpRequest& request, ResponseWriter& writer) {
   std::string_view target = request.target;
   if (target == "/events") return serve_events(request, writer);
   InFlight counted(mutex_, done_, in_flight_);
-  constexpr std::string_view kIpc = "/ipc/", kAsset = "/asset/";
-  if (target.substr(0, kIpc.size()) == kIpc)
-    return serve_bridge(request, target.substr(kIpc.size()), writer);
-  if (target.substr(0, kAsset.size()) == kAsset)
+  if (starts_with(target, kIpc)) return serve_bridge(request, target.substr(kIpc.size()), writer);
+  if (starts_with(target, kAsset))
     return serve_asset(request, target.substr(kAsset.size()), writer);
-  if (target == "/events") return serve_events(request, writer);
   serve_page(request, writer);
 }
 
@@ -115,7 +179,7 @@ void HeadlessHost::serve_page(const HttpRequest& request, ResponseWriter& writer
   writer.send(page.status, headers, page.body, request.keep_alive, head);
 }
 
-void HeadlessHost::serve_bridge(const HttpRequest& request, std::string_view encoded,
+void HeadlessHost::serve_bridge(HttpRequest& request, std::string_view encoded,
                                 ResponseWriter& writer) {
   if (!key_ok(request)) {
     writer.send(403, plain(origin_), "invalid invoke key", request.keep_alive);
@@ -133,7 +197,7 @@ void HeadlessHost::serve_bridge(const HttpRequest& request, std::string_view enc
   auto type = request.headers.find("Content-Type");
   call.raw =
       type != request.headers.end() && type->second.rfind("application/octet-stream", 0) == 0;
-  call.body = request.body;
+  call.body = std::move(request.body);  // a file's bytes are held once, not twice
   for (const char* name : {"path", "options"}) {
     auto it = request.headers.find(name);
     if (it != request.headers.end()) call.headers.emplace(name, it->second);
@@ -147,36 +211,22 @@ void HeadlessHost::serve_bridge(const HttpRequest& request, std::string_view enc
   writer.send(200, headers, reply.body, request.keep_alive);
 }
 
-void HeadlessHost::serve_asset(const HttpRequest& request, std::string_view encoded,
+void HeadlessHost::serve_asset(const HttpRequest& request, std::string_view rest,
                                ResponseWriter& writer) {
+  bridge::Headers headers = services::fs_ops::asset_headers();
+  headers.emplace("Access-Control-Allow-Origin", origin_);
   if (request.method != "GET" && request.method != "HEAD") {
-    writer.send(405, plain(origin_), "method not allowed", request.keep_alive);
+    headers.emplace("Content-Type", "text/plain; charset=utf-8");
+    writer.send(405, headers, "method not allowed", request.keep_alive);
     return;
   }
-  auto query = encoded.find_first_of("?#");
-  std::optional<std::string> decoded = util::percent_decode_text(encoded.substr(0, query));
-  if (!decoded || decoded->empty()) {
-    writer.send(400, plain(origin_), "malformed asset path", request.keep_alive);
-    return;
-  }
-  std::filesystem::path path(*decoded);
-  acl::ScopeDirs dirs{env_.paths.app_dir, env_.paths.local_dir, env_.paths.resource_dir};
-  if (!path.is_absolute() || !acl::asset_allowed(path, dirs)) {
-    writer.send(403, plain(origin_), "asset not allowed on the configured scope: " + *decoded,
-                request.keep_alive);
-    return;
-  }
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) {
-    writer.send(404, plain(origin_), "asset not found: " + *decoded, request.keep_alive);
-    return;
-  }
-  std::ifstream in(path, std::ios::binary);
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  bridge::Headers headers{{"Content-Type", std::string(pages::content_type(*decoded, bytes))},
-                          {"Access-Control-Allow-Origin", origin_},
-                          {"Cache-Control", "no-cache"}};
-  writer.send(200, headers, bytes, request.keep_alive, request.method == "HEAD");
+  // The token was checked on admission.
+  const AssetTarget target = split_asset_target(rest);
+  const services::fs_ops::AssetDirs dirs{env_.paths.app_dir, env_.paths.resource_dir,
+                                         env_.paths.local_dir};
+  services::fs_ops::AssetReply reply = services::fs_ops::read_asset(target.encoded_path, dirs);
+  headers.emplace("Content-Type", reply.content_type);
+  writer.send(reply.status, headers, reply.body, request.keep_alive, request.method == "HEAD");
 }
 
 void HeadlessHost::serve_events(const HttpRequest& request, ResponseWriter& writer) {

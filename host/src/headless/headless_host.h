@@ -30,10 +30,14 @@ class HeadlessHost : public AppControl {
   void request_restart() override;
 
  private:
-  void handle(const HttpRequest& request, ResponseWriter& writer);
+  // Judges a request on its head: the host name, then the key (or the asset token) and the
+  // command, which fix how large a body may follow.
+  Admission admit(const HttpRequest& head) const;
+  bool host_ok(const HttpRequest& head) const;
+  void handle(HttpRequest& request, ResponseWriter& writer);
   void serve_page(const HttpRequest& request, ResponseWriter& writer);
-  void serve_bridge(const HttpRequest& request, std::string_view command, ResponseWriter& writer);
-  void serve_asset(const HttpRequest& request, std::string_view encoded, ResponseWriter& writer);
+  void serve_bridge(HttpRequest& request, std::string_view command, ResponseWriter& writer);
+  void serve_asset(const HttpRequest& request, std::string_view rest, ResponseWriter& writer);
   void serve_events(const HttpRequest& request, ResponseWriter& writer);
   bool key_ok(const HttpRequest& request) const;
 
@@ -41,8 +45,9 @@ class HeadlessHost : public AppControl {
   bridge::Bridge& bridge_;
   const pages::Table& pages_;
   std::string key_;
+  std::string asset_token_;
   std::string origin_;
-  std::uint16_t port_ = 0;
+  std::uint16_t port_ = 0;  // set before the server takes its first connection
   HttpServer server_;
   std::mutex mutex_;
   std::condition_variable done_;

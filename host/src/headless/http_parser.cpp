@@ -33,10 +33,24 @@ bool iequals(std::string_view a, std::string_view b) {
          });
 }
 
+// The first LF of the head that no CR goes before, or npos.
+std::size_t bare_line_feed(std::string_view head) {
+  for (std::size_t at = head.find('\n'); at != std::string_view::npos; at = head.find('\n', at + 1))
+    if (at == 0 || head[at - 1] != '\r') return at;
+  return std::string_view::npos;
+}
+
 }  // namespace
 
-ParseResult parse_request(std::string_view buffer, HttpRequest& out, const ParseLimits& limits) {
+ParseResult parse_head(std::string_view buffer, HttpRequest& out, const ParseLimits& limits) {
   auto head_end = buffer.find("\r\n\r\n");
+  // A client that ends its lines in a bare LF would otherwise wait for an answer for ever.
+  const std::string_view scanned =
+      head_end == std::string_view::npos ? buffer : buffer.substr(0, head_end + 4);
+  if (auto lf = bare_line_feed(scanned); lf != std::string_view::npos) {
+    const bool in_request_line = scanned.substr(0, lf).find('\n') == std::string_view::npos;
+    return fail(400, in_request_line ? "malformed request line" : "malformed header line");
+  }
   if (head_end == std::string_view::npos) {
     if (buffer.size() > limits.max_header_bytes) return fail(431, "request headers too large");
     return {};
@@ -101,14 +115,21 @@ ParseResult parse_request(std::string_view buffer, HttpRequest& out, const Parse
     if (!inserted) it->second += ", " + std::string(value);
   }
 
-  if (content_length > limits.max_body_bytes) return fail(413, "request body too large");
-  std::size_t total = head_end + 4 + content_length;
-  if (buffer.size() < total) return {};
-  out.body = std::string(buffer.substr(head_end + 4, content_length));
+  out.content_length = content_length;
   ParseResult r;
   r.status = ParseStatus::kComplete;
-  r.consumed = total;
+  r.consumed = head_end + 4;
   return r;
+}
+
+ParseResult parse_request(std::string_view buffer, HttpRequest& out, const ParseLimits& limits) {
+  ParseResult head = parse_head(buffer, out, limits);
+  if (head.status != ParseStatus::kComplete) return head;
+  if (out.content_length > limits.max_body_bytes) return fail(413, "request body too large");
+  if (buffer.size() - head.consumed < out.content_length) return {};
+  out.body = std::string(buffer.substr(head.consumed, out.content_length));
+  head.consumed += out.content_length;
+  return head;
 }
 
 }  // namespace vorna::headless

@@ -1,6 +1,7 @@
 #pragma once
 // An HTTP/1.1 request parser for the headless host: request line, headers and a
-// Content-Length body. Pure, so the fuzzer can drive it.
+// Content-Length body. Pure, so the fuzzer can drive it. Lines end in CRLF; a bare LF is
+// refused at once rather than waited on.
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@ struct HttpRequest {
   std::string version;
   bridge::Headers headers;
   std::string body;
+  std::size_t content_length = 0;  // as announced; the body may not have been read yet
   bool keep_alive = true;
 };
 
@@ -29,9 +31,15 @@ struct ParseResult {
 
 struct ParseLimits {
   std::size_t max_header_bytes = 64 * 1024;
-  std::size_t max_body_bytes = 512 * 1024 * 1024;
+  std::size_t max_body_bytes = 1024 * 1024;
 };
 
+// The request line and the headers only: on kComplete, `consumed` covers the head and
+// `out.content_length` tells how many body bytes follow. The body's size is not judged here,
+// so the caller can decide (by command, by key) before reading any of it.
+ParseResult parse_head(std::string_view buffer, HttpRequest& out, const ParseLimits& limits = {});
+
+// The head and the whole body.
 ParseResult parse_request(std::string_view buffer, HttpRequest& out,
                           const ParseLimits& limits = {});
 

@@ -4,11 +4,14 @@
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 
 namespace vorna::headless {
@@ -27,6 +30,8 @@ std::string_view status_text(int status) {
       return "Not Found";
     case 405:
       return "Method Not Allowed";
+    case 408:
+      return "Request Timeout";
     case 413:
       return "Payload Too Large";
     case 431:
@@ -35,6 +40,8 @@ std::string_view status_text(int status) {
       return "Internal Server Error";
     case 501:
       return "Not Implemented";
+    case 503:
+      return "Service Unavailable";
     case 505:
       return "HTTP Version Not Supported";
     default:
@@ -110,9 +117,89 @@ bool ResponseWriter::peer_open(int wait_ms) const {
   return !failed_;
 }
 
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+enum : int { kWaiting = 0, kBusy = 1, kEvicted = 2 };
+
+std::int64_t ticks(Clock::time_point t) { return t.time_since_epoch().count(); }
+
+// One receive that waits at most `wait`: the byte count, 0 at the end of the stream, -1 on an
+// error, -2 when the time ran out.
+ssize_t receive(int fd, char* buffer, std::size_t size, std::chrono::milliseconds wait) {
+  const Clock::time_point deadline = Clock::now() + wait;
+  for (;;) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    if (left <= 0) return -2;
+    pollfd p{fd, POLLIN, 0};
+    const int ready = ::poll(&p, 1, static_cast<int>(std::min<long long>(left, 60'000)));
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready < 0) return -1;
+    if (ready == 0) continue;
+    const ssize_t n = ::recv(fd, buffer, size, 0);
+    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+    return n;
+  }
+}
+
+// After a refusal that left a body unread: the answer goes out first, then what the client
+// still sends is dropped (never kept) until it stops, for a moment at most, so that closing does
+// not reset the connection before the client has read the answer and stopped sending.
+void close_gently(int fd) {
+  ::shutdown(fd, SHUT_WR);
+  char sink[64 * 1024];
+  std::size_t dropped = 0;
+  const Clock::time_point until = Clock::now() + std::chrono::seconds(1);
+  while (dropped < 64 * 1024 * 1024) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now());
+    if (left.count() <= 0) break;
+    const ssize_t n = receive(fd, sink, sizeof sink, left);
+    if (n <= 0) break;
+    dropped += static_cast<std::size_t>(n);
+  }
+}
+
+bridge::Headers with_plain_type(bridge::Headers headers) {
+  if (!headers.contains("Content-Type"))
+    headers.emplace("Content-Type", "text/plain; charset=utf-8");
+  return headers;
+}
+
+std::size_t connections_allowed(const ServerLimits& limits) {
+  if (limits.max_connections > 0) return limits.max_connections;
+  rlimit files{};
+  if (::getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) return 512;
+  const auto soft = static_cast<std::size_t>(files.rlim_cur);
+  if (soft <= limits.reserved_descriptors + 16) return 16;
+  return std::min<std::size_t>(512, soft - limits.reserved_descriptors);
+}
+
+// The body that the head announced, read straight into the request (what the head's read
+// already brought along is taken from `buffer`). False when the client stops sending it.
+bool read_body(int fd, std::string& buffer, HttpRequest& request, std::chrono::milliseconds stall) {
+  const std::size_t length = request.content_length;
+  const std::size_t have = std::min(buffer.size(), length);
+  request.body.assign(buffer, 0, have);
+  buffer.erase(0, have);
+  request.body.resize(length);
+  std::size_t at = have;
+  while (at < length) {
+    const ssize_t n = receive(fd, request.body.data() + at, length - at, stall);
+    if (n <= 0) return false;
+    at += static_cast<std::size_t>(n);
+  }
+  return true;
+}
+
+}  // namespace
+
 HttpServer::~HttpServer() { stop(); }
 
-std::uint16_t HttpServer::start(std::uint16_t port) {
+std::uint16_t HttpServer::start(std::uint16_t port,
+                                const std::function<void(std::uint16_t)>& bound) {
+  max_connections_ = connections_allowed(limits_);
   listen_fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (listen_fd_ < 0) throw std::runtime_error(std::string("socket: ") + std::strerror(errno));
   int one = 1;
@@ -122,7 +209,7 @@ std::uint16_t HttpServer::start(std::uint16_t port) {
   addr.sin_port = htons(port);
   addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   if (::bind(listen_fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
-      ::listen(listen_fd_, 64) != 0) {
+      ::listen(listen_fd_, 128) != 0) {
     std::string err = std::strerror(errno);
     ::close(listen_fd_);
     listen_fd_ = -1;
@@ -130,8 +217,10 @@ std::uint16_t HttpServer::start(std::uint16_t port) {
   }
   socklen_t len = sizeof addr;
   ::getsockname(listen_fd_, reinterpret_cast<sockaddr*>(&addr), &len);
+  const std::uint16_t bound_port = ntohs(addr.sin_port);
+  if (bound) bound(bound_port);
   acceptor_ = std::thread([this] { accept_loop(); });
-  return ntohs(addr.sin_port);
+  return bound_port;
 }
 
 void HttpServer::stop() {
@@ -142,15 +231,41 @@ void HttpServer::stop() {
   listen_fd_ = -1;
   {
     std::lock_guard lock(conn_mutex_);
-    for (int fd : open_fds_) ::shutdown(fd, SHUT_RDWR);
+    for (const auto& [fd, _] : open_) ::shutdown(fd, SHUT_RDWR);
   }
   std::map<std::thread::id, std::thread> threads;
   {
     std::lock_guard lock(conn_mutex_);
-    threads.swap(connections_);
+    threads.swap(threads_);
     finished_.clear();
   }
   for (auto& [_, t] : threads) t.join();
+}
+
+void HttpServer::reap_finished() {
+  for (auto id : finished_) {
+    auto it = threads_.find(id);
+    if (it != threads_.end()) {
+      it->second.join();
+      threads_.erase(it);
+    }
+  }
+  finished_.clear();
+}
+
+bool HttpServer::make_room() {
+  // Connections let go a moment ago still hold their descriptors; a few may be pending.
+  if (open_.size() >= max_connections_ + 32) return false;
+  std::shared_ptr<Connection> oldest;
+  for (const auto& [fd, connection] : open_) {
+    if (connection->state.load() != kWaiting) continue;
+    if (!oldest || connection->since.load() < oldest->since.load()) oldest = connection;
+  }
+  if (!oldest) return false;
+  int expected = kWaiting;
+  if (!oldest->state.compare_exchange_strong(expected, kEvicted)) return false;
+  ::shutdown(oldest->fd, SHUT_RDWR);
+  return true;
 }
 
 void HttpServer::accept_loop() {
@@ -172,53 +287,100 @@ void HttpServer::accept_loop() {
       ::close(fd);
       break;
     }
-    for (auto id : finished_) {
-      auto it = connections_.find(id);
-      if (it != connections_.end()) {
-        it->second.join();
-        connections_.erase(it);
-      }
+    reap_finished();
+    if (open_.size() >= max_connections_ && !make_room()) {
+      // Every connection is busy answering: this one is told so at once.
+      ResponseWriter(fd).send(503, with_plain_type({}), "too many connections", false);
+      ::close(fd);
+      continue;
     }
-    finished_.clear();
-    open_fds_.insert(fd);
-    std::thread t([this, fd] { serve_connection(fd); });
+    auto connection = std::make_shared<Connection>();
+    connection->fd = fd;
+    connection->since = ticks(Clock::now());
+    open_.emplace(fd, connection);
+    std::thread t([this, connection] { serve_connection(connection); });
     auto id = t.get_id();
-    connections_.emplace(id, std::move(t));
+    threads_.emplace(id, std::move(t));
   }
 }
 
-void HttpServer::serve_connection(int fd) {
+void HttpServer::serve_connection(const std::shared_ptr<Connection>& connection) {
+  const int fd = connection->fd;
   std::string buffer;
-  char chunk[64 * 1024];
+  std::vector<char> chunk(64 * 1024);
   bool open = true;
   while (open && !stopping_) {
+    connection->since = ticks(Clock::now());
+    int expected = kBusy;
+    connection->state.compare_exchange_strong(expected, kWaiting);
+    if (expected == kEvicted) break;
+
+    // The head: an idle connection waits for its first byte, then the whole head has a limit.
     HttpRequest request;
-    ParseResult parsed = parse_request(buffer, request);
-    if (parsed.status == ParseStatus::kIncomplete) {
-      ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
-      if (n < 0 && errno == EINTR) continue;
-      if (n <= 0) break;
-      buffer.append(chunk, static_cast<std::size_t>(n));
-      continue;
+    ParseResult parsed;
+    std::optional<Clock::time_point> head_deadline;
+    if (!buffer.empty()) head_deadline = Clock::now() + limits_.header_time;
+    bool timed_out = false, ended = false;
+    for (;;) {
+      parsed = parse_head(buffer, request);
+      if (parsed.status != ParseStatus::kIncomplete) break;
+      const auto wait =
+          head_deadline
+              ? std::chrono::duration_cast<std::chrono::milliseconds>(*head_deadline - Clock::now())
+              : limits_.idle_time;
+      const ssize_t n = receive(fd, chunk.data(), chunk.size(), wait);
+      if (n == -2) {
+        timed_out = true;
+        break;
+      }
+      if (n <= 0) {
+        ended = true;
+        break;
+      }
+      if (!head_deadline) head_deadline = Clock::now() + limits_.header_time;
+      buffer.append(chunk.data(), static_cast<std::size_t>(n));
     }
+    expected = kWaiting;
+    if (ended || !connection->state.compare_exchange_strong(expected, kBusy)) break;
+
     ResponseWriter writer(fd);
+    if (timed_out) {
+      if (!buffer.empty())
+        writer.send(408, with_plain_type({}), "the request's head took too long", false);
+      break;
+    }
     if (parsed.status == ParseStatus::kError) {
-      bridge::Headers h{{"Content-Type", "text/plain; charset=utf-8"}};
-      writer.send(parsed.error_status, h, parsed.error, false);
+      writer.send(parsed.error_status, with_plain_type({}), parsed.error, false);
+      close_gently(fd);
       break;
     }
     buffer.erase(0, parsed.consumed);
+
+    Admission admission = admit_(request);
+    if (admission.status == 0 && request.content_length > admission.max_body) {
+      admission.status = 413;
+      admission.message = "request body too large";
+    }
+    if (admission.status != 0) {
+      // Nothing of the body is read; the connection can go on only when there is none.
+      const bool go_on = request.keep_alive && request.content_length == 0;
+      writer.send(admission.status, with_plain_type(std::move(admission.headers)),
+                  admission.message, go_on);
+      if (go_on) continue;
+      close_gently(fd);
+      break;
+    }
+    if (!read_body(fd, buffer, request, limits_.body_stall)) break;
     try {
       handler_(request, writer);
     } catch (const std::exception& e) {
-      bridge::Headers h{{"Content-Type", "text/plain; charset=utf-8"}};
-      writer.send(500, h, e.what(), false);
+      writer.send(500, with_plain_type({}), e.what(), false);
       break;
     }
     open = request.keep_alive && !writer.failed() && !writer.streamed();
   }
   std::lock_guard lock(conn_mutex_);
-  open_fds_.erase(fd);
+  open_.erase(fd);
   ::close(fd);
   finished_.push_back(std::this_thread::get_id());
 }

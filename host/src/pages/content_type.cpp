@@ -1,6 +1,7 @@
 #include "pages/content_type.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace vorna::pages {
@@ -45,7 +46,40 @@ bool has_at(std::string_view bytes, std::size_t offset, std::string_view magic) 
   return bytes.size() >= offset + magic.size() && bytes.substr(offset, magic.size()) == magic;
 }
 
+std::uint32_t little_endian32(std::string_view bytes, std::size_t offset) {
+  std::uint32_t value = 0;
+  for (std::size_t i = 0; i < 4; ++i)
+    value |= static_cast<std::uint32_t>(static_cast<unsigned char>(bytes[offset + i])) << (8 * i);
+  return value;
+}
+
+// "BM" alone is too weak a mark: the size of the header that follows must be one of the known ones.
+bool is_bmp(std::string_view bytes) {
+  if (bytes.size() < 18 || !has_at(bytes, 0, "BM"sv)) return false;
+  const std::uint32_t header = little_endian32(bytes, 14);
+  return header == 12 || header == 40 || header == 52 || header == 56 || header == 64 ||
+         header == 108 || header == 124;
+}
+
+// Reserved 0, type 1 (icon), then at least one image whose entry is well formed.
+bool is_ico(std::string_view bytes) {
+  if (bytes.size() < 22 || !has_at(bytes, 0, "\x00\x00\x01\x00"sv)) return false;
+  const auto count = static_cast<unsigned char>(bytes[4]) | static_cast<unsigned char>(bytes[5])
+                                                                << 8;
+  return count > 0 && bytes[9] == 0;  // the first entry's reserved byte
+}
+
 }  // namespace
+
+std::optional<std::string_view> image_type_from_signature(std::string_view bytes) {
+  if (has_at(bytes, 0, "RIFF"sv) && has_at(bytes, 8, "WEBP"sv)) return "image/webp"sv;
+  if (has_at(bytes, 0, "\x89PNG\r\n\x1a\n"sv)) return "image/png"sv;
+  if (has_at(bytes, 0, "\xff\xd8\xff"sv)) return "image/jpeg"sv;
+  if (has_at(bytes, 0, "GIF87a"sv) || has_at(bytes, 0, "GIF89a"sv)) return "image/gif"sv;
+  if (is_bmp(bytes)) return "image/bmp"sv;
+  if (is_ico(bytes)) return "image/vnd.microsoft.icon"sv;
+  return std::nullopt;
+}
 
 std::optional<std::string_view> content_type_from_signature(std::string_view bytes) {
   if (has_at(bytes, 0, "RIFF"sv) && has_at(bytes, 8, "WEBP"sv)) return "image/webp"sv;

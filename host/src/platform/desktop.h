@@ -33,7 +33,10 @@ class Desktop : public AppControl {
   virtual Platform& platform() = 0;
 };
 
+// The window of the platform the program is built for; each desktop layer (gtk/, ...) defines
+// it, and the program's entry hands it to run().
 std::unique_ptr<Desktop> create_desktop();
+using DesktopFactory = std::unique_ptr<Desktop> (*)();
 
 // The host's page script, injected into every page of the window: it installs the bridge and
 // the link interception. `config_json` replaces the placeholder the script carries.

@@ -2,16 +2,7 @@
 // (vorna-invoice-testhost: loopback origins, a test update key and a test CA), against HTTPS
 // servers on loopback that use the build's test certificates.
 import { createHash, createPrivateKey, randomBytes, sign, type KeyObject } from "node:crypto";
-import {
-  copyFileSync,
-  existsSync,
-  mkdtempSync,
-  readFileSync,
-  readdirSync,
-  readlinkSync,
-  rmSync,
-  statSync,
-} from "node:fs";
+import { copyFileSync, existsSync, mkdtempSync, readFileSync, readdirSync, readlinkSync, rmSync, statSync } from "node:fs";
 import { createServer, type Server } from "node:https";
 import type { IncomingHttpHeaders, IncomingMessage, ServerResponse } from "node:http";
 import { tmpdir } from "node:os";
@@ -238,7 +229,11 @@ describe("plugin:http", () => {
       res.end();
     });
     const payload = JSON.stringify({
-      username: "u", password: "p", from: "3000", to: "989121234567", text: "سلام",
+      username: "u",
+      password: "p",
+      from: "3000",
+      to: "989121234567",
+      text: "سلام",
     });
     const head = await fetchHead({
       method: "POST",
@@ -267,9 +262,7 @@ describe("plugin:http", () => {
     expect(seen.headers.expect).toBeUndefined();
 
     // The body resource is gone after its end.
-    expect(await refusal("plugin:http|fetch_read_body", { rid: head.rid })).toBe(
-      `no HTTP response body with rid ${head.rid}`,
-    );
+    expect(await refusal("plugin:http|fetch_read_body", { rid: head.rid })).toBe(`no HTTP response body with rid ${head.rid}`);
   });
 
   it("keeps cookies in the .cookies jar and sends them back", async () => {
@@ -291,7 +284,11 @@ describe("plugin:http", () => {
     expect(statSync(jar).mode & 0o777).toBe(0o600);
 
     const whoami = await fetchHead({ url: `${flavour.smsOrigin}/whoami` });
-    expect(bodyText(await readBody(whoami.rid)).split("; ").sort()).toEqual(["session=abc123", "temporary=1"]);
+    expect(
+      bodyText(await readBody(whoami.rid))
+        .split("; ")
+        .sort(),
+    ).toEqual(["session=abc123", "temporary=1"]);
 
     // A later run of the program reads the jar back: only the persistent cookie is left.
     const later = await startHost({ binary: TESTHOST, appDir: host.appDir, env: { NO_PROXY: "*", no_proxy: "*" } });
@@ -394,10 +391,7 @@ describe("plugin:http", () => {
 
     const base = { method: "GET", url: `${flavour.smsOrigin}/x`, headers: [], data: null };
     const malformed: [Record<string, unknown>, RegExp][] = [
-      [
-        { headers: [["X-A", "1\r\nX-Injected: 2"]] },
-        /^invalid clientConfig\.headers: the value of X-A holds a line break/,
-      ],
+      [{ headers: [["X-A", "1\r\nX-Injected: 2"]] }, /^invalid clientConfig\.headers: the value of X-A holds a line break/],
       [{ headers: [["Bad Name", "1"]] }, /^invalid clientConfig\.headers: "Bad Name" is not a valid header name$/],
       [{ data: [1, 256] }, /^invalid clientConfig\.data: holds a value that is not a byte$/],
       [{ method: "GET /x HTTP/1.1" }, /^invalid clientConfig\.method/],
@@ -424,9 +418,7 @@ describe("plugin:http", () => {
     expect(first[first.length - 1]).toBe(0);
     await invoke("plugin:http|fetch_cancel_body", { rid: endless.rid });
     await closed;
-    expect(await refusal("plugin:http|fetch_read_body", { rid: endless.rid })).toBe(
-      `no HTTP response body with rid ${endless.rid}`,
-    );
+    expect(await refusal("plugin:http|fetch_read_body", { rid: endless.rid })).toBe(`no HTTP response body with rid ${endless.rid}`);
   });
 });
 
@@ -469,10 +461,7 @@ function feed(version: string, packagePath = "/pkg/vorna-invoice", signature = "
 function serveFeed(status: number, body?: unknown): void {
   maker.routes.set("/update.json", (_req, res) => {
     if (body === undefined) res.writeHead(status).end();
-    else
-      res
-        .writeHead(status, { "Content-Type": "application/json" })
-        .end(typeof body === "string" ? body : JSON.stringify(body));
+    else res.writeHead(status, { "Content-Type": "application/json" }).end(typeof body === "string" ? body : JSON.stringify(body));
   });
 }
 
@@ -588,9 +577,7 @@ describe("plugin:updater", () => {
     const bytes = Buffer.from("#!/bin/sh\necho tampered program\n");
     const other = Buffer.from("#!/bin/sh\necho the program that was signed\n");
     const stranger = randomKey();
-    const notVerified = new RegExp(
-      "^the update package's signature does not verify with the compiled key; the update was not installed$",
-    );
+    const notVerified = /^the update package's signature does not verify with the compiled key; the update was not installed$/;
     const otherSigner = /^the update is not signed with the compiled key: the signature was made with key [0-9A-F]{16}/;
     // [what, signature, error, whether the package is downloaded at all]
     const cases: [string, string, RegExp, boolean][] = [

@@ -167,8 +167,7 @@ describe("plugin:sql commands", () => {
 
 describe("plugin:sql transactions", () => {
   const db = "sqlite:transactions.db";
-  const count = async () =>
-    ((await ok("select", { db, query: "SELECT count(*) AS n FROM ledger", values: [] })) as [{ n: number }])[0].n;
+  const count = async () => ((await ok("select", { db, query: "SELECT count(*) AS n FROM ledger", values: [] })) as [{ n: number }])[0].n;
 
   beforeAll(async () => {
     await ok("load", { db });
@@ -182,12 +181,10 @@ describe("plugin:sql transactions", () => {
 
     // Another page writes without the transaction: it must not land inside it.
     let otherDone = false;
-    const other = send("execute", { db, query: "INSERT INTO ledger VALUES ('other page', 1)", values: [] }).then(
-      (a) => {
-        otherDone = true;
-        return a;
-      },
-    );
+    const other = send("execute", { db, query: "INSERT INTO ledger VALUES ('other page', 1)", values: [] }).then((a) => {
+      otherDone = true;
+      return a;
+    });
     await new Promise((r) => setTimeout(r, 300));
     expect(otherDone).toBe(false);
 

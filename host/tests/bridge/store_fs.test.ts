@@ -41,9 +41,24 @@ const bytesOf = (text: string): number[] => Array.from(new TextEncoder().encode(
 
 const steps: Step[] = [
   // ---- path
-  { name: "resolve_directory 14 is the application folder", command: "plugin:path|resolve_directory", args: { directory: APP }, value: () => host.appDir },
-  { name: "resolve_directory of an unknown number", command: "plugin:path|resolve_directory", args: { directory: 99 }, error: "unknown base directory 99" },
-  { name: "join", command: "plugin:path|join", args: () => ({ paths: [host.appDir, "uploads/logo.png"] }), value: () => `${host.appDir}/uploads/logo.png` },
+  {
+    name: "resolve_directory 14 is the application folder",
+    command: "plugin:path|resolve_directory",
+    args: { directory: APP },
+    value: () => host.appDir,
+  },
+  {
+    name: "resolve_directory of an unknown number",
+    command: "plugin:path|resolve_directory",
+    args: { directory: 99 },
+    error: "unknown base directory 99",
+  },
+  {
+    name: "join",
+    command: "plugin:path|join",
+    args: () => ({ paths: [host.appDir, "uploads/logo.png"] }),
+    value: () => `${host.appDir}/uploads/logo.png`,
+  },
   { name: "join refuses a non-text part", command: "plugin:path|join", args: { paths: ["a", 3] }, error: "`paths`" },
   { name: "normalize", command: "plugin:path|normalize", args: { path: "/a//b/./c/../d/" }, value: "/a/b/d" },
   { name: "dirname", command: "plugin:path|dirname", args: { path: "/a/b/c.png" }, value: "/a/b" },
@@ -61,7 +76,12 @@ const steps: Step[] = [
     args: { path: "user-settings.json", options: { defaults: { companyName: "", currency: "IRR" }, autoSave: 100 } },
     value: 1,
   },
-  { name: "a second load of the same path answers the same rid", command: "plugin:store|load", args: { path: "./user-settings.json", options: { defaults: {} } }, value: 1 },
+  {
+    name: "a second load of the same path answers the same rid",
+    command: "plugin:store|load",
+    args: { path: "./user-settings.json", options: { defaults: {} } },
+    value: 1,
+  },
   { name: "get_store after the load", command: "plugin:store|get_store", args: { path: "user-settings.json" }, value: 1 },
   { name: "get of a default", command: "plugin:store|get", args: { rid: 1, key: "currency" }, value: ["IRR", true] },
   { name: "get of a missing key", command: "plugin:store|get", args: { rid: 1, key: "security" }, value: [null, false] },
@@ -75,7 +95,15 @@ const steps: Step[] = [
       expect(readFileSync(appFile("user-settings.json"), "utf8")).toBe('{\n  "companyName": "فروشگاه وُرنا",\n  "currency": "IRR"\n}');
     },
   },
-  { name: "entries", command: "plugin:store|entries", args: { rid: 1 }, value: [["companyName", "فروشگاه وُرنا"], ["currency", "IRR"]] },
+  {
+    name: "entries",
+    command: "plugin:store|entries",
+    args: { rid: 1 },
+    value: [
+      ["companyName", "فروشگاه وُرنا"],
+      ["currency", "IRR"],
+    ],
+  },
   { name: "has", command: "plugin:store|has", args: { rid: 1, key: "companyName" }, value: true },
   { name: "keys", command: "plugin:store|keys", args: { rid: 1 }, value: ["companyName", "currency"] },
   { name: "values", command: "plugin:store|values", args: { rid: 1 }, value: ["فروشگاه وُرنا", "IRR"] },
@@ -109,10 +137,16 @@ const steps: Step[] = [
     command: "plugin:store|save",
     args: { rid: 1 },
     value: null,
-    then: () => expect(JSON.parse(readFileSync(appFile("user-settings.json"), "utf8"))).toEqual({ companyName: "از پشتیبان", currency: "IRR" }),
+    then: () =>
+      expect(JSON.parse(readFileSync(appFile("user-settings.json"), "utf8"))).toEqual({ companyName: "از پشتیبان", currency: "IRR" }),
   },
   { name: "an unknown rid", command: "plugin:store|get", args: { rid: 42, key: "a" }, error: "no store is loaded under rid 42" },
-  { name: "a store path that leaves the application folder", command: "plugin:store|load", args: { path: "../elsewhere.json" }, error: "leaves its base folder" },
+  {
+    name: "a store path that leaves the application folder",
+    command: "plugin:store|load",
+    args: { path: "../elsewhere.json" },
+    error: "leaves its base folder",
+  },
   {
     name: "a damaged store file fails the load and stays as it was",
     command: "plugin:store|load",
@@ -123,15 +157,40 @@ const steps: Step[] = [
     error: "is not valid JSON",
     then: () => expect(readFileSync(appFile("items.json"), "utf8")).toBe('{"list": ['),
   },
-  { name: "a store command outside the table", command: "plugin:store|export", args: { rid: 1 }, error: "Command plugin:store|export not allowed by ACL" },
+  {
+    name: "a store command outside the table",
+    command: "plugin:store|export",
+    args: { rid: 1 },
+    error: "Command plugin:store|export not allowed by ACL",
+  },
 
   // ---- file system
-  { name: "write_file into a missing folder", command: "plugin:fs|write_file", args: () => raw(appFile("uploads/a.png"), "x"), error: "No such file or directory" },
-  { name: "mkdir recursive", command: "plugin:fs|mkdir", args: { path: "uploads/2025", options: { ...appBase, recursive: true } }, value: null },
-  { name: "write_file with the raw body and headers", command: "plugin:fs|write_file", args: () => raw("uploads/a.png", new Uint8Array([0, 1, 2, 255]), appBase), value: null },
+  {
+    name: "write_file into a missing folder",
+    command: "plugin:fs|write_file",
+    args: () => raw(appFile("uploads/a.png"), "x"),
+    error: "No such file or directory",
+  },
+  {
+    name: "mkdir recursive",
+    command: "plugin:fs|mkdir",
+    args: { path: "uploads/2025", options: { ...appBase, recursive: true } },
+    value: null,
+  },
+  {
+    name: "write_file with the raw body and headers",
+    command: "plugin:fs|write_file",
+    args: () => raw("uploads/a.png", new Uint8Array([0, 1, 2, 255]), appBase),
+    value: null,
+  },
   { name: "exists", command: "plugin:fs|exists", args: { path: "uploads/a.png", options: appBase }, value: true },
   { name: "exists of a missing file", command: "plugin:fs|exists", args: { path: "uploads/none.png", options: appBase }, value: false },
-  { name: "read_file answers the bytes", command: "plugin:fs|read_file", args: () => ({ path: appFile("uploads/a.png") }), bytes: [0, 1, 2, 255] },
+  {
+    name: "read_file answers the bytes",
+    command: "plugin:fs|read_file",
+    args: () => ({ path: appFile("uploads/a.png") }),
+    bytes: [0, 1, 2, 255],
+  },
   {
     name: "read_dir",
     command: "plugin:fs|read_dir",
@@ -141,10 +200,30 @@ const steps: Step[] = [
       { name: "a.png", isDirectory: false, isFile: true, isSymlink: false },
     ],
   },
-  { name: "read_text_file below the application folder", command: "plugin:fs|read_text_file", args: { path: "user-settings.json", options: appBase }, bytes: () => bytesOf(readFileSync(appFile("user-settings.json"), "utf8")) },
-  { name: "read_text_file elsewhere is refused", command: "plugin:fs|read_text_file", args: () => ({ path: outsideFile() }), error: () => `forbidden path: ${outsideFile()}` },
-  { name: "read_file of the same file is allowed", command: "plugin:fs|read_file", args: () => ({ path: outsideFile() }), bytes: bytesOf("outside") },
-  { name: "write_text_file elsewhere is refused", command: "plugin:fs|write_text_file", args: () => raw(join(outside, "w.txt"), "x"), error: "forbidden path: " },
+  {
+    name: "read_text_file below the application folder",
+    command: "plugin:fs|read_text_file",
+    args: { path: "user-settings.json", options: appBase },
+    bytes: () => bytesOf(readFileSync(appFile("user-settings.json"), "utf8")),
+  },
+  {
+    name: "read_text_file elsewhere is refused",
+    command: "plugin:fs|read_text_file",
+    args: () => ({ path: outsideFile() }),
+    error: () => `forbidden path: ${outsideFile()}`,
+  },
+  {
+    name: "read_file of the same file is allowed",
+    command: "plugin:fs|read_file",
+    args: () => ({ path: outsideFile() }),
+    bytes: bytesOf("outside"),
+  },
+  {
+    name: "write_text_file elsewhere is refused",
+    command: "plugin:fs|write_text_file",
+    args: () => raw(join(outside, "w.txt"), "x"),
+    error: "forbidden path: ",
+  },
   {
     name: "write_text_file below the application folder",
     command: "plugin:fs|write_text_file",
@@ -162,12 +241,42 @@ const steps: Step[] = [
       expect(readFileSync(appFile("items.json.bak"), "utf8")).toBe('{"list": []}');
     },
   },
-  { name: "rename out of the application folder is refused", command: "plugin:fs|rename", args: () => ({ oldPath: "items.json.bak", newPath: join(outside, "x"), options: { oldPathBaseDir: APP } }), error: "forbidden path: " },
-  { name: "a base-folder path may not climb out", command: "plugin:fs|read_file", args: { path: "../../etc/passwd", options: appBase }, error: "leaves its base folder" },
-  { name: "a path without a base folder must be absolute", command: "plugin:fs|read_file", args: { path: "uploads/a.png" }, error: "must be absolute" },
-  { name: "a missing file rejects with the system's text", command: "plugin:fs|read_file", args: () => ({ path: appFile("nope.png") }), error: "No such file or directory" },
-  { name: "copy_file", command: "plugin:fs|copy_file", args: { fromPath: "uploads/a.png", toPath: "uploads/b.png", options: { fromPathBaseDir: APP, toPathBaseDir: APP } }, value: null },
-  { name: "remove of a full folder without recursive", command: "plugin:fs|remove", args: { path: "uploads", options: appBase }, error: "Directory not empty" },
+  {
+    name: "rename out of the application folder is refused",
+    command: "plugin:fs|rename",
+    args: () => ({ oldPath: "items.json.bak", newPath: join(outside, "x"), options: { oldPathBaseDir: APP } }),
+    error: "forbidden path: ",
+  },
+  {
+    name: "a base-folder path may not climb out",
+    command: "plugin:fs|read_file",
+    args: { path: "../../etc/passwd", options: appBase },
+    error: "leaves its base folder",
+  },
+  {
+    name: "a path without a base folder must be absolute",
+    command: "plugin:fs|read_file",
+    args: { path: "uploads/a.png" },
+    error: "must be absolute",
+  },
+  {
+    name: "a missing file rejects with the system's text",
+    command: "plugin:fs|read_file",
+    args: () => ({ path: appFile("nope.png") }),
+    error: "No such file or directory",
+  },
+  {
+    name: "copy_file",
+    command: "plugin:fs|copy_file",
+    args: { fromPath: "uploads/a.png", toPath: "uploads/b.png", options: { fromPathBaseDir: APP, toPathBaseDir: APP } },
+    value: null,
+  },
+  {
+    name: "remove of a full folder without recursive",
+    command: "plugin:fs|remove",
+    args: { path: "uploads", options: appBase },
+    error: "Directory not empty",
+  },
   {
     name: "remove recursive",
     command: "plugin:fs|remove",
@@ -175,7 +284,12 @@ const steps: Step[] = [
     value: null,
     then: () => expect(existsSync(appFile("uploads"))).toBe(false),
   },
-  { name: "write_file sent as JSON is refused", command: "plugin:fs|write_file", args: { path: "/tmp/x", data: [1] }, error: "raw request body" },
+  {
+    name: "write_file sent as JSON is refused",
+    command: "plugin:fs|write_file",
+    args: { path: "/tmp/x", data: [1] },
+    error: "raw request body",
+  },
   { name: "open is not supported", command: "plugin:fs|open", args: { path: "/tmp/x" }, error: "not supported" },
 
   // ---- per-user protection
@@ -191,7 +305,12 @@ const steps: Step[] = [
     },
   },
   { name: "unprotect_text gives the text back", command: "unprotect_text", args: () => ({ text: protectedText }), value: "رمز پیامک" },
-  { name: "unprotect_text of an altered text", command: "unprotect_text", args: () => ({ text: `v1:${"A".repeat(60)}` }), error: "another user" },
+  {
+    name: "unprotect_text of an altered text",
+    command: "unprotect_text",
+    args: () => ({ text: `v1:${"A".repeat(60)}` }),
+    error: "another user",
+  },
   { name: "unprotect_text of plain text", command: "unprotect_text", args: { text: "plain" }, error: "not a protected text" },
 ];
 

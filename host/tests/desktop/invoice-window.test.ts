@@ -85,11 +85,23 @@ describe("the new invoice form in the desktop window", () => {
   it("opens from the menu and draws the form", async () => {
     const entry = await menuEntryCentre();
     app = await launchApp(display, { XDG_CONFIG_HOME: config });
-    const [id] = await poll("the main window", () => windowsTitled(display, TITLE), (ids) => ids.length === 1);
+    const [id] = await poll(
+      "the main window",
+      () => windowsTitled(display, TITLE),
+      (ids) => ids.length === 1,
+    );
     const dashboard = await settled(display, id!);
 
-    await run("xdotool", ["mousemove", "--window", id!, String(entry.x), String(entry.y), "click", "1"], { env: { ...process.env, DISPLAY: display.name } });
-    await poll("the page to change", async () => belowHeader(await pixels(display, id!)), (now) => !now.equals(dashboard), 15000, 100);
+    await run("xdotool", ["mousemove", "--window", id!, String(entry.x), String(entry.y), "click", "1"], {
+      env: { ...process.env, DISPLAY: display.name },
+    });
+    await poll(
+      "the page to change",
+      async () => belowHeader(await pixels(display, id!)),
+      (now) => !now.equals(dashboard),
+      15000,
+      100,
+    );
     const form = await settled(display, id!);
     expect(form.equals(dashboard)).toBe(false);
 

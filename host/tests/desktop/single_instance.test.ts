@@ -21,7 +21,11 @@ describe("a single instance", () => {
     return l;
   };
   const mainWindow = async () => {
-    const [id] = await poll("the main window", () => windowsTitled(display, TITLE), (ids) => ids.length === 1);
+    const [id] = await poll(
+      "the main window",
+      () => windowsTitled(display, TITLE),
+      (ids) => ids.length === 1,
+    );
     return id!;
   };
   const closeAndExpectZero = async (first: Launch, id: string) => {
@@ -33,7 +37,7 @@ describe("a single instance", () => {
     display = await startXvfb();
   });
   afterEach(async () => {
-    cleanups.splice(0).forEach((c) => c());
+    for (const c of cleanups.splice(0)) c();
     await Promise.all(launches.splice(0).map((l) => l.kill()));
     await profile?.remove();
   });
@@ -51,7 +55,11 @@ describe("a single instance", () => {
     expect(lstatSync(profile.socketFile).mode & 0o777).toBe(0o600);
 
     await minimise(display, id);
-    await poll("the window to be off screen", () => windowsTitled(display, TITLE), (ids) => ids.length === 0);
+    await poll(
+      "the window to be off screen",
+      () => windowsTitled(display, TITLE),
+      (ids) => ids.length === 0,
+    );
     expect(await focusedWindow(display)).not.toBe(id);
 
     // With arguments, which are not used.
@@ -59,7 +67,12 @@ describe("a single instance", () => {
     expect(await second.exitWithin(15000)).toEqual({ code: 0, signal: null });
     // Handled before the second launch ended: the window is back at once, and focused.
     expect(await windowsTitled(display, TITLE)).toEqual([id]);
-    await poll("the focus on the window", () => focusedWindow(display), (f) => f === id, 5000);
+    await poll(
+      "the focus on the window",
+      () => focusedWindow(display),
+      (f) => f === id,
+      5000,
+    );
     expect(await allWindowsTitled(display, TITLE)).toEqual([id]);
     expect(first.process.exitCode).toBeNull();
 
@@ -86,7 +99,11 @@ describe("a single instance", () => {
     await crashed.kill("SIGKILL");
     expect(existsSync(profile.lockFile)).toBe(true);
     expect(existsSync(profile.socketFile)).toBe(true);
-    await poll("the window to go", () => windowsTitled(display, TITLE), (ids) => ids.length === 0);
+    await poll(
+      "the window to go",
+      () => windowsTitled(display, TITLE),
+      (ids) => ids.length === 0,
+    );
 
     const first = launch();
     const id = await mainWindow();

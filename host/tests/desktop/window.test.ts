@@ -40,7 +40,11 @@ describe("the desktop window", () => {
 
   it("opens at 1200 x 800 with the page rendered, and a close request ends the program with 0", async () => {
     const app = await launch();
-    const [id] = await poll("the main window", () => windowsTitled(display, TITLE), (ids) => ids.length === 1);
+    const [id] = await poll(
+      "the main window",
+      () => windowsTitled(display, TITLE),
+      (ids) => ids.length === 1,
+    );
 
     expect(await geometry(display, id)).toEqual({ width: 1200, height: 800 });
     const hints = await properties(display, id, ["WM_NORMAL_HINTS", "_NET_WM_ICON"]);

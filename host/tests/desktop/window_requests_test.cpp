@@ -157,7 +157,7 @@ TEST(MessageChannel, CarriesTheCommandAndAnswersInThePagesForm) {
 
 struct AssetScheme : ::testing::Test {
   std::filesystem::path root;
-  acl::ScopeDirs dirs;
+  services::fs_ops::AssetDirs dirs;
 
   void SetUp() override {
     root =
@@ -169,7 +169,15 @@ struct AssetScheme : ::testing::Test {
     std::ofstream(root / "app/uploads/logo.png", std::ios::binary)
         << std::string("\x89PNG\r\n\x1a\n rest", 13);
     std::ofstream(root / "elsewhere/secret.txt") << "secret";
-    dirs = {root / "app", root / "local", root / "resource"};
+    std::ofstream(root / "elsewhere/image.png", std::ios::binary)
+        << std::string("\x89PNG\r\n\x1a\n rest", 13);
+    std::ofstream(root / "local/key.png", std::ios::binary)
+        << std::string("\x89PNG\r\n\x1a\n rest", 13);
+    std::ofstream(root / "app/vorna-invoice.db", std::ios::binary) << "SQLite format 3";
+    std::ofstream(root / "app/uploads/page.png") << "<script>alert(1)</script>";
+    std::filesystem::create_symlink(root / "elsewhere/image.png", root / "app/uploads/link.png");
+    std::filesystem::create_directory_symlink(root / "elsewhere", root / "app/uploads/away");
+    dirs = {root / "app", root / "resource", root / "local"};
   }
   void TearDown() override { std::filesystem::remove_all(root); }
 
@@ -190,16 +198,16 @@ struct AssetScheme : ::testing::Test {
 };
 
 TEST_F(AssetScheme, ServesAFileOfTheScopeWithItsType) {
-  auto file =
-      std::get<std::filesystem::path>(asset_file(encoded(root / "app/uploads/logo.png"), dirs));
-  SchemeAnswer answer = asset_answer(file);
+  SchemeAnswer answer = asset_answer(encoded(root / "app/uploads/logo.png"), dirs);
   EXPECT_EQ(answer.status, 200);
   EXPECT_EQ(answer.content_type, "image/png");
   EXPECT_EQ(answer.body.size(), 13u);
   EXPECT_EQ(answer.headers.at("Access-Control-Allow-Origin"), "vorna://localhost");
+  EXPECT_EQ(answer.headers.at("X-Content-Type-Options"), "nosniff");
+  EXPECT_EQ(answer.headers.at("Content-Security-Policy"), "sandbox; default-src 'none'");
 
-  EXPECT_EQ(asset_answer(root / "app/uploads/missing.png").status, 404);
-  EXPECT_EQ(asset_answer(root / "app/uploads").status, 404);
+  EXPECT_EQ(asset_answer(encoded(root / "app/uploads/missing.png"), dirs).status, 404);
+  EXPECT_EQ(asset_answer(encoded(root / "app/uploads"), dirs).status, 404);
 }
 
 TEST_F(AssetScheme, RefusesPathsOutsideTheScopeOrMalformed) {
@@ -215,12 +223,20 @@ TEST_F(AssetScheme, RefusesPathsOutsideTheScopeOrMalformed) {
       {"/%2Ftmp%2", 400},
       {"/%2Ftmp%00x", 400},
       {"/", 400},
+      // The local data folder holds the per-user key: never served, whatever its bytes.
+      {encoded(root / "local/key.png"), 403},
+      // Files of the application folder that are not images, whatever they are called.
+      {encoded(root / "app/vorna-invoice.db"), 403},
+      {encoded(root / "app/uploads/page.png"), 403},
+      // Links that lead out of the scope.
+      {encoded(root / "app/uploads/link.png"), 403},
+      {encoded(root / "app/uploads/away/image.png"), 403},
   };
   for (const Case& c : cases) {
-    auto outcome = asset_file(c.path, dirs);
-    auto* refusal = std::get_if<SchemeAnswer>(&outcome);
-    ASSERT_NE(refusal, nullptr) << c.path;
-    EXPECT_EQ(refusal->status, c.status) << c.path;
+    SchemeAnswer refusal = asset_answer(c.path, dirs);
+    EXPECT_EQ(refusal.status, c.status) << c.path;
+    EXPECT_EQ(refusal.content_type, "text/plain; charset=utf-8") << c.path;
+    EXPECT_EQ(refusal.headers.at("X-Content-Type-Options"), "nosniff") << c.path;
   }
 }
 

@@ -1,8 +1,8 @@
 import { describe, expect, it } from "vitest";
-import { useHost } from "../db/hostFixture";
+import { useHost } from "../testing/hostFixture";
 import { getDb } from "../db/sharedConnection";
 import { getAnalyticsData, getAnalyticsDataPurchases } from "./analytics";
-import { addSale, insertCustomer, addTestPurchase, line } from "./reportFixtures";
+import { addSale, insertCustomer, addTestPurchase, line } from "../testing/reportFixtures";
 
 useHost();
 
@@ -27,21 +27,37 @@ describe("sales analytics", () => {
       issueDate: "۱۴۰۳/۰۱/۰۵",
       customerId: "c-a",
       paid: 2500,
-      lines: [line({ description: " پیچ ", quantity: 2, unitPrice: 1000, unit: "عدد" }), line({ description: "Bolt", quantity: 1, unitPrice: 500, unit: "" })],
+      lines: [
+        line({ description: " پیچ ", quantity: 2, unitPrice: 1000, unit: "عدد" }),
+        line({ description: "Bolt", quantity: 1, unitPrice: 500, unit: "" }),
+      ],
     });
     await addSale({
       issueDate: "۱۴۰۳/۰۶/۲۰",
       customerId: "c-a",
       paid: 1000,
-      lines: [line({ description: "پیچ", quantity: 3, unitPrice: 1000, unit: " بسته " }), line({ description: "bolt", quantity: 1.5, unitPrice: 500 })],
+      lines: [
+        line({ description: "پیچ", quantity: 3, unitPrice: 1000, unit: " بسته " }),
+        line({ description: "bolt", quantity: 1.5, unitPrice: 500 }),
+      ],
     });
     await addSale({ issueDate: "۱۴۰۳/۰۲/۱۰", customerId: "c-b", lines: [line({ description: "مهره", quantity: 1, unitPrice: 800 })] });
     await addSale({ issueDate: "۱۴۰۳/۰۲/۱۱", lines: [line({ description: "هدیه", quantity: 1, unitPrice: 0 })] });
     // On the end bound (1403 is a leap year), and outside the range or the currency.
-    await addSale({ issueDate: "۱۴۰۳/۱۲/۳۰", customerId: "c-b", paid: 700, lines: [line({ description: "مهره", quantity: 1, unitPrice: 700 })] });
+    await addSale({
+      issueDate: "۱۴۰۳/۱۲/۳۰",
+      customerId: "c-b",
+      paid: 700,
+      lines: [line({ description: "مهره", quantity: 1, unitPrice: 700 })],
+    });
     await addSale({ issueDate: "۱۴۰۴/۰۱/۰۱", customerId: "c-b", lines: [line({ description: "مهره", quantity: 9, unitPrice: 100 })] });
     await addSale({ issueDate: "۱۴۰۲/۱۲/۲۹", customerId: "c-b", lines: [line({ description: "مهره", quantity: 9, unitPrice: 100 })] });
-    await addSale({ issueDate: "۱۴۰۳/۰۵/۰۱", currency: "USD", customerId: "c-b", lines: [line({ description: "مهره", quantity: 9, unitPrice: 100 })] });
+    await addSale({
+      issueDate: "۱۴۰۳/۰۵/۰۱",
+      currency: "USD",
+      customerId: "c-b",
+      lines: [line({ description: "مهره", quantity: 9, unitPrice: 100 })],
+    });
 
     const data = await getAnalyticsData("IRT", ...YEAR);
     expect(data.summary).toEqual({
@@ -96,11 +112,23 @@ describe("sales analytics", () => {
 
   it("counts documents dated in any digit script, and one whose JSON cannot be read", async () => {
     await addSale({ issueDate: "1403/02/15", customerId: "c-b", lines: [line({ description: "مهره", quantity: 2, unitPrice: 100 })] });
-    await addSale({ issueDate: "١٤٠٣/٠٦/٠١", customerId: "c-b", paid: 50, lines: [line({ description: "مهره", quantity: 1, unitPrice: 100 })] });
-    await addSale({ issueDate: "1403-12-30", customerId: "c-b", paid: 10, lines: [line({ description: "مهره", quantity: 1, unitPrice: 10 })] });
+    await addSale({
+      issueDate: "١٤٠٣/٠٦/٠١",
+      customerId: "c-b",
+      paid: 50,
+      lines: [line({ description: "مهره", quantity: 1, unitPrice: 100 })],
+    });
+    await addSale({
+      issueDate: "1403-12-30",
+      customerId: "c-b",
+      paid: 10,
+      lines: [line({ description: "مهره", quantity: 1, unitPrice: 10 })],
+    });
     await addSale({ issueDate: "1404/01/01", customerId: "c-b", lines: [line({ description: "مهره", quantity: 1, unitPrice: 10 })] });
     const db = await getDb();
-    await db.execute("INSERT INTO invoices (id, invoiceNumber, customerId, issueDate, currency, isPaid, data) VALUES ('broken', 'X', '', '1403/07/07', 'IRT', 0, '{not json')");
+    await db.execute(
+      "INSERT INTO invoices (id, invoiceNumber, customerId, issueDate, currency, isPaid, data) VALUES ('broken', 'X', '', '1403/07/07', 'IRT', 0, '{not json')",
+    );
 
     const data = await getAnalyticsData("IRT", ...YEAR);
     expect(data.summary).toMatchObject({ count: 9, totalAmount: 7750 + 200 + 100 + 10, unpaidCount: 2, partialCount: 2, paidCount: 5 });
@@ -118,7 +146,11 @@ describe("sales analytics", () => {
 describe("purchase analytics", () => {
   it("sums the purchases of the range by month", async () => {
     await addTestPurchase({ issueDate: "۱۴۰۳/۰۳/۰۱", lines: [line({ description: "کالا", quantity: 2, unitPrice: 100 })] });
-    await addTestPurchase({ issueDate: "1403/03/20", lines: [line({ description: "کالا", quantity: 1, unitPrice: 50 })], discount: { type: "percentage", value: 10 } });
+    await addTestPurchase({
+      issueDate: "1403/03/20",
+      lines: [line({ description: "کالا", quantity: 1, unitPrice: 50 })],
+      discount: { type: "percentage", value: 10 },
+    });
     await addTestPurchase({ issueDate: "۱۴۰۴/۰۱/۰۱", lines: [line({ description: "کالا", quantity: 1, unitPrice: 50 })] });
     expect(await getAnalyticsDataPurchases("IRT", ...YEAR)).toEqual({
       summary: { count: 2, totalAmount: 245, paidAmount: 0, unpaidAmount: 245, paidCount: 0, partialCount: 0, unpaidCount: 2 },

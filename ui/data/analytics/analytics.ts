@@ -3,11 +3,18 @@
 import { SQL_TRIM_CHARACTERS } from "../catalogue/itemCodes";
 import type { Db } from "../db/connection";
 import { getDb } from "../db/sharedConnection";
-import { round2 } from "../invoices/arithmetic";
+import { round2 } from "../format/amounts";
 import { figuresQuery, itemsSoldQuery, type AnalyticsQuery } from "./analyticsQueries";
 import { dateNumberRange, rangedDocuments } from "./documentRange";
 import { monthKeyOf } from "./monthKey";
-import type { AnalyticsData, AnalyticsItemSold, AnalyticsMonth, AnalyticsSummary, AnalyticsTopCustomer, PurchaseAnalyticsData } from "./types";
+import type {
+  AnalyticsData,
+  AnalyticsItemSold,
+  AnalyticsMonth,
+  AnalyticsSummary,
+  AnalyticsTopCustomer,
+  PurchaseAnalyticsData,
+} from "./types";
 
 type SqlRow = Record<string, unknown>;
 

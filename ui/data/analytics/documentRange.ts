@@ -42,12 +42,7 @@ export function documentDateClass(db: Db, table: DatedTable): Promise<DateClass 
 }
 
 /** The query pieces for a table whose date class is known (`documentDateClass`). */
-export function rangedDocumentsOf(
-  cls: DateClass | null,
-  table: DatedTable,
-  currency: string,
-  range: DateNumberRange,
-): RangedDocuments {
+export function rangedDocumentsOf(cls: DateClass | null, table: DatedTable, currency: string, range: DateNumberRange): RangedDocuments {
   if (cls) {
     // Within one class the text order of the index is the order of the date numbers.
     const inClass = range.low <= range.high && range.low <= MAX_CLASS_DATE_NUMBER;
@@ -73,11 +68,6 @@ export function rangedDocumentsOf(
   };
 }
 
-export async function rangedDocuments(
-  db: Db,
-  table: DatedTable,
-  currency: string,
-  range: DateNumberRange,
-): Promise<RangedDocuments> {
+export async function rangedDocuments(db: Db, table: DatedTable, currency: string, range: DateNumberRange): Promise<RangedDocuments> {
   return rangedDocumentsOf(await documentDateClass(db, table), table, currency, range);
 }

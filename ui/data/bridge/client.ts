@@ -20,6 +20,9 @@ export interface BridgeEndpoint {
   eventsUrl: string | null;
   /** Base URL that serves uploaded images: the absolute path, percent-encoded, follows it. */
   assetBase: string;
+  /** True where the image addresses must carry the token derived from the key (a headless
+   * host: any local program can reach it, and an image cannot send the key as a header). */
+  assetsNeedToken: boolean;
   key: string;
 }
 
@@ -56,7 +59,7 @@ function detect(): BridgeEndpoint | null {
     fallbackPost = injected.post;
     // The desktop host pushes its messages by calling this function in the page.
     window.__VORNA_DELIVER__ = deliverHostMessage;
-    return { ipcBase: injected.ipcBase, assetBase: injected.assetBase, key: injected.key, eventsUrl: null };
+    return { ipcBase: injected.ipcBase, assetBase: injected.assetBase, assetsNeedToken: false, key: injected.key, eventsUrl: null };
   }
   // A headless host: the key is given by a test's init script, or once in the address
   // ("#key=..."), after which it lives in the session's storage.
@@ -83,7 +86,7 @@ function detect(): BridgeEndpoint | null {
 
 function fromUrl(url: string, key: string): BridgeEndpoint {
   const base = url.replace(/\/+$/, "");
-  return { ipcBase: `${base}/ipc`, eventsUrl: `${base}/events`, assetBase: `${base}/asset/`, key };
+  return { ipcBase: `${base}/ipc`, eventsUrl: `${base}/events`, assetBase: `${base}/asset/`, assetsNeedToken: true, key };
 }
 
 function current(): BridgeEndpoint | null {
@@ -112,11 +115,32 @@ export function bridgeEndpoint(): BridgeEndpoint | null {
   return current();
 }
 
+const ASSET_TOKEN_LABEL = "vorna asset route";
+const assetTokens = new Map<string, Promise<string>>();
+
+/** The token an image address of a headless host carries: HMAC-SHA-256 of a fixed label under
+ * the invoke key, in lower-case hex, the same as the host derives. It proves the key without
+ * showing it. */
+export function assetToken(key: string): Promise<string> {
+  let token = assetTokens.get(key);
+  if (!token) {
+    token = (async () => {
+      const encoder = new TextEncoder();
+      const hmacKey = await crypto.subtle.importKey("raw", encoder.encode(key), { name: "HMAC", hash: "SHA-256" }, false, ["sign"]);
+      const mac = new Uint8Array(await crypto.subtle.sign("HMAC", hmacKey, encoder.encode(ASSET_TOKEN_LABEL)));
+      return Array.from(mac, (b) => b.toString(16).padStart(2, "0")).join("");
+    })();
+    assetTokens.set(key, token);
+  }
+  return token;
+}
+
 /** The address under which the host serves a file of the asset scope. */
-export function convertFileSrc(absolutePath: string): string {
+export async function convertFileSrc(absolutePath: string): Promise<string> {
   const ep = current();
   const base = ep ? ep.assetBase : "asset://localhost/";
-  return base + encodeURIComponent(absolutePath);
+  const address = base + encodeURIComponent(absolutePath);
+  return ep?.assetsNeedToken ? `${address}?token=${await assetToken(ep.key)}` : address;
 }
 
 function isRaw(args: unknown): args is RawRequest {
@@ -142,8 +166,29 @@ async function decode(res: Response): Promise<unknown> {
   return text.length === 0 ? null : JSON.parse(text);
 }
 
+// How many commands this page has sent, by name: the measure of a round trip's cost that
+// tests and benchmarks read.
+const sentCommands = new Map<string, number>();
+
+/** The commands sent since the page loaded (or since the last reset), by name. */
+export function bridgeCalls(): ReadonlyMap<string, number> {
+  return new Map(sentCommands);
+}
+
+/** The number of commands sent since the page loaded (or since the last reset). */
+export function bridgeCallCount(): number {
+  let total = 0;
+  for (const n of sentCommands.values()) total += n;
+  return total;
+}
+
+export function resetBridgeCalls(): void {
+  sentCommands.clear();
+}
+
 /** Sends one command and answers its result, or rejects with the host's error text. */
 export async function invoke<T = unknown>(command: string, args: InvokeArgs | RawRequest = {}): Promise<T> {
+  sentCommands.set(command, (sentCommands.get(command) ?? 0) + 1);
   const ep = current();
   if (!ep) throw new BridgeError(`no host bridge for ${command}`);
   const headers: Record<string, string> = { "X-Invoke-Key": ep.key };

@@ -1,5 +1,5 @@
 import { beforeEach, describe, expect, it } from "vitest";
-import { useHost } from "../db/hostFixture";
+import { useHost } from "../testing/hostFixture";
 import { getDb } from "../db/sharedConnection";
 import { addItemCategory, deleteItemCategory, getItemCategories, renameItemCategory } from "./categories";
 import { getNextItemCode, nextItemCodeAfter } from "./itemCodes";
@@ -22,7 +22,12 @@ describe("item codes", () => {
     expect(nextItemCodeAfter(["A12", "۲۰۰۰", " 1005 ", "10-20", null])).toBe("1006");
     expect(nextItemCodeAfter(["98765432109876543210"])).toBe("98765432109876543211");
     const db = await getDb();
-    for (const [id, code] of [["a", "A12"], ["b", "۲۰۰۰"], ["c", "1005"], ["d", "0009999"]]) {
+    for (const [id, code] of [
+      ["a", "A12"],
+      ["b", "۲۰۰۰"],
+      ["c", "1005"],
+      ["d", "0009999"],
+    ]) {
       await db.execute("INSERT INTO items (id, code, name) VALUES (?, ?, ?)", [id, code, id]);
     }
     expect(await getNextItemCode()).toBe("10000");
@@ -36,14 +41,18 @@ describe("barcodes", () => {
     expect(normalizeItemBarcode(" 12\u200c34\u00a0\n")).toBe("1234");
     const first = await addItem({ name: "الف", barcode: " 1234 " });
     expect(first.status === "created" && first.item.barcode).toBe("1234");
-    expect(await addItem({ name: "ب", barcode: "12\u200c34" })).toMatchObject({ status: "exists", field: "barcode", item: { name: "الف" } });
+    expect(await addItem({ name: "ب", barcode: "12\u200c34" })).toMatchObject({
+      status: "exists",
+      field: "barcode",
+      item: { name: "الف" },
+    });
     const second = await addItem({ name: "ب" });
     if (first.status !== "created" || second.status !== "created") throw new Error("not created");
     expect(second.item.barcode).toBe("");
     expect(await addItem({ name: "ج" })).toMatchObject({ status: "created" }); // any number without a barcode
     expect(await updateItem(first.item.id, { barcode: "1234" })).toMatchObject({ status: "updated" });
     expect(await updateItem(second.item.id, { barcode: "1234 " })).toMatchObject({ status: "exists", field: "barcode" });
-    expect((await findItemByBarcode("1234", first.item.id))).toBeNull();
+    expect(await findItemByBarcode("1234", first.item.id)).toBeNull();
     expect((await findItemByBarcode("\u200f1234"))?.id).toBe(first.item.id);
   });
 
@@ -113,7 +122,12 @@ describe("the whole-table writer", () => {
 
   it("keeps the old catalogue when a row cannot be written", async () => {
     await saveAllItems([{ id: "keep", name: "بماند", code: "1" }]);
-    await expect(saveAllItems([{ id: "x", name: "الف" }, { id: "x", name: "تکراری" }])).rejects.toThrow(/UNIQUE|PRIMARY/i);
+    await expect(
+      saveAllItems([
+        { id: "x", name: "الف" },
+        { id: "x", name: "تکراری" },
+      ]),
+    ).rejects.toThrow(/UNIQUE|PRIMARY/i);
     expect((await getItems()).map((i) => i.id)).toEqual(["keep"]);
   });
 });

@@ -6,7 +6,7 @@ import type { ItemCategory } from "./types";
 export async function getItemCategoriesWith(db: Db): Promise<ItemCategory[]> {
   const rows = await db.select<{ id: string; name: string | null; itemCount: number }>(
     "SELECT c.id, c.name, COUNT(i.id) AS itemCount FROM item_categories c LEFT JOIN items i ON i.categoryId = c.id " +
-      "GROUP BY c.id ORDER BY c.name ASC, c.id ASC",
+      "GROUP BY c.id ORDER BY c.name COLLATE fa ASC, c.id ASC",
   );
   return rows.map((row) => ({ id: row.id, name: row.name ?? "", itemCount: Number(row.itemCount) || 0 }));
 }
@@ -22,7 +22,7 @@ export async function addItemCategoryWith(db: Db, name: unknown): Promise<ItemCa
   const wanted = trimmedName(name);
   if (wanted === "") return null;
   return db.transaction(async (tx) => {
-    await tx.execute("INSERT OR IGNORE INTO item_categories (id, name) VALUES (?, ?)", [crypto.randomUUID(), wanted]);
+    await tx.write("INSERT OR IGNORE INTO item_categories (id, name) VALUES (?, ?)", [crypto.randomUUID(), wanted]);
     const [row] = await tx.select<{ id: string; name: string }>("SELECT id, name FROM item_categories WHERE name = ?", [wanted]);
     return row ? { id: row.id, name: row.name, itemCount: 0 } : null;
   });
@@ -46,8 +46,8 @@ export async function renameItemCategory(id: string, name: unknown): Promise<Ite
 export async function deleteItemCategory(id: string): Promise<true> {
   const db = await getDb();
   await db.transaction(async (tx) => {
-    await tx.execute("UPDATE items SET categoryId = NULL WHERE categoryId = ?", [id]);
-    await tx.execute("DELETE FROM item_categories WHERE id = ?", [id]);
+    await tx.write("UPDATE items SET categoryId = NULL WHERE categoryId = ?", [id]);
+    await tx.write("DELETE FROM item_categories WHERE id = ?", [id]);
   });
   return true;
 }

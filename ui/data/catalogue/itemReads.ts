@@ -6,7 +6,7 @@ import { normalizeItemBarcode, readItem, SELECT_ITEMS } from "./itemRecord";
 import type { Item, ItemRow } from "./types";
 
 export async function getItemsWith(db: Db): Promise<Item[]> {
-  const rows = await db.select<ItemRow>(`${SELECT_ITEMS} ORDER BY i.name ASC, i.id ASC`);
+  const rows = await db.select<ItemRow>(`${SELECT_ITEMS} ORDER BY i.name COLLATE fa ASC, i.id ASC`);
   return rows.map(readItem);
 }
 
@@ -37,10 +37,10 @@ export async function findItemByBarcodeWith(db: Db, barcode: unknown, excludeId?
     other,
   ]);
   if (exact) return readItem(exact);
-  const unnormalised = await db.select<ItemRow>(
-    `${SELECT_ITEMS} WHERE i.barcode GLOB ? AND i.id <> ? ORDER BY i.name, i.id`,
-    [BARCODE_NOISE_GLOB, other],
-  );
+  const unnormalised = await db.select<ItemRow>(`${SELECT_ITEMS} WHERE i.barcode GLOB ? AND i.id <> ? ORDER BY i.name, i.id`, [
+    BARCODE_NOISE_GLOB,
+    other,
+  ]);
   const match = unnormalised.find((row) => normalizeItemBarcode(row.barcode) === wanted);
   return match ? readItem(match) : null;
 }

@@ -1,5 +1,6 @@
 // Between an item and its row: the read form, the normal forms of code and barcode, and the
 // column values of a write.
+import { parseAmount, refusedAmountField } from "../format/amountInput";
 import type { Item, ItemInput, ItemRow } from "./types";
 
 /** The ten columns of `items`, in the order every full write sends them. */
@@ -34,12 +35,18 @@ export function normalizeItemCode(code: unknown): string {
 
 const text = (value: unknown): string => (value === null || value === undefined ? "" : String(value));
 
-/** A number, 0 when missing or not a number. */
+/** A number in any digit script, 0 when missing or not a number. */
 export function itemNumber(value: unknown): number {
-  if (value === null || value === undefined || value === "") return 0;
-  const n = typeof value === "number" ? value : Number(value);
-  return Number.isFinite(n) ? n : 0;
+  return parseAmount(value) ?? 0;
 }
+
+/** The number fields of an item a write takes: each, when given, must read as a number of 0
+ * or more. */
+export const ITEM_NUMBER_FIELDS = Object.freeze(["price", "buyPrice", "quantity", "totalSold"] as const);
+
+/** The first number field the input gives that cannot be read (or is below 0), or null. */
+export const refusedItemNumber = (input: ItemInput): (typeof ITEM_NUMBER_FIELDS)[number] | null =>
+  refusedAmountField(input, ITEM_NUMBER_FIELDS) as (typeof ITEM_NUMBER_FIELDS)[number] | null;
 
 /** The integer part of a number, 0 when missing or not a number. */
 export function itemWhole(value: unknown): number {

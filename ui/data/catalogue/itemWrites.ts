@@ -2,13 +2,15 @@
 // stay unique (an "exists" answer names the other item and writes nothing).
 import type { Db } from "../db/connection";
 import { getDb } from "../db/sharedConnection";
-import { chunked, idList, placeholders } from "./chunks";
+import { chunked, idList, placeholders } from "../db/chunks";
 import { getNextItemCodeWith } from "./itemCodes";
 import { findItemByBarcodeWith, findItemByCodeWith, getItemByIdWith, getItemsWith } from "./itemReads";
-import { ITEM_COLUMNS, itemNumber, itemRowValues, itemWhole, normalizeItemBarcode, readItem } from "./itemRecord";
+import { ITEM_COLUMNS, itemNumber, itemRowValues, itemWhole, normalizeItemBarcode, readItem, refusedItemNumber } from "./itemRecord";
 import type { AddItemResult, Item, ItemInput, UpdateItemResult } from "./types";
 
 export async function addItemWith(db: Db, input: ItemInput): Promise<AddItemResult> {
+  const refused = refusedItemNumber(input ?? {});
+  if (refused) return { status: "invalid_amount", field: refused };
   return db.transaction(async (tx) => {
     // A code passed by the caller is never used: every item is numbered automatically.
     const code = await getNextItemCodeWith(tx);
@@ -20,7 +22,7 @@ export async function addItemWith(db: Db, input: ItemInput): Promise<AddItemResu
       if (sameBarcode) return { status: "exists", field: "barcode", item: sameBarcode };
     }
     const values = itemRowValues({ ...input, id: input.id || crypto.randomUUID(), code, barcode });
-    await tx.execute(`INSERT INTO items (${ITEM_COLUMNS.join(", ")}) VALUES (${placeholders(ITEM_COLUMNS.length)})`, values);
+    await tx.write(`INSERT INTO items (${ITEM_COLUMNS.join(", ")}) VALUES (${placeholders(ITEM_COLUMNS.length)})`, values);
     const [id, storedCode, storedBarcode, name, price, buyPrice, unit, quantity, totalSold, categoryId] = values;
     const item = readItem({
       id: String(id),
@@ -72,6 +74,8 @@ function updateValue(field: (typeof UPDATABLE)[number], value: unknown): unknown
 }
 
 export async function updateItemWith(db: Db, id: string, changes: ItemInput): Promise<UpdateItemResult> {
+  const refused = refusedItemNumber(changes ?? {});
+  if (refused) return { status: "invalid_amount", field: refused };
   return db.transaction(async (tx) => {
     const current = await getItemByIdWith(tx, id);
     if (!current) return { status: "not_found" };
@@ -84,7 +88,7 @@ export async function updateItemWith(db: Db, id: string, changes: ItemInput): Pr
     }
     const fields = UPDATABLE.filter((field) => Object.hasOwn(changes, field) && changes[field] !== undefined);
     if (fields.length > 0) {
-      await tx.execute(`UPDATE items SET ${fields.map((f) => `${f} = ?`).join(", ")} WHERE id = ?`, [
+      await tx.write(`UPDATE items SET ${fields.map((f) => `${f} = ?`).join(", ")} WHERE id = ?`, [
         ...fields.map((f) => updateValue(f, changes[f])),
         id,
       ]);
@@ -101,7 +105,7 @@ export async function updateItem(id: string, changes: ItemInput): Promise<Update
 /** Deletes the row; documents keep their lines and their `orgId`. */
 export async function deleteItem(id: string): Promise<void> {
   const db = await getDb();
-  await db.execute("DELETE FROM items WHERE id = ?", [id]);
+  await db.write("DELETE FROM items WHERE id = ?", [id]);
 }
 
 export async function deleteItemsBatch(ids: readonly string[] | null | undefined): Promise<void> {
@@ -109,19 +113,25 @@ export async function deleteItemsBatch(ids: readonly string[] | null | undefined
   if (list.length === 0) return;
   const db = await getDb();
   await db.transaction(async (tx) => {
-    for (const part of chunked(list)) await tx.execute(`DELETE FROM items WHERE id IN (${placeholders(part.length)})`, part);
+    for (const part of chunked(list)) await tx.write(`DELETE FROM items WHERE id IN (${placeholders(part.length)})`, part);
   });
 }
 
 /** Moves the items into a category (none for an empty value); answers the number of ids given. */
-export async function updateItemsCategoryBatch(ids: readonly string[] | null | undefined, categoryId: string | null | undefined): Promise<number> {
+export async function updateItemsCategoryBatch(
+  ids: readonly string[] | null | undefined,
+  categoryId: string | null | undefined,
+): Promise<number> {
   const given = ids ?? [];
   if (given.length === 0) return 0;
   const list = idList(given);
   const db = await getDb();
   await db.transaction(async (tx) => {
     for (const part of chunked(list)) {
-      await tx.execute(`UPDATE items SET categoryId = ? WHERE id IN (${placeholders(part.length)})`, [categoryId ? categoryId : null, ...part]);
+      await tx.write(`UPDATE items SET categoryId = ? WHERE id IN (${placeholders(part.length)})`, [
+        categoryId ? categoryId : null,
+        ...part,
+      ]);
     }
   });
   return given.length;
@@ -131,8 +141,12 @@ async function addToWholeColumn(column: "quantity" | "totalSold", id: string, de
   const db = await getDb();
   const step = itemWhole(typeof delta === "string" ? Number(delta) : delta);
   return db.transaction(async (tx) => {
-    await tx.execute(`UPDATE items SET ${column} = MAX(0, COALESCE(${column}, 0) + ?) WHERE id = ?`, [step, id]);
-    return getItemByIdWith(tx, id);
+    // Read first, so that the change goes out as the operation's one write; the answer is the
+    // item as the statement leaves it.
+    const item = await getItemByIdWith(tx, id);
+    if (!item) return null;
+    await tx.write(`UPDATE items SET ${column} = MAX(0, COALESCE(${column}, 0) + ?) WHERE id = ?`, [step, id]);
+    return { ...item, [column]: Math.max(0, (Number(item[column]) || 0) + step) };
   });
 }
 

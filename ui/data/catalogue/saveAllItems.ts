@@ -3,7 +3,7 @@
 // that an earlier item holds. All of it in one transaction, so a failure keeps the old table.
 import type { Db } from "../db/connection";
 import { getDb } from "../db/sharedConnection";
-import { chunked, placeholders } from "./chunks";
+import { chunked, placeholders } from "../db/chunks";
 import { nextItemCodeAfter } from "./itemCodes";
 import { ITEM_COLUMNS, itemRowValues, normalizeItemBarcode, normalizeItemCode } from "./itemRecord";
 import type { ItemInput } from "./types";
@@ -33,11 +33,11 @@ export function withUniqueCodes(list: readonly ItemInput[]): (ItemInput & { code
 export async function saveAllItemsWith(db: Db, list: readonly ItemInput[]): Promise<void> {
   const rows = withUniqueCodes(list).map(itemRowValues);
   await db.transaction(async (tx) => {
-    await tx.execute("DELETE FROM items");
+    await tx.write("DELETE FROM items");
     const columns = ITEM_COLUMNS.join(", ");
     const oneRow = `(${placeholders(ITEM_COLUMNS.length)})`;
     for (const part of chunked(rows, ROWS_PER_INSERT)) {
-      await tx.execute(`INSERT INTO items (${columns}) VALUES ${part.map(() => oneRow).join(", ")}`, part.flat());
+      await tx.write(`INSERT INTO items (${columns}) VALUES ${part.map(() => oneRow).join(", ")}`, part.flat());
     }
   });
 }

@@ -1,9 +1,9 @@
 import { describe, expect, it } from "vitest";
-import { useHost } from "../db/hostFixture";
+import { useHost } from "../testing/hostFixture";
 import { getDb } from "../db/sharedConnection";
 import { addInvoice } from "../invoices/issuing";
 import { deleteInvoice, deleteInvoicesBatch, updateInvoice } from "../invoices/editing";
-import { invoiceOf, line, newItem, stockOf } from "../invoices/testSupport";
+import { invoiceOf, line, newItem, stockOf } from "../testing/invoiceFixtures";
 import { applyPurchaseEditStockWith, applyPurchaseStockWith, stockQuantities } from "./stock";
 import { getItems } from "./itemReads";
 
@@ -88,7 +88,16 @@ describe("stock of purchases", () => {
     const createdId = lines[1]!.orgId!;
     expect(lines[2]!.orgId).toBeNull();
     const created = (await getItems()).find((item) => item.id === createdId);
-    expect(created).toMatchObject({ name: "کالای تازه", price: 0, buyPrice: 700, unit: "عدد", quantity: 3, totalSold: 0, categoryId: null, barcode: "" });
+    expect(created).toMatchObject({
+      name: "کالای تازه",
+      price: 0,
+      buyPrice: 700,
+      unit: "عدد",
+      quantity: 3,
+      totalSold: 0,
+      categoryId: null,
+      barcode: "",
+    });
     expect(created!.code).toMatch(/^\d+$/);
 
     const edited = await db.transaction((tx) =>

@@ -2,10 +2,10 @@
 // an existing item, and only with the whole part of its quantity when that is at least 1.
 // Each change updates just the items the document touches, inside the caller's transaction.
 import type { Db } from "../db/connection";
-import { readAmount } from "../invoices/arithmetic";
+import { readAmount } from "../format/amounts";
 import { getNextItemCodeWith } from "./itemCodes";
 import { ITEM_COLUMNS } from "./itemRecord";
-import { placeholders } from "./chunks";
+import { placeholders } from "../db/chunks";
 
 /** What stock reads of a document line. */
 export interface StockLine {
@@ -44,10 +44,10 @@ export function stockQuantities(lines: unknown): Map<string, number> {
 // A row that is not there is skipped by the WHERE: lines of deleted items move nothing.
 async function moveStock(db: Db, id: string, stockDelta: number, soldDelta: number): Promise<void> {
   if (soldDelta === 0) {
-    await db.execute("UPDATE items SET quantity = MAX(0, COALESCE(quantity, 0) + ?) WHERE id = ?", [stockDelta, id]);
+    await db.write("UPDATE items SET quantity = MAX(0, COALESCE(quantity, 0) + ?) WHERE id = ?", [stockDelta, id]);
     return;
   }
-  await db.execute(
+  await db.write(
     "UPDATE items SET quantity = MAX(0, COALESCE(quantity, 0) + ?), totalSold = MAX(0, COALESCE(totalSold, 0) + ?) WHERE id = ?",
     [stockDelta, soldDelta, id],
   );
@@ -78,20 +78,30 @@ export async function applySaleEditStockWith(db: Db, storedLines: unknown, newLi
 
 const lineText = (value: unknown): string => (value === null || value === undefined ? "" : String(value));
 
-/** Creates the items of counted purchase lines that have no `orgId` and answers the lines
- * with the new items' ids; `ids` collects the created ids. */
-async function createItemsForLines<T extends StockLine>(db: Db, lines: readonly T[], ids: Set<string>): Promise<T[]> {
-  let next: bigint | null = null;
+const unitsOf = (line: StockLine): number => (typeof line === "object" && line !== null ? stockUnits(line.quantity) : 0);
+
+/** True for a counted line that names no item: it creates one. */
+const createsItem = (line: StockLine): boolean => unitsOf(line) !== 0 && orgIdOf(line) === "";
+
+/** The first code of the items the lines create, read before anything is written; null when
+ * they create none. */
+async function firstNewItemCode(db: Db, lines: readonly StockLine[]): Promise<bigint | null> {
+  return lines.some(createsItem) ? BigInt(await getNextItemCodeWith(db)) : null;
+}
+
+/** Creates the items of counted purchase lines that have no `orgId`, numbered from `first`,
+ * and answers the lines with the new items' ids; `ids` collects the created ids. */
+async function createItemsForLines<T extends StockLine>(db: Db, lines: readonly T[], ids: Set<string>, first: bigint | null): Promise<T[]> {
+  let next = first;
   const out: T[] = [];
   for (const line of lines) {
-    const units = typeof line === "object" && line !== null ? stockUnits(line.quantity) : 0;
-    if (units === 0 || orgIdOf(line) !== "") {
+    const units = unitsOf(line);
+    if (!createsItem(line) || next === null) {
       out.push(line);
       continue;
     }
-    next ??= BigInt(await getNextItemCodeWith(db));
     const id = crypto.randomUUID();
-    await db.execute(`INSERT INTO items (${ITEM_COLUMNS.join(", ")}) VALUES (${placeholders(ITEM_COLUMNS.length)})`, [
+    await db.write(`INSERT INTO items (${ITEM_COLUMNS.join(", ")}) VALUES (${placeholders(ITEM_COLUMNS.length)})`, [
       id,
       String(next),
       null,
@@ -115,8 +125,9 @@ async function createItemsForLines<T extends StockLine>(db: Db, lines: readonly 
  * Answers the lines, with the new items' ids as their `orgId`. */
 export async function applyPurchaseStockWith<T extends StockLine>(db: Db, lines: readonly T[] | null | undefined): Promise<T[]> {
   const list = Array.isArray(lines) ? lines : [];
+  const first = await firstNewItemCode(db, list);
   for (const [id, units] of stockQuantities(list)) await moveStock(db, id, units, 0);
-  return createItemsForLines(db, list, new Set());
+  return createItemsForLines(db, list, new Set(), first);
 }
 
 /** A purchase edited: new lines without an item create one (as for an added purchase), then
@@ -129,7 +140,7 @@ export async function applyPurchaseEditStockWith<T extends StockLine>(
 ): Promise<T[] | null | undefined> {
   if (!Array.isArray(newLines)) return newLines as T[] | null | undefined;
   const created = new Set<string>();
-  const lines = await createItemsForLines(db, newLines, created);
+  const lines = await createItemsForLines(db, newLines, created, await firstNewItemCode(db, newLines));
   const stored = stockQuantities(storedLines);
   const next = stockQuantities(lines);
   for (const id of new Set([...stored.keys(), ...next.keys()])) {

@@ -52,11 +52,11 @@ export interface ItemCategory {
   itemCount: number;
 }
 
+/** A price or a stock figure that cannot be read, or is below 0: nothing is written. */
+export type InvalidItemNumber = { status: "invalid_amount"; field: "price" | "buyPrice" | "quantity" | "totalSold" };
+
 export type AddItemResult =
-  | { status: "created"; item: Item }
-  | { status: "exists"; field: "code" | "barcode"; item: Item };
+  { status: "created"; item: Item } | { status: "exists"; field: "code" | "barcode"; item: Item } | InvalidItemNumber;
 
 export type UpdateItemResult =
-  | { status: "updated"; items: Item[] }
-  | { status: "exists"; field: "barcode"; item: Item }
-  | { status: "not_found" };
+  { status: "updated"; items: Item[] } | { status: "exists"; field: "barcode"; item: Item } | InvalidItemNumber | { status: "not_found" };

@@ -3,16 +3,20 @@
 // differs: on a register in step it sends back nothing and writes nothing, so start-up does
 // not grow with the number of cheques written. A document that cannot be read is logged and
 // skipped; the others are still brought in step.
+// Which documents to look at is listed in the database itself: triggers note every sale and
+// purchase written, and every derived row changed, since the last re-sync, so a start on a
+// register in step reads one count. A file without that list (an older one, or restored from
+// an older archive) is looked at whole, once.
 import type { Db } from "../db/connection";
-import { placeholders } from "../catalogue/chunks";
-import { withSavepoint } from "../invoices/savepoint";
+import { placeholders } from "../db/chunks";
+import { CHEQUE_SYNC_PENDING, CHEQUE_SYNC_STATE } from "../db/chequeSyncSchema";
+import { withSavepoint } from "../db/savepoint";
 import { PURCHASES_OUT_OF_STEP_SQL, SALES_OUT_OF_STEP_SQL } from "./backfillDiff";
 import { SELECT_CHEQUE, readCheque } from "./chequeRecord";
 import { planPurchase, planSale, syncStamp } from "./chequeSync";
 import { PURCHASE_SOURCE_SELECT, SALE_SOURCE_SELECT, type PurchaseSourceRow, type SaleSourceRow } from "./documentRows";
 import { applyChequePlan, planSize, type ChequePlan, type ReconcileOptions } from "./reconcile";
 import type { Cheque } from "./types";
-import "./documentHooks";
 
 const CHUNK = 400;
 
@@ -35,20 +39,35 @@ function groupBy(rows: readonly Cheque[], key: (row: Cheque) => string | null): 
   return groups;
 }
 
-async function backfillSales(db: Db, stamp: string): Promise<number> {
-  const ids = (await db.select<{ id: string }>(SALES_OUT_OF_STEP_SQL)).map((r) => r.id);
+/** The listed documents of one source that still exist. */
+async function pendingIds(db: Db, source: "invoice" | "purchase"): Promise<string[]> {
+  const table = source === "invoice" ? "invoices" : "purchases";
+  const rows = await db.select<{ id: string }>(
+    `SELECT p.id FROM ${CHEQUE_SYNC_PENDING} p JOIN ${table} d ON d.id = p.id WHERE p.source = ? ORDER BY p.id`,
+    [source],
+  );
+  return rows.map((r) => r.id);
+}
+
+/** `listed`: only the documents written since the last re-sync; else every one that may be out of step. */
+async function backfillSales(db: Db, stamp: string, listed: boolean, failed: string[]): Promise<number> {
+  const ids = listed ? await pendingIds(db, "invoice") : (await db.select<{ id: string }>(SALES_OUT_OF_STEP_SQL)).map((r) => r.id);
   let synced = 0;
   for (let start = 0; start < ids.length; start += CHUNK) {
     const part = ids.slice(start, start + CHUNK);
     const marks = placeholders(part.length);
     const sales = await db.select<SaleSourceRow>(`${SALE_SOURCE_SELECT} WHERE i.id IN (${marks})`, part);
-    const stored = await db.select<Record<string, unknown>>(`${SELECT_CHEQUE} WHERE invoiceId IN (${marks}) AND sourceType != 'manual'`, part);
+    const stored = await db.select<Record<string, unknown>>(
+      `${SELECT_CHEQUE} WHERE invoiceId IN (${marks}) AND sourceType != 'manual'`,
+      part,
+    );
     const byInvoice = groupBy(stored.map(readCheque), (row) => row.invoiceId);
     const saleById = new Map(sales.map((sale) => [sale.id, sale]));
     for (const id of part) {
       try {
         if (await applyOne(db, planSale(id, saleById.get(id), byInvoice.get(id) ?? [], stamp))) synced += 1;
       } catch (err) {
+        failed.push(id);
         console.warn("Could not sync cheques for invoice:", id, err);
       }
     }
@@ -56,8 +75,8 @@ async function backfillSales(db: Db, stamp: string): Promise<number> {
   return synced;
 }
 
-async function backfillPurchases(db: Db, stamp: string): Promise<number> {
-  const ids = (await db.select<{ id: string }>(PURCHASES_OUT_OF_STEP_SQL)).map((r) => r.id);
+async function backfillPurchases(db: Db, stamp: string, listed: boolean, failed: string[]): Promise<number> {
+  const ids = listed ? await pendingIds(db, "purchase") : (await db.select<{ id: string }>(PURCHASES_OUT_OF_STEP_SQL)).map((r) => r.id);
   let synced = 0;
   for (let start = 0; start < ids.length; start += CHUNK) {
     const part = ids.slice(start, start + CHUNK);
@@ -82,6 +101,7 @@ async function backfillPurchases(db: Db, stamp: string): Promise<number> {
         const existing = [...(own.get(id) ?? []), ...(applied.get(id) ?? [])];
         if (await applyOne(db, planPurchase(id, purchaseById.get(id), existing, stamp))) synced += 1;
       } catch (err) {
+        failed.push(id);
         console.warn("Could not sync cheques for purchase:", id, err);
       }
     }
@@ -89,12 +109,41 @@ async function backfillPurchases(db: Db, stamp: string): Promise<number> {
   return synced;
 }
 
+interface SyncState {
+  tracked: number;
+  pending: number;
+}
+
 /** The third start-up migration, on the connection being opened. */
 export async function backfillCheques(handle: Db): Promise<void> {
   try {
+    const [state] = await handle.select<SyncState>(
+      `SELECT (SELECT COUNT(*) FROM ${CHEQUE_SYNC_STATE} WHERE id = 1) AS tracked, EXISTS (SELECT 1 FROM ${CHEQUE_SYNC_PENDING}) AS pending`,
+    );
+    const listed = Number(state?.tracked) === 1;
+    if (listed && Number(state?.pending) === 0) return;
     const stamp = syncStamp();
-    const invoices = await backfillSales(handle, stamp);
-    const purchases = await backfillPurchases(handle, stamp);
+    const failedSales: string[] = [];
+    const failedPurchases: string[] = [];
+    // Purchases after sales: a sale's cheque passed on to a purchase is listed under it too.
+    const invoices = await backfillSales(handle, stamp, listed, failedSales);
+    const purchases = await backfillPurchases(handle, stamp, listed, failedPurchases);
+    // What could not be synced stays listed (and is not written again), to be tried at the next start.
+    const failed = [...failedSales.map((id) => `invoice:${id}`), ...failedPurchases.map((id) => `purchase:${id}`)];
+    if (failed.length === 0) await handle.write(`DELETE FROM ${CHEQUE_SYNC_PENDING}`);
+    else {
+      await handle.write(`DELETE FROM ${CHEQUE_SYNC_PENDING} WHERE source || ':' || id NOT IN (SELECT value FROM json_each(?))`, [
+        JSON.stringify(failed),
+      ]);
+      for (const [source, ids] of [
+        ["invoice", failedSales],
+        ["purchase", failedPurchases],
+      ] as const) {
+        for (const id of ids) await handle.write(`INSERT OR IGNORE INTO ${CHEQUE_SYNC_PENDING} (source, id) VALUES (?, ?)`, [source, id]);
+      }
+    }
+    if (!listed)
+      await handle.write(`INSERT OR IGNORE INTO ${CHEQUE_SYNC_STATE} (id, completeSince) VALUES (1, ?)`, [new Date().toISOString()]);
     if (invoices > 0 || purchases > 0) console.log(`Cheques backfill: synced ${invoices} invoice(s), ${purchases} purchase(s)`);
   } catch (err) {
     console.error("Cheques backfill failed:", err);

@@ -6,9 +6,24 @@
 // by field, what to write.
 import { UNKNOWN_PARTY_NAME } from "./wantedCheques";
 
-/** Documents that hold a cheque, by a plain text match on their JSON as JSON.stringify writes
- * it ('Cheque":true' is in both a cheque's "isCheque":true and the document's "withCheque":true). */
-export const holdsCheque = (alias: string): string => `${alias}.data GLOB '*Cheque":true*'`;
+// JSON allows blanks around the colon; JSON.stringify writes none. A document written another
+// way (an older version, an imported file) is told apart by them and then read as JSON.
+const JSON_BLANKS = "' || char(32, 9, 10, 13) || '";
+
+/** Documents that hold a cheque. The quick test is a plain text match on the JSON as
+ * JSON.stringify writes it ('Cheque":true' is in both a cheque's "isCheque":true and the
+ * document's "withCheque":true); a document with blanks around a colon after such a key is
+ * chosen by its parsed `withCheque`, or by a cheque payment or instalment cheque in it. */
+export const holdsCheque = (alias: string): string => {
+  const data = `${alias}.data`;
+  const spaced = `(${data} GLOB '*Cheque"[${JSON_BLANKS}]*' OR ${data} GLOB '*Cheque":[${JSON_BLANKS}]*')`;
+  const parsed =
+    `(CASE WHEN json_valid(${data}) THEN (json_extract(${data}, '$.withCheque') = 1 ` +
+    `OR EXISTS (SELECT 1 FROM json_each(${data}, '$.paymentData') x WHERE x.type = 'object' AND json_type(x.value, '$.isCheque') = 'true') ` +
+    `OR EXISTS (SELECT 1 FROM json_each(${data}, '$.installmentData.installments') x WHERE x.type = 'object' AND json_type(x.value, '$.isCheque') = 'true')) ` +
+    "ELSE 1 END)";
+  return `(${data} GLOB '*Cheque":true*' OR (${spaced} AND ${parsed}))`;
+};
 
 const at = (value: string, path: string) => `json_extract(${value}, '${path}')`;
 const textAt = (value: string, path: string) => `COALESCE(${at(value, path)}, '')`;
@@ -67,13 +82,16 @@ export const SALES_OUT_OF_STEP_SQL =
   "CASE WHEN COALESCE(p.customerId, '') != '' THEN 'customer' END AS partyType, NULLIF(p.customerId, '') AS partyId, p.partyName, " +
   `'invoice' AS sourceType, NULLIF(${at("p.v", "$.id")}, '') AS paymentId, NULLIF(${at("p.v", "$.installmentId")}, '') AS installmentId, ` +
   `g.grp AS chequeGroupId FROM pays p LEFT JOIN grpmap g ON g.invoiceId = p.invoiceId AND g.iid = ${at("p.v", "$.installmentId")}), ` +
-  "pend AS MATERIALIZED (SELECT * FROM insts WHERE holds AND NOT COALESCE(submitted, 0) AND COALESCE(iid, '') != ''), " +
+  // Instalment cheques not collected, and collected ones that no cheque payment stands for
+  // (the instalment was paid some other way first).
+  "pend AS MATERIALIZED (SELECT * FROM insts e WHERE holds AND COALESCE(iid, '') != '' AND (NOT COALESCE(submitted, 0) " +
+  `OR NOT EXISTS (SELECT 1 FROM pays p WHERE p.invoiceId = e.invoiceId AND ${at("p.v", "$.installmentId")} = e.iid))), ` +
   "firsts AS MATERIALIZED (SELECT invoiceId, grp, MIN(position) AS first FROM pend WHERE grp IS NOT NULL GROUP BY invoiceId, grp), " +
   "members AS MATERIALIZED (SELECT invoiceId, grp, COUNT(*) AS n, group_concat(num, '، ') AS numbers FROM (SELECT invoiceId, grp, " +
   `${at("v", "$.number")} AS num FROM insts WHERE holds AND grp IS NOT NULL ORDER BY invoiceId, grp, num, position) GROUP BY invoiceId, grp), ` +
   "paygroups AS MATERIALIZED (SELECT DISTINCT invoiceId, chequeGroupId AS grp FROM wpay WHERE chequeGroupId IS NOT NULL), " +
   "wins AS (SELECT e.invoiceId, 'invoice:' || e.invoiceId || CASE WHEN e.grp IS NOT NULL THEN ':group:' || e.grp ELSE ':installment:' || e.iid END AS sourceKey, " +
-  `'pending' AS status, ${chequeTexts("e.v")}, COALESCE(NULLIF(${at("e.v", "$.cheque.dueDate")}, ''), ${at("e.v", "$.dueDate")}, '') AS dueDate, ` +
+  `CASE WHEN COALESCE(e.submitted, 0) THEN 'collected' ELSE 'pending' END AS status, ${chequeTexts("e.v")}, COALESCE(NULLIF(${at("e.v", "$.cheque.dueDate")}, ''), ${at("e.v", "$.dueDate")}, '') AS dueDate, ` +
   `${textAt("e.v", "$.paidDate")} AS date, ` +
   `CASE WHEN COALESCE(${at("e.v", "$.cheque.amount")}, 0) != 0 THEN ${at("e.v", "$.cheque.amount")} ELSE COALESCE(${at("e.v", "$.amount")}, 0) END AS amount, ` +
   "NULLIF(e.currency, '') AS currency, " +

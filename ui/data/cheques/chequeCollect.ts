@@ -8,7 +8,7 @@ import { updatePaymentToInvoiceWith } from "../invoices/invoicePayments";
 import { toggleInstallmentChequeCollectedWith } from "../instalments/installmentCheques";
 import { updatePaymentFromPurchaseWith } from "../purchases/purchasePayments";
 import { insertSupplierLedgerRow } from "../purchases/purchaseLedger";
-import { atomically } from "./atomic";
+import { atomically } from "../db/atomic";
 import { businessToday } from "./businessToday";
 import { isTransferred, readCheque, SELECT_CHEQUE } from "./chequeRecord";
 import { getChequeByIdWith } from "./chequeQueries";
@@ -93,17 +93,23 @@ async function settle(tx: Db, row: Cheque, collected: boolean, date: string | nu
   const toSupplier = isTransferred(row) && row.partyType === "supplier" && row.partyId !== null;
   // Passed on to a purchase (with a supplier or without one): its payment there follows.
   if (isTransferred(row) && row.appliedPurchaseId && row.appliedPaymentId) {
-    await updatePaymentFromPurchaseWith(tx, row.appliedPurchaseId, row.appliedPaymentId, { isSubmitted: collected }, { fromLinkedInvoice: true });
+    await updatePaymentFromPurchaseWith(
+      tx,
+      row.appliedPurchaseId,
+      row.appliedPaymentId,
+      { isSubmitted: collected },
+      { fromLinkedInvoice: true },
+    );
     await settleOriginalSourceWith(tx, row, collected, date);
     return;
   }
   if (toSupplier) {
     if (collected && !row.appliedCreditId) {
       const creditId = await insertCreditRow(tx, row, row.partyId!, date || (await businessToday()));
-      await tx.execute("UPDATE cheques SET appliedCreditId = ? WHERE id = ?", [creditId, row.id]);
+      await tx.write("UPDATE cheques SET appliedCreditId = ? WHERE id = ?", [creditId, row.id]);
     } else if (!collected && row.appliedCreditId) {
-      await tx.execute("DELETE FROM supplier_ledger WHERE id = ?", [row.appliedCreditId]);
-      await tx.execute("UPDATE cheques SET appliedCreditId = NULL WHERE id = ?", [row.id]);
+      await tx.write("DELETE FROM supplier_ledger WHERE id = ?", [row.appliedCreditId]);
+      await tx.write("UPDATE cheques SET appliedCreditId = NULL WHERE id = ?", [row.id]);
     }
     await settleOriginalSourceWith(tx, row, collected, date);
     return;
@@ -125,10 +131,10 @@ async function settle(tx: Db, row: Cheque, collected: boolean, date: string | nu
 async function standingRow(tx: Db, before: Cheque): Promise<Cheque | null> {
   const same = await getChequeByIdWith(tx, before.id);
   if (same || !before.chequeGroupId || !before.invoiceId) return same;
-  const rows = await tx.select<Record<string, unknown>>(`${SELECT_CHEQUE} WHERE invoiceId = ? AND chequeGroupId = ? ORDER BY rowid LIMIT 1`, [
-    before.invoiceId,
-    before.chequeGroupId,
-  ]);
+  const rows = await tx.select<Record<string, unknown>>(
+    `${SELECT_CHEQUE} WHERE invoiceId = ? AND chequeGroupId = ? ORDER BY rowid LIMIT 1`,
+    [before.invoiceId, before.chequeGroupId],
+  );
   return rows[0] ? readCheque(rows[0]) : null;
 }
 
@@ -148,7 +154,7 @@ export async function toggleChequeCollectedWith(
       // Un-collected, the source no longer counts as settled by the transfer (a manual cheque
       // has no source: its flag records that it was pending when transferred).
       if (!collected && isTransferred(row) && row.transferSettledSource === 1 && row.sourceType !== "manual") {
-        await tx.execute("UPDATE cheques SET transferSettledSource = 0 WHERE id = ?", [id]);
+        await tx.write("UPDATE cheques SET transferSettledSource = 0 WHERE id = ?", [id]);
       }
       const standing = await standingRow(tx, row);
       if (!standing) return { error: "not_found" as const };
@@ -171,4 +177,3 @@ export async function toggleChequeCollected(
 ): Promise<Cheque | { error: "not_found" | "settle_failed" }> {
   return toggleChequeCollectedWith(await getDb(), id, collected === true, date);
 }
-

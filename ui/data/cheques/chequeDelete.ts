@@ -5,10 +5,10 @@ import type { Db } from "../db/connection";
 import { getDb } from "../db/sharedConnection";
 import { deleteExpensePaymentWith } from "../expenses/store";
 import { deletePaymentFromInvoiceWith } from "../invoices/invoicePayments";
-import { withSavepoint } from "../invoices/savepoint";
+import { withSavepoint } from "../db/savepoint";
 import { removeInstallmentChequeWith, removeInstallmentGroupChequeWith } from "../instalments/installmentCheques";
 import { deletePaymentFromPurchaseWith } from "../purchases/purchasePayments";
-import { atomically } from "./atomic";
+import { atomically } from "../db/atomic";
 import { isTransferred } from "./chequeRecord";
 import { getChequeByIdWith } from "./chequeQueries";
 import { CHEQUE_TRANSFERRED } from "./transferGuard";
@@ -69,7 +69,7 @@ export async function deleteChequeWith(db: Db, id: string): Promise<DeleteCheque
         return { success: false, error: "source_delete_failed" } as const;
       }
     }
-    await tx.execute("DELETE FROM cheques WHERE id = ?", [id]);
+    await tx.write("DELETE FROM cheques WHERE id = ?", [id]);
     return { success: true } as const;
   });
 }

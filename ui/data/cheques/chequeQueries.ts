@@ -2,10 +2,10 @@
 import type { Db } from "../db/connection";
 import { pageWindow } from "../db/paging";
 import { getDb } from "../db/sharedConnection";
-import { LIKE_ESCAPE, likeContains } from "../db/sqlText";
-import { round2 } from "../invoices/arithmetic";
+import { likeFolded, sqlContainsFolded } from "../db/sqlText";
+import { round2 } from "../format/amounts";
 import { chequeDateKey } from "./chequeDates";
-import { placeholders } from "../catalogue/chunks";
+import { placeholders } from "../db/chunks";
 import { readCheque, SELECT_CHEQUE, text } from "./chequeRecord";
 import type { Cheque, ChequeDirection, ChequeQueryOptions, ChequeStatus, ChequesSummary, ChequeTally, PagedResult } from "./types";
 
@@ -43,8 +43,8 @@ function conditions(options: ChequeQueryOptions): { sql: string; values: unknown
   }
   const search = text(options.search).trim();
   if (search !== "") {
-    const pattern = likeContains(search);
-    tests.push(`(${SEARCHED_COLUMNS.map((c) => `${c} LIKE ? ${LIKE_ESCAPE}`).join(" OR ")})`);
+    const pattern = likeFolded(search);
+    tests.push(`(${SEARCHED_COLUMNS.map(sqlContainsFolded).join(" OR ")})`);
     values.push(...SEARCHED_COLUMNS.map(() => pattern));
   }
   return { sql: tests.length ? `WHERE ${tests.join(" AND ")}` : "", values };
@@ -68,7 +68,12 @@ export function chequePageStatements(page: number, pageSize: number, options: Ch
   };
 }
 
-export async function getChequesWith(db: Db, page = 1, pageSize = CHEQUE_PAGE_SIZE, options: ChequeQueryOptions = {}): Promise<PagedResult<Cheque>> {
+export async function getChequesWith(
+  db: Db,
+  page = 1,
+  pageSize = CHEQUE_PAGE_SIZE,
+  options: ChequeQueryOptions = {},
+): Promise<PagedResult<Cheque>> {
   const statements = chequePageStatements(page, pageSize, options);
   const [count] = await db.select<{ n: number }>(statements.count.sql, statements.count.values);
   const totalCount = Number(count?.n ?? 0) || 0;

@@ -1,52 +1,11 @@
 // Between a row of `cheques` and a `Cheque`: the fixed column list and the read form.
+import { columnsOf, type ColumnName } from "../db/tables";
 import type { Cheque } from "./types";
 
 /** Every column of `cheques`; SQL names columns only from this list. */
-export const CHEQUE_COLUMNS = Object.freeze([
-  "id",
-  "direction",
-  "status",
-  "number",
-  "payerName",
-  "payeeName",
-  "bankName",
-  "dueDate",
-  "image",
-  "date",
-  "amount",
-  "currency",
-  "description",
-  "partyType",
-  "partyId",
-  "partyName",
-  "sourceType",
-  "sourceKey",
-  "invoiceId",
-  "purchaseId",
-  "expenseId",
-  "paymentId",
-  "installmentId",
-  "chequeGroupId",
-  "transferredAt",
-  "originalDirection",
-  "originalPartyType",
-  "originalPartyId",
-  "originalPartyName",
-  "originalSourceType",
-  "originalSourceKey",
-  "originalPaymentId",
-  "originalInstallmentId",
-  "originalInvoiceId",
-  "originalPurchaseId",
-  "transferSettledSource",
-  "appliedPurchaseId",
-  "appliedPaymentId",
-  "appliedCreditId",
-  "createdAt",
-  "updatedAt",
-] as const);
+export const CHEQUE_COLUMNS = columnsOf("cheques");
 
-export type ChequeColumn = (typeof CHEQUE_COLUMNS)[number];
+export type ChequeColumn = ColumnName<"cheques">;
 
 export const SELECT_CHEQUE = `SELECT ${CHEQUE_COLUMNS.join(", ")} FROM cheques`;
 

@@ -1,5 +1,5 @@
 import { describe, expect, it, vi } from "vitest";
-import { useHost } from "../db/hostFixture";
+import { useHost } from "../testing/hostFixture";
 import { getDb } from "../db/sharedConnection";
 import { addPurchase } from "../purchases/addPurchase";
 import { addPaymentToPurchase } from "../purchases/purchasePayments";
@@ -7,7 +7,18 @@ import { getChequesSummary, getCheques } from "./chequeQueries";
 import { deleteCheque } from "./chequeDelete";
 import { toggleChequeCollected } from "./chequeCollect";
 import { addCheque, updateCheque } from "./manualCheques";
-import { chequePayment, chequeRowsOf, customerLedgerOf, installmentSale, line, newCustomer, newSupplier, purchaseDocument, saleDocument, saleWith } from "./testFixtures";
+import {
+  chequePayment,
+  chequeRowsOf,
+  customerLedgerOf,
+  installmentSale,
+  line,
+  newCustomer,
+  newSupplier,
+  purchaseDocument,
+  saleDocument,
+  saleWith,
+} from "../testing/chequeFixtures";
 import { setInstallmentGroupCheque, toggleInstallmentChequeCollected } from "../instalments/installmentCheques";
 import { getAllCheques } from "./receivableCheques";
 import type { Cheque, InvoiceChequeView } from "./types";
@@ -20,12 +31,24 @@ describe("manual cheques", () => {
   it("refuses a direction other than incoming or outgoing, and stores the rest with defaults", async () => {
     expect(await addCheque({ direction: "sideways" })).toEqual({ error: "invalid_direction" });
     const stored = await manual({ status: "lost", amount: "12abc", number: "5", currency: null });
-    expect(stored).toMatchObject({ direction: "incoming", status: "pending", amount: 12, number: "5", sourceType: "manual", sourceKey: null, currency: null });
+    expect(stored).toMatchObject({
+      direction: "incoming",
+      status: "pending",
+      amount: 12,
+      number: "5",
+      sourceType: "manual",
+      sourceKey: null,
+      currency: null,
+    });
   });
 
   it("lets a manual cheque change its fields but a derived cheque only its status", async () => {
     const stored = await manual({ number: "1" });
-    expect(await updateCheque(stored.id, { number: "2", amount: 300, direction: "nowhere" })).toMatchObject({ number: "2", amount: 300, direction: "incoming" });
+    expect(await updateCheque(stored.id, { number: "2", amount: 300, direction: "nowhere" })).toMatchObject({
+      number: "2",
+      amount: 300,
+      direction: "incoming",
+    });
     const sale = await saleWith(null, 500, [chequePayment(500, false, "3")]);
     const [derived] = await chequeRowsOf({ invoiceId: sale.id });
     expect(await updateCheque(derived!.id, { number: "4", status: "bounced" })).toMatchObject({ number: "3", status: "bounced" });
@@ -131,7 +154,10 @@ describe("the receivable cheques read from the sales", () => {
     const sale = await saleWith(customer, 900, [chequePayment(300, true, "V1"), chequePayment(600, false, "V2")]);
     const instalments = await installmentSale(customer, 3, 100);
     const ids = (await saleDocument(instalments.id)).installmentData.installments.map((i) => i.id);
-    await setInstallmentGroupCheque(instalments.id, ids, { cheque: { number: "V3", dueDate: "۱۴۰۳/۰۱/۰۱", bankName: "ملی" }, chequeAmount: 300 });
+    await setInstallmentGroupCheque(instalments.id, ids, {
+      cheque: { number: "V3", dueDate: "۱۴۰۳/۰۱/۰۱", bankName: "ملی" },
+      chequeAmount: 300,
+    });
     const mine = (views: InvoiceChequeView[]) => views.filter((v) => v.customerId === customer.id);
 
     let all = mine((await getAllCheques(1, 1000)).data);

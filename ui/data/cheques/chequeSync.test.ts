@@ -1,12 +1,21 @@
 import { describe, expect, it, vi } from "vitest";
-import { countingDb, useHost } from "../db/hostFixture";
+import { countingDb, useHost } from "../testing/hostFixture";
 import { getDb } from "../db/sharedConnection";
 import { deletePaymentFromInvoice, updatePaymentToInvoice } from "../invoices/invoicePayments";
 import { setInstallmentGroupCheque, toggleInstallmentChequeCollected } from "../instalments/installmentCheques";
 import { backfillCheques } from "./backfill";
 import { syncInvoiceCheques } from "./chequeSync";
 import { updateCheque } from "./manualCheques";
-import { chequePayment, chequeRowsOf, installmentSale, line, newCustomer, newSupplier, saleWith, saleDocument } from "./testFixtures";
+import {
+  chequePayment,
+  chequeRowsOf,
+  installmentSale,
+  line,
+  newCustomer,
+  newSupplier,
+  saleWith,
+  saleDocument,
+} from "../testing/chequeFixtures";
 import { addPurchase } from "../purchases/addPurchase";
 import { addPaymentToPurchase } from "../purchases/purchasePayments";
 
@@ -33,11 +42,20 @@ describe("the rows a sale calls for", () => {
     const db = await getDb();
     const doc = await saleDocument(sale.id);
     // A document written by an earlier release: payments without ids.
-    const payments = [{ date: "", amount: 100, description: "" }, { date: "", amount: 100, description: "" }, { ...chequePayment(300, false), id: undefined }];
-    await db.execute("UPDATE invoices SET data = ? WHERE id = ?", [JSON.stringify({ ...doc, isPaidColumn: undefined, paymentData: payments }), sale.id]);
+    const payments = [
+      { date: "", amount: 100, description: "" },
+      { date: "", amount: 100, description: "" },
+      { ...chequePayment(300, false), id: undefined },
+    ];
+    await db.execute("UPDATE invoices SET data = ? WHERE id = ?", [
+      JSON.stringify({ ...doc, isPaidColumn: undefined, paymentData: payments }),
+      sale.id,
+    ]);
     await syncInvoiceCheques(sale.id);
     const rows = await chequeRowsOf({ invoiceId: sale.id });
-    expect(rows.map((r) => [r.sourceKey, r.paymentId, r.partyType, r.partyName])).toEqual([[`invoice:${sale.id}:payment:idx:2`, null, null, "نامشخص"]]);
+    expect(rows.map((r) => [r.sourceKey, r.paymentId, r.partyType, r.partyName])).toEqual([
+      [`invoice:${sale.id}:payment:idx:2`, null, null, "نامشخص"],
+    ]);
   });
 
   it("keeps a bounced row bounced when its payment changes and the sale is synced again", async () => {
@@ -53,7 +71,10 @@ describe("the rows a sale calls for", () => {
     const customer = await newCustomer();
     const sale = await installmentSale(customer, 3, 1000);
     const ids = (await saleDocument(sale.id)).installmentData.installments.map((i) => i.id);
-    const grouped = await setInstallmentGroupCheque(sale.id, ids, { cheque: { number: "55", bankName: "ملی", dueDate: "۱۴۰۳/۰۹/۰۱" }, chequeAmount: 3000 });
+    const grouped = await setInstallmentGroupCheque(sale.id, ids, {
+      cheque: { number: "55", bankName: "ملی", dueDate: "۱۴۰۳/۰۹/۰۱" },
+      chequeAmount: 3000,
+    });
     const groupId = grouped!.installmentData!.installments![0]!.chequeGroupId!;
     let rows = await chequeRowsOf({ invoiceId: sale.id });
     expect(rows.map((r) => [r.sourceKey, r.sourceType, r.status, r.amount, r.description, r.installmentId])).toEqual([
@@ -139,7 +160,17 @@ describe("the start-up backfill", () => {
     const db = await getDb();
     const snapshot = async () => {
       const rows = [...(await chequeRowsOf({ invoiceId: sale.id })), ...(await chequeRowsOf({ invoiceId: instalments.id }))];
-      return rows.map((r) => [r.sourceKey, r.status, r.number, r.amount, r.dueDate, r.description, r.partyName, r.chequeGroupId, r.sourceType]);
+      return rows.map((r) => [
+        r.sourceKey,
+        r.status,
+        r.number,
+        r.amount,
+        r.dueDate,
+        r.description,
+        r.partyName,
+        r.chequeGroupId,
+        r.sourceType,
+      ]);
     };
     const before = await snapshot();
     for (const row of [...(await chequeRowsOf({ invoiceId: sale.id })), ...(await chequeRowsOf({ invoiceId: instalments.id }))]) {
@@ -179,6 +210,8 @@ describe("the start-up backfill", () => {
     } finally {
       log.mockRestore();
     }
-    expect((await chequeRowsOf({ purchaseId: purchase.id })).map((r) => [r.amount, r.partyId, r.direction])).toEqual([[60, supplier.id, "outgoing"]]);
+    expect((await chequeRowsOf({ purchaseId: purchase.id })).map((r) => [r.amount, r.partyId, r.direction])).toEqual([
+      [60, supplier.id, "outgoing"],
+    ]);
   });
 });

@@ -5,7 +5,7 @@
 // transfer): deleting its source is refused elsewhere until the transfer is reverted.
 import type { Db } from "../db/connection";
 import { getDb } from "../db/sharedConnection";
-import { atomically } from "./atomic";
+import { atomically } from "../db/atomic";
 import {
   PURCHASE_SOURCE_SELECT,
   purchaseChequeRows,
@@ -15,7 +15,10 @@ import {
   saleSource,
   type PurchaseSourceRow,
   type SaleSourceRow,
+  WRITTEN_PURCHASE_SOURCE_SELECT,
+  WRITTEN_SALE_SOURCE_SELECT,
 } from "./documentRows";
+import type { WrittenDocument } from "../db/documentHooks";
 import { applyChequePlan, planChequeRows, planSize, type ChequePlan, type ReconcileOptions } from "./reconcile";
 import type { Cheque } from "./types";
 import { wantedPurchaseCheques, wantedSaleCheques } from "./wantedCheques";
@@ -42,11 +45,14 @@ async function applyPlanned(db: Db, planned: { plan: ChequePlan; options: Reconc
   return size;
 }
 
-export async function syncInvoiceChequesWith(db: Db, invoiceId: string | null | undefined): Promise<number> {
+/** `written`: the sale as the caller has just written it, read from those values. */
+export async function syncInvoiceChequesWith(db: Db, invoiceId: string | null | undefined, written?: WrittenDocument): Promise<number> {
   if (!invoiceId) return 0;
   try {
     return await atomically(db, async (tx) => {
-      const [sale] = await tx.select<SaleSourceRow>(`${SALE_SOURCE_SELECT} WHERE i.id = ?`, [invoiceId]);
+      const [sale] = written
+        ? await tx.select<SaleSourceRow>(WRITTEN_SALE_SOURCE_SELECT, [invoiceId, written.currency, written.partyId, written.data])
+        : await tx.select<SaleSourceRow>(`${SALE_SOURCE_SELECT} WHERE i.id = ?`, [invoiceId]);
       const existing = await saleChequeRows(tx, invoiceId);
       return applyPlanned(tx, planSale(invoiceId, sale, existing, syncStamp()));
     });
@@ -62,11 +68,14 @@ export async function syncInvoiceCheques(invoiceId: string | null | undefined, h
   await syncInvoiceChequesWith(handle ?? (await getDb()), invoiceId);
 }
 
-export async function syncPurchaseChequesWith(db: Db, purchaseId: string | null | undefined): Promise<number> {
+/** `written`: the purchase as the caller has just written it, read from those values. */
+export async function syncPurchaseChequesWith(db: Db, purchaseId: string | null | undefined, written?: WrittenDocument): Promise<number> {
   if (!purchaseId) return 0;
   try {
     return await atomically(db, async (tx) => {
-      const [purchase] = await tx.select<PurchaseSourceRow>(`${PURCHASE_SOURCE_SELECT} WHERE p.id = ?`, [purchaseId]);
+      const [purchase] = written
+        ? await tx.select<PurchaseSourceRow>(WRITTEN_PURCHASE_SOURCE_SELECT, [purchaseId, written.currency, written.partyId, written.data])
+        : await tx.select<PurchaseSourceRow>(`${PURCHASE_SOURCE_SELECT} WHERE p.id = ?`, [purchaseId]);
       const existing = await purchaseChequeRows(tx, purchaseId);
       return applyPlanned(tx, planPurchase(purchaseId, purchase, existing, syncStamp()));
     });

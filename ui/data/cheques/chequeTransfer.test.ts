@@ -1,9 +1,10 @@
 import { describe, expect, it, vi } from "vitest";
-import { useHost } from "../db/hostFixture";
+import { useHost } from "../testing/hostFixture";
 import { getDb } from "../db/sharedConnection";
 import { getSupplierBalances } from "../ledger/partyBalances";
 import { getTodayDate } from "../format/todayDate";
-import { invoiceChequeHooks, setInvoiceChequeHooks } from "../invoices/chequeHooks";
+import { documentHooks } from "../db/configuration";
+import { replaceDocumentHooks } from "../testing/documentHooks";
 import { deletePaymentFromInvoice, updatePaymentToInvoice } from "../invoices/invoicePayments";
 import { deleteInvoice, deleteInvoicesBatch } from "../invoices/editing";
 import { deleteCustomer, getCustomerById } from "../customers";
@@ -26,7 +27,7 @@ import {
   saleDocument,
   saleWith,
   supplierLedgerOf,
-} from "./testFixtures";
+} from "../testing/chequeFixtures";
 import { setInstallmentGroupCheque } from "../instalments/installmentCheques";
 import type { Cheque } from "./types";
 
@@ -40,14 +41,26 @@ async function saleCheque(amount = 1000, currency = "IRT") {
 }
 
 async function purchaseOf(supplier: { id: string; name: string }, total: number, currency = "IRT") {
-  return addPurchase({ purchaseNumber: `P${Math.floor(Math.random() * 1e6)}`, supplier, currency, items: [line(1, total)], calculations: { total } });
+  return addPurchase({
+    purchaseNumber: `P${Math.floor(Math.random() * 1e6)}`,
+    supplier,
+    currency,
+    items: [line(1, total)],
+    calculations: { total },
+  });
 }
 
 describe("transferring a cheque and reverting it", () => {
   it("to a person: outgoing and collected, the sale payment collected, no ledger row; revert makes both pending again", async () => {
     const { customer, sale, row, paymentId } = await saleCheque();
     const moved = (await transferCheque(row.id, { targetPartyType: "person", targetPartyName: "  علی  " })) as Cheque;
-    expect(moved).toMatchObject({ direction: "outgoing", status: "collected", partyType: null, partyName: "علی", transferSettledSource: 1 });
+    expect(moved).toMatchObject({
+      direction: "outgoing",
+      status: "collected",
+      partyType: null,
+      partyName: "علی",
+      transferSettledSource: 1,
+    });
     expect(moved).toMatchObject({ originalPartyType: "customer", originalPartyId: customer.id, originalDirection: "incoming" });
     expect((await saleDocument(sale.id)).paymentData[0]!.isSubmitted).toBe(true);
     expect((await customerLedgerOf(sale.id)).map((r) => r.type)).toEqual(["invoice", "payment"]);
@@ -57,7 +70,13 @@ describe("transferring a cheque and reverting it", () => {
     expect((await chequeRowsOf({ invoiceId: sale.id }))[0]).toMatchObject({ id: row.id, partyName: "علی", direction: "outgoing" });
 
     const back = (await revertChequeTransfer(row.id)) as Cheque;
-    expect(back).toMatchObject({ direction: "incoming", status: "pending", partyType: "customer", partyId: customer.id, transferredAt: null });
+    expect(back).toMatchObject({
+      direction: "incoming",
+      status: "pending",
+      partyType: "customer",
+      partyId: customer.id,
+      transferredAt: null,
+    });
     expect((await saleDocument(sale.id)).paymentData[0]!.isSubmitted).toBe(false);
     expect((await customerLedgerOf(sale.id)).map((r) => r.type)).toEqual(["invoice"]);
     expect(await revertChequeTransfer(row.id)).toEqual({ error: "not_transferred" });
@@ -67,8 +86,18 @@ describe("transferring a cheque and reverting it", () => {
     const { sale, row } = await saleCheque(700);
     const supplier = await newSupplier();
     await updateCheque(row.id, { status: "bounced" });
-    const moved = (await transferCheque(row.id, { targetPartyType: "supplier", targetPartyId: supplier.id, targetPartyName: supplier.name })) as Cheque;
-    expect(moved).toMatchObject({ status: "bounced", direction: "outgoing", partyType: "supplier", partyId: supplier.id, transferSettledSource: 0 });
+    const moved = (await transferCheque(row.id, {
+      targetPartyType: "supplier",
+      targetPartyId: supplier.id,
+      targetPartyName: supplier.name,
+    })) as Cheque;
+    expect(moved).toMatchObject({
+      status: "bounced",
+      direction: "outgoing",
+      partyType: "supplier",
+      partyId: supplier.id,
+      transferSettledSource: 0,
+    });
     expect(await supplierLedgerOf(supplier.id)).toEqual([]);
     expect((await saleDocument(sale.id)).paymentData[0]!.isSubmitted).toBe(false);
 
@@ -76,7 +105,15 @@ describe("transferring a cheque and reverting it", () => {
     await toggleChequeCollected(row.id, true);
     const credit = await supplierLedgerOf(supplier.id);
     expect(credit).toEqual([
-      { type: "credit", amount: -700, paymentId: null, reference_id: null, currency: "IRT", description: "پرداختی بابت چک شماره T1", date: getTodayDate("fa") },
+      {
+        type: "credit",
+        amount: -700,
+        paymentId: null,
+        reference_id: null,
+        currency: "IRT",
+        description: "پرداختی بابت چک شماره T1",
+        date: getTodayDate("fa"),
+      },
     ]);
     expect((await getSupplierBalances(supplier.id)).IRT).toBe(-700);
     expect((await saleDocument(sale.id)).paymentData[0]!.isSubmitted).toBe(true);
@@ -110,7 +147,9 @@ describe("transferring a cheque and reverting it", () => {
       paymentData: paid ? [{ date: "", amount: 500, description: "" }] : [],
     });
     const targetPartyId = otherSupplier ? (await newSupplier()).id : supplier.id;
-    expect(await transferCheque(row.id, { targetPartyType: "purchase", targetPartyId, targetPartyName: "x", applyPurchaseId: purchase.id })).toEqual({
+    expect(
+      await transferCheque(row.id, { targetPartyType: "purchase", targetPartyId, targetPartyName: "x", applyPurchaseId: purchase.id }),
+    ).toEqual({
       error: refusal,
     });
     expect((await chequeRowsOf({ invoiceId: row.invoiceId! }))[0]).toMatchObject({ status: "pending", transferredAt: null });
@@ -123,8 +162,12 @@ describe("transferring a cheque and reverting it", () => {
     expect(await transferCheque(collected.id, { targetPartyType: "person", targetPartyName: "x" })).toEqual({ error: "invalid_status" });
     const pending = (await addCheque({ direction: "incoming", amount: 10 })) as Cheque;
     expect(await transferCheque(pending.id, { targetPartyType: "person", targetPartyName: "  " })).toEqual({ error: "invalid_target" });
-    expect(await transferCheque(pending.id, { targetPartyType: "supplier", targetPartyId: "nobody", targetPartyName: "x" })).toEqual({ error: "invalid_target" });
-    expect(await transferCheque(pending.id, { targetPartyType: "purchase", applyPurchaseId: "nothing" })).toEqual({ error: "purchase_not_found" });
+    expect(await transferCheque(pending.id, { targetPartyType: "supplier", targetPartyId: "nobody", targetPartyName: "x" })).toEqual({
+      error: "invalid_target",
+    });
+    expect(await transferCheque(pending.id, { targetPartyType: "purchase", applyPurchaseId: "nothing" })).toEqual({
+      error: "purchase_not_found",
+    });
     expect(await transferCheque("nope", { targetPartyType: "person", targetPartyName: "x" })).toBeNull();
     await transferCheque(pending.id, { targetPartyType: "person", targetPartyName: "x" });
     expect(await transferCheque(pending.id, { targetPartyType: "person", targetPartyName: "y" })).toEqual({ error: "already_transferred" });
@@ -168,7 +211,11 @@ describe("transferring a cheque and reverting it", () => {
       error.mockRestore();
       await db.execute("UPDATE invoices SET data = ? WHERE id = ?", [stored!.data, sale.id]);
     }
-    expect((await chequeRowsOf({ invoiceId: sale.id }))[0]).toMatchObject({ status: "pending", direction: "incoming", transferredAt: null });
+    expect((await chequeRowsOf({ invoiceId: sale.id }))[0]).toMatchObject({
+      status: "pending",
+      direction: "incoming",
+      transferredAt: null,
+    });
   });
 });
 
@@ -177,11 +224,28 @@ describe("a cheque passed on to a purchase", () => {
     const { sale, row, paymentId } = await saleCheque(400);
     const supplier = await newSupplier();
     const purchase = await purchaseOf(supplier, 1000);
-    const moved = (await transferCheque(row.id, { targetPartyType: "purchase", targetPartyId: supplier.id, targetPartyName: "", applyPurchaseId: purchase.id })) as Cheque;
-    expect(moved).toMatchObject({ status: "collected", partyType: "supplier", partyId: supplier.id, partyName: supplier.name, appliedPurchaseId: purchase.id });
+    const moved = (await transferCheque(row.id, {
+      targetPartyType: "purchase",
+      targetPartyId: supplier.id,
+      targetPartyName: "",
+      applyPurchaseId: purchase.id,
+    })) as Cheque;
+    expect(moved).toMatchObject({
+      status: "collected",
+      partyType: "supplier",
+      partyId: supplier.id,
+      partyName: supplier.name,
+      appliedPurchaseId: purchase.id,
+    });
     const doc = await purchaseDocument(purchase.id);
     const applied = doc.paymentData.find((p) => p.id === moved.appliedPaymentId)!;
-    expect(applied).toMatchObject({ method: "cheque", amount: 400, isCheque: true, isSubmitted: true, description: `انتقال چک شماره T1 بابت فاکتور خرید شماره ${purchase.purchaseNumber}` });
+    expect(applied).toMatchObject({
+      method: "cheque",
+      amount: 400,
+      isCheque: true,
+      isSubmitted: true,
+      description: `انتقال چک شماره T1 بابت فاکتور خرید شماره ${purchase.purchaseNumber}`,
+    });
     expect(applied.date).toBe(getTodayDate("fa"));
     expect(doc.calculations.debt).toBe(600);
     expect((await supplierLedgerOf(supplier.id)).map((r) => [r.type, r.amount, r.paymentId])).toEqual([
@@ -206,12 +270,16 @@ describe("a cheque passed on to a purchase", () => {
     await updateCheque(row.id, { status: "bounced" });
     const supplier = await newSupplier();
     const purchase = await purchaseOf(supplier, 1000);
-    const moved = (await transferCheque(row.id, { targetPartyType: "purchase", targetPartyName: "", applyPurchaseId: purchase.id })) as Cheque;
+    const moved = (await transferCheque(row.id, {
+      targetPartyType: "purchase",
+      targetPartyName: "",
+      applyPurchaseId: purchase.id,
+    })) as Cheque;
     expect((await purchaseDocument(purchase.id)).paymentData[0]!.isSubmitted).toBe(false);
 
-    const hooks = invoiceChequeHooks();
+    const hooks = documentHooks();
     const calls: boolean[] = [];
-    setInvoiceChequeHooks({
+    const restoreHooks = replaceDocumentHooks({
       updateLinkedPurchasePayment: (db, p, pay, changes, options) => {
         calls.push(changes.isSubmitted);
         return hooks.updateLinkedPurchasePayment(db, p, pay, changes, options);
@@ -229,7 +297,7 @@ describe("a cheque passed on to a purchase", () => {
       expect((await customerLedgerOf(sale.id)).map((r) => r.type)).toEqual(["invoice"]);
       expect((await chequeRowsOf({ invoiceId: sale.id }))[0]!.status).toBe("pending");
     } finally {
-      setInvoiceChequeHooks(hooks);
+      restoreHooks();
     }
   });
 
@@ -242,9 +310,13 @@ describe("a cheque passed on to a purchase", () => {
     const doc = await saleDocument(sale.id);
     expect(doc.installmentData.installments.map((i) => i.isSubmitted)).toEqual([true, true, true]);
     expect(doc.paymentData.filter((p) => p.isCheque).length).toBe(3);
-    expect((await chequeRowsOf({ invoiceId: sale.id })).map((r) => [r.id, r.status, r.direction])).toEqual([[group!.id, "collected", "outgoing"]]);
+    expect((await chequeRowsOf({ invoiceId: sale.id })).map((r) => [r.id, r.status, r.direction])).toEqual([
+      [group!.id, "collected", "outgoing"],
+    ]);
     await revertChequeTransfer(group!.id);
-    expect((await chequeRowsOf({ invoiceId: sale.id })).map((r) => [r.id, r.status, r.direction])).toEqual([[group!.id, "pending", "incoming"]]);
+    expect((await chequeRowsOf({ invoiceId: sale.id })).map((r) => [r.id, r.status, r.direction])).toEqual([
+      [group!.id, "pending", "incoming"],
+    ]);
     expect((await saleDocument(sale.id)).paymentData).toEqual([]);
   });
 });

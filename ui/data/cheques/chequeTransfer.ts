@@ -3,13 +3,13 @@
 // and is answered as a failure.
 import type { Db } from "../db/connection";
 import { getDb } from "../db/sharedConnection";
-import { readAmount, round2 } from "../invoices/arithmetic";
+import { readAmount, round2 } from "../format/amounts";
 import { updatePaymentToInvoiceWith } from "../invoices/invoicePayments";
 import { toggleInstallmentChequeCollectedWith } from "../instalments/installmentCheques";
 import { appendPurchasePaymentWith, deletePaymentFromPurchaseWith } from "../purchases/purchasePayments";
 import { getPurchaseByIdWith } from "../purchases/purchaseReads";
 import type { PaymentRecord } from "../invoices/paymentRecords";
-import { atomically } from "./atomic";
+import { atomically } from "../db/atomic";
 import { businessToday } from "./businessToday";
 import { settleOriginalSourceWith, insertCreditRow } from "./chequeCollect";
 import { isTransferred, text } from "./chequeRecord";
@@ -30,7 +30,8 @@ async function checkTarget(tx: Db, cheque: Cheque, target: TransferTarget): Prom
   if (type !== "supplier" && type !== "person" && type !== "purchase") return { error: "invalid_target" };
   const name = text(target.targetPartyName).trim();
   const partyId = text(target.targetPartyId);
-  if (type === "person") return name ? { party: { partyType: null, partyId: null, partyName: name }, purchase: null } : { error: "invalid_target" };
+  if (type === "person")
+    return name ? { party: { partyType: null, partyId: null, partyName: name }, purchase: null } : { error: "invalid_target" };
   if (type === "supplier") {
     if (!partyId || !name) return { error: "invalid_target" };
     const [supplier] = await tx.select<{ id: string }>("SELECT id FROM suppliers WHERE id = ?", [partyId]);
@@ -76,7 +77,7 @@ export async function transferChequeWith(db: Db, id: string, target: TransferTar
       const wasPending = cheque.status === "pending";
       const now = new Date().toISOString();
       const appliedPaymentId = checked.purchase ? crypto.randomUUID() : null;
-      await tx.execute(
+      await tx.write(
         "UPDATE cheques SET status = ?, direction = 'outgoing', partyType = ?, partyId = ?, partyName = ?, " +
           "originalDirection = ?, originalPartyType = ?, originalPartyId = ?, originalPartyName = ?, originalSourceType = ?, " +
           "originalSourceKey = ?, originalPaymentId = ?, originalInstallmentId = ?, originalInvoiceId = ?, originalPurchaseId = ?, " +
@@ -125,10 +126,11 @@ export async function transferChequeWith(db: Db, id: string, target: TransferTar
           },
         };
         // The payment stands for this row there, so the purchase's sync adds no second row.
-        if (!(await appendPurchasePaymentWith(tx, checked.purchase.id, payment))) throw new Error("the purchase disappeared during the transfer");
+        if (!(await appendPurchasePaymentWith(tx, checked.purchase.id, payment)))
+          throw new Error("the purchase disappeared during the transfer");
       } else if (checked.party.partyType === "supplier" && wasPending) {
         const creditId = await insertCreditRow(tx, cheque, checked.party.partyId!, await businessToday());
-        await tx.execute("UPDATE cheques SET appliedCreditId = ? WHERE id = ?", [creditId, id]);
+        await tx.write("UPDATE cheques SET appliedCreditId = ? WHERE id = ?", [creditId, id]);
       }
       return getChequeByIdWith(tx, id);
     });
@@ -151,7 +153,10 @@ function manualStatusAfterRevert(cheque: Cheque): string {
   return cheque.transferSettledSource === 1 ? "pending" : "bounced";
 }
 
-export async function revertChequeTransferWith(db: Db, id: string): Promise<Cheque | { error: "not_transferred" | "revert_failed" } | null> {
+export async function revertChequeTransferWith(
+  db: Db,
+  id: string,
+): Promise<Cheque | { error: "not_transferred" | "revert_failed" } | null> {
   try {
     return await atomically(db, async (tx) => {
       const cheque = await getChequeByIdWith(tx, id);
@@ -160,13 +165,13 @@ export async function revertChequeTransferWith(db: Db, id: string): Promise<Cheq
       if (cheque.appliedPurchaseId && cheque.appliedPaymentId) {
         await deletePaymentFromPurchaseWith(tx, cheque.appliedPurchaseId, cheque.appliedPaymentId, { revertingTransfer: true });
       }
-      if (cheque.appliedCreditId) await tx.execute("DELETE FROM supplier_ledger WHERE id = ?", [cheque.appliedCreditId]);
-      await tx.execute("UPDATE cheques SET appliedPurchaseId = NULL, appliedPaymentId = NULL WHERE id = ?", [id]);
+      if (cheque.appliedCreditId) await tx.write("DELETE FROM supplier_ledger WHERE id = ?", [cheque.appliedCreditId]);
+      await tx.write("UPDATE cheques SET appliedPurchaseId = NULL, appliedPaymentId = NULL WHERE id = ?", [id]);
       // What the transfer settled, or what was collected after it, is un-settled at the source.
       if (cheque.transferSettledSource === 1 || cheque.status === "collected") await settleOriginalSourceWith(tx, cheque, false);
       const current = (await getChequeByIdWith(tx, id)) ?? cheque;
       const manual = current.sourceType === "manual" && !current.originalSourceKey;
-      await tx.execute(
+      await tx.write(
         "UPDATE cheques SET direction = ?, partyType = ?, partyId = ?, partyName = ?, sourceType = ?, sourceKey = ?, status = ?, " +
           "transferredAt = NULL, transferSettledSource = 0, appliedCreditId = NULL, updatedAt = ? WHERE id = ?",
         [

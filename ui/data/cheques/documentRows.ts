@@ -32,6 +32,17 @@ export const PURCHASE_SOURCE_SELECT =
   `${CHEQUE_PAYMENTS("p")} AS payments ` +
   "FROM purchases p LEFT JOIN suppliers s ON s.id = p.supplierId";
 
+// The same readings over a document given as values ("?" for id, currency, party id and data,
+// in that order), for a document written in the caller's transaction and not yet sent.
+const givenDocument = (alias: string, partyColumn: string) => `(SELECT ? AS id, ? AS currency, ? AS ${partyColumn}, ? AS data) ${alias}`;
+
+export const WRITTEN_SALE_SOURCE_SELECT = SALE_SOURCE_SELECT.replace("FROM invoices i", `FROM ${givenDocument("i", "customerId")}`);
+
+export const WRITTEN_PURCHASE_SOURCE_SELECT = PURCHASE_SOURCE_SELECT.replace(
+  "FROM purchases p",
+  `FROM ${givenDocument("p", "supplierId")}`,
+);
+
 export interface SaleSourceRow {
   id: string;
   currency: string | null;

@@ -1,7 +1,6 @@
 // The cheque register: manual and derived cheques, the syncs that keep derived rows in step
 // with their documents, the register's queries and operations (collect, bounce, delete,
 // transfer and its revert), and the receivable cheques read from the sales.
-import "./documentHooks";
 
 export type {
   Cheque,
@@ -22,7 +21,14 @@ export type {
   TransferTargetType,
 } from "./types";
 export { CHEQUE_COLUMNS, readCheque } from "./chequeRecord";
-export { invoiceGroupKey, invoiceInstallmentKey, invoicePaymentKey, parseSourceKey, purchasePaymentKey, type ParsedSourceKey } from "./sourceKeys";
+export {
+  invoiceGroupKey,
+  invoiceInstallmentKey,
+  invoicePaymentKey,
+  parseSourceKey,
+  purchasePaymentKey,
+  type ParsedSourceKey,
+} from "./sourceKeys";
 export { syncInvoiceCheques, syncInvoiceChequesWith, syncPurchaseCheques, syncPurchaseChequesWith } from "./chequeSync";
 export { backfillCheques } from "./backfill";
 export {
@@ -41,5 +47,10 @@ export { deleteCheque, deleteChequeWith } from "./chequeDelete";
 export { settleOriginalSource, settleOriginalSourceWith, toggleChequeCollected, toggleChequeCollectedWith } from "./chequeCollect";
 export { revertChequeTransfer, revertChequeTransferWith, transferCheque, transferChequeWith } from "./chequeTransfer";
 export { getAllCheques, getAllChequesWith } from "./receivableCheques";
-export { CHEQUE_TRANSFERRED, purchasesHoldTransferredCheque, salePaymentHoldsTransferredCheque, salesHoldTransferredCheque } from "./transferGuard";
+export {
+  CHEQUE_TRANSFERRED,
+  purchasesHoldTransferredCheque,
+  salePaymentHoldsTransferredCheque,
+  salesHoldTransferredCheque,
+} from "./transferGuard";
 export { businessToday } from "./businessToday";

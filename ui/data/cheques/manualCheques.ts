@@ -1,16 +1,26 @@
 // Cheques typed in on the register, and the one change a derived cheque allows (its status).
 import type { Db } from "../db/connection";
 import { getDb } from "../db/sharedConnection";
-import { readAmount } from "../invoices/arithmetic";
-import { placeholders } from "../catalogue/chunks";
+import { readAmount } from "../format/amounts";
+import { placeholders } from "../db/chunks";
 import { setExpensePaymentSubmittedWith } from "../expenses/store";
-import { withSavepoint } from "../invoices/savepoint";
-import { atomically } from "./atomic";
+import { withSavepoint } from "../db/savepoint";
+import { atomically } from "../db/atomic";
 import { text, textOrNull } from "./chequeRecord";
 import { getChequeByIdWith, isChequeDirection, isChequeStatus } from "./chequeQueries";
 import type { Cheque, ChequeFields } from "./types";
 
-const MANUAL_TEXT_FIELDS = ["number", "payerName", "payeeName", "bankName", "dueDate", "image", "date", "description", "partyName"] as const;
+const MANUAL_TEXT_FIELDS = [
+  "number",
+  "payerName",
+  "payeeName",
+  "bankName",
+  "dueDate",
+  "image",
+  "date",
+  "description",
+  "partyName",
+] as const;
 
 export async function addChequeWith(db: Db, fields: ChequeFields): Promise<Cheque | { error: "invalid_direction" }> {
   if (!isChequeDirection(fields.direction)) return { error: "invalid_direction" };
@@ -32,7 +42,7 @@ export async function addChequeWith(db: Db, fields: ChequeFields): Promise<Chequ
   for (const field of MANUAL_TEXT_FIELDS) values[field] = text(fields[field]);
   const columns = Object.keys(values);
   return atomically(db, async (tx) => {
-    await tx.execute(`INSERT INTO cheques (${columns.join(", ")}) VALUES (${placeholders(columns.length)})`, Object.values(values));
+    await tx.write(`INSERT INTO cheques (${columns.join(", ")}) VALUES (${placeholders(columns.length)})`, Object.values(values));
     return (await getChequeByIdWith(tx, id))!;
   });
 }
@@ -65,7 +75,7 @@ export async function updateChequeWith(db: Db, id: string, fields: ChequeFields)
     const values = changedValues(cheque, fields ?? {});
     const columns = Object.keys(values);
     if (columns.length === 0) return cheque;
-    await tx.execute(`UPDATE cheques SET ${columns.map((c) => `${c} = ?`).join(", ")}, updatedAt = ? WHERE id = ?`, [
+    await tx.write(`UPDATE cheques SET ${columns.map((c) => `${c} = ?`).join(", ")}, updatedAt = ? WHERE id = ?`, [
       ...Object.values(values),
       new Date().toISOString(),
       id,

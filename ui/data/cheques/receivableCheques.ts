@@ -1,23 +1,16 @@
 // The receivable cheques as the sales documents hold them (the customer balances page): one
-// view row per cheque payment and per instalment cheque not yet collected, a cheque shared by
+// view row per cheque payment and per instalment cheque no payment stands for, a cheque shared by
 // instalments (or collected as one payment per instalment) merged back into one row.
 import type { Db } from "../db/connection";
 import { pageWindow } from "../db/paging";
 import { getDb } from "../db/sharedConnection";
 import { persianDateToNumber } from "../format/dateNumber";
-import { readAmount, round2 } from "../invoices/arithmetic";
+import { readAmount, round2 } from "../format/amounts";
 import { saleCustomerFields, type SaleCustomerRow } from "../invoices/saleCustomer";
 import { text } from "./chequeRecord";
-import { placeholders } from "../catalogue/chunks";
+import { placeholders } from "../db/chunks";
 import type { InvoiceChequeView, PagedResult, ReceivableChequeFilter } from "./types";
-import {
-  chequeTexts,
-  groupMembers,
-  installmentChequeAmount,
-  installmentChequeDescription,
-  isRecord,
-  recordsOf,
-} from "./wantedCheques";
+import { chequeTexts, groupMembers, installmentChequeAmount, installmentChequeDescription, isRecord } from "./wantedCheques";
 
 const PAGE_SIZE = 15;
 
@@ -45,11 +38,21 @@ function placedRecords(json: string | null): { position: number; record: Record<
 // One pass over the documents that hold a cheque (a plain text match), and for each of their
 // cheques only what the merge and the order need; the full rows are read for one page only.
 // (The pattern begins with a letter: a leading quote, common in JSON, makes the match slow.)
-const CANDIDATES = "i.data GLOB '*withCheque\":true*'";
+// A document written with blanks around the colon (an older version, an imported file) is
+// chosen by its parsed flag.
+const BLANKS = "' || char(32, 9, 10, 13) || '";
+const CANDIDATES =
+  `(i.data GLOB '*withCheque":true*' OR ((i.data GLOB '*withCheque"[${BLANKS}]*' OR i.data GLOB '*withCheque":[${BLANKS}]*') ` +
+  "AND CASE WHEN json_valid(i.data) THEN json_extract(i.data, '$.withCheque') = 1 ELSE 0 END))";
 const value = (path: string) => `json_extract(v, '${path}')`;
 const textValue = (path: string) => `COALESCE(${value(path)}, '')`;
 export function receivableOutlineSql(filter: ReceivableChequeFilter): string {
-  const payFilter = filter === "pending" ? " AND json_type(p.value, '$.isSubmitted') IS NOT 'true'" : filter === "collected" ? " AND json_type(p.value, '$.isSubmitted') = 'true'" : "";
+  const payFilter =
+    filter === "pending"
+      ? " AND json_type(p.value, '$.isSubmitted') IS NOT 'true'"
+      : filter === "collected"
+        ? " AND json_type(p.value, '$.isSubmitted') = 'true'"
+        : "";
   // One parse of each document gives the three parts: [withCheque, paymentData, installments].
   const sales =
     "sales AS MATERIALIZED (SELECT i.rowid AS rid, i.id, json_valid(i.data) AS ok, CASE WHEN json_valid(i.data) THEN " +
@@ -61,22 +64,35 @@ export function receivableOutlineSql(filter: ReceivableChequeFilter): string {
     `WHERE p.type = 'object' AND json_type(p.value, '$.isCheque') = 'true'${payFilter}`;
   const insts =
     "insts AS MATERIALIZED (SELECT s.rid, q.key AS pos, q.value AS v, NULLIF(json_extract(q.value, '$.chequeGroupId'), '') AS grp, " +
-    `json_type(q.value, '$.isSubmitted') = 'true' AS submitted FROM sales s, json_each(${list(2)}) q ` +
+    "json_extract(q.value, '$.id') AS iid, " +
+    `COALESCE(json_type(q.value, '$.isSubmitted') = 'true', 0) AS submitted FROM sales s, json_each(${list(2)}) q ` +
     "WHERE q.type = 'object' AND json_type(q.value, '$.isCheque') = 'true')";
+  // The instalments a cheque payment stands for (whatever the filter).
+  const chequePaid =
+    "chequepaid AS MATERIALIZED (SELECT s.rid, json_extract(p.value, '$.installmentId') AS iid " +
+    `FROM sales s, json_each(${list(1)}) p WHERE p.type = 'object' AND json_type(p.value, '$.isCheque') = 'true' ` +
+    "AND COALESCE(json_extract(p.value, '$.installmentId'), '') != '')";
+  // An instalment cheque is listed from the instalment while it is not collected, and also once
+  // collected when no cheque payment stands for it or its group (the instalment was paid some
+  // other way first).
+  const listedInsts =
+    "linsts AS MATERIALIZED (SELECT e.* FROM insts e WHERE NOT e.submitted OR NOT EXISTS (SELECT 1 FROM chequepaid c " +
+    "JOIN insts m ON m.rid = c.rid AND m.iid = c.iid WHERE c.rid = e.rid AND (m.iid = e.iid OR (e.grp IS NOT NULL AND m.grp = e.grp))))";
+  const instFilter = filter === "pending" ? " AND NOT e.submitted" : filter === "collected" ? " AND e.submitted" : "";
   const payRows =
     `SELECT rid, 0 AS part, pos, ${textValue("$.installmentId")} != '' AS mergeable, ${textValue("$.cheque.number")} AS number, ` +
     `${textValue("$.cheque.dueDate")} AS dueDate, ${textValue("$.cheque.bankName")} AS bankName, ${textValue("$.date")} AS paymentDate FROM (${pays})`;
-  // A group's cheque is listed once, at its first instalment not yet collected.
-  const firsts = "firsts AS MATERIALIZED (SELECT rid, grp, MIN(pos) AS first FROM insts WHERE NOT COALESCE(submitted, 0) AND grp IS NOT NULL GROUP BY rid, grp)";
+  // A group's cheque is listed once, at its first listed instalment.
+  const firsts = "firsts AS MATERIALIZED (SELECT rid, grp, MIN(pos) AS first FROM linsts WHERE grp IS NOT NULL GROUP BY rid, grp)";
   const instRows =
     "SELECT e.rid, 1, e.pos, (COALESCE(json_extract(e.v, '$.id'), '') != '' OR e.grp IS NOT NULL), " +
     "COALESCE(json_extract(e.v, '$.cheque.number'), ''), " +
     "COALESCE(NULLIF(json_extract(e.v, '$.cheque.dueDate'), ''), json_extract(e.v, '$.dueDate'), ''), " +
     "COALESCE(json_extract(e.v, '$.cheque.bankName'), ''), COALESCE(json_extract(e.v, '$.paidDate'), '') " +
-    "FROM insts e LEFT JOIN firsts f ON f.rid = e.rid AND f.grp = e.grp WHERE NOT COALESCE(e.submitted, 0) AND (e.grp IS NULL OR e.pos = f.first)";
-  const rows = filter === "collected" ? payRows : `${payRows} UNION ALL ${instRows}`;
+    `FROM linsts e LEFT JOIN firsts f ON f.rid = e.rid AND f.grp = e.grp WHERE (e.grp IS NULL OR e.pos = f.first)${instFilter}`;
+  const rows = `${payRows} UNION ALL ${instRows}`;
   return (
-    `WITH ${sales}, ${insts}, ${firsts} SELECT * FROM (${rows}) ` +
+    `WITH ${sales}, ${insts}, ${chequePaid}, ${listedInsts}, ${firsts} SELECT * FROM (${rows}) ` +
     // A document that cannot be read comes back as its own row, to be logged.
     "UNION ALL SELECT rid, -1, 0, 0, id, '', '', '' FROM sales WHERE NOT ok ORDER BY 1, 2, 3"
   );
@@ -143,30 +159,38 @@ function viewsOf(sale: SaleRow, filter: ReceivableChequeFilter): PlacedView[] {
       place: placeOf(sale.rid, 0, position),
     });
   }
-  if (filter !== "collected") {
-    const seenGroups = new Set<string>();
-    for (const { position, record: i } of installments) {
-      if (i.isCheque !== true || i.isSubmitted === true) continue;
-      const groupId = text(i.chequeGroupId);
-      if (groupId && seenGroups.has(groupId)) continue;
-      if (groupId) seenGroups.add(groupId);
-      const cheque = chequeTexts(i.cheque);
-      views.push({
-        ...base,
-        id: groupId || text(i.id),
-        ...cheque,
-        dueDate: cheque.dueDate || text(i.dueDate),
-        amount: installmentChequeAmount(i),
-        isSubmitted: false,
-        paymentDate: text(i.paidDate),
-        description: installmentChequeDescription(i, allInstallments),
-        installmentId: text(i.id),
-        installmentIds: groupId ? groupMembers(allInstallments, groupId).map((m) => text(m.id)) : [text(i.id)],
-        chequeGroupId: groupId || null,
-        cheque: { ...cheque, ...(isRecord(i.cheque) ? i.cheque : {}) },
-        place: placeOf(sale.rid, 1, position),
-      });
-    }
+  // Instalments (and groups) that a cheque payment stands for: listed through that payment.
+  const paidByCheque = new Set(
+    payments.filter(({ record: p }) => p.isCheque === true && text(p.installmentId) !== "").map(({ record: p }) => text(p.installmentId)),
+  );
+  const groupsPaidByCheque = new Set(
+    allInstallments.filter((i) => paidByCheque.has(text(i.id)) && text(i.chequeGroupId) !== "").map((i) => text(i.chequeGroupId)),
+  );
+  const seenGroups = new Set<string>();
+  for (const { position, record: i } of installments) {
+    if (i.isCheque !== true) continue;
+    const collected = i.isSubmitted === true;
+    const groupId = text(i.chequeGroupId);
+    if (collected && (paidByCheque.has(text(i.id)) || (groupId !== "" && groupsPaidByCheque.has(groupId)))) continue;
+    if ((filter === "pending" && collected) || (filter === "collected" && !collected)) continue;
+    if (groupId && seenGroups.has(groupId)) continue;
+    if (groupId) seenGroups.add(groupId);
+    const cheque = chequeTexts(i.cheque);
+    views.push({
+      ...base,
+      id: groupId || text(i.id),
+      ...cheque,
+      dueDate: cheque.dueDate || text(i.dueDate),
+      amount: installmentChequeAmount(i),
+      isSubmitted: collected,
+      paymentDate: text(i.paidDate),
+      description: installmentChequeDescription(i, allInstallments),
+      installmentId: text(i.id),
+      installmentIds: groupId ? groupMembers(allInstallments, groupId).map((m) => text(m.id)) : [text(i.id)],
+      chequeGroupId: groupId || null,
+      cheque: { ...cheque, ...(isRecord(i.cheque) ? i.cheque : {}) },
+      place: placeOf(sale.rid, 1, position),
+    });
   }
   return views;
 }
@@ -174,9 +198,18 @@ function viewsOf(sale: SaleRow, filter: ReceivableChequeFilter): PlacedView[] {
 /** Rows of one cheque (a shared cheque, or one collected as a payment per instalment) merged
  * into the first: amounts added, instalment ids gathered without repeats. Such rows are always
  * of one sale. */
-function mergeInstallmentRows<T extends { installmentId: string; chequeGroupId: string | null; invoiceId: string; number: string; dueDate: string; bankName: string; amount: number; installmentIds: string[] }>(
-  views: readonly T[],
-): T[] {
+function mergeInstallmentRows<
+  T extends {
+    installmentId: string;
+    chequeGroupId: string | null;
+    invoiceId: string;
+    number: string;
+    dueDate: string;
+    bankName: string;
+    amount: number;
+    installmentIds: string[];
+  },
+>(views: readonly T[]): T[] {
   const out: T[] = [];
   const firstByKey = new Map<string, T>();
   for (const view of views) {
@@ -208,12 +241,22 @@ function mergeOutline(rows: readonly OutlineRow[]): Outline[] {
       if (seen.has(key)) continue;
       seen.add(key);
     }
-    out.push({ rid: row.rid, place: placeOf(row.rid, row.part, row.pos), due: persianDateToNumber(row.dueDate), paid: persianDateToNumber(row.paymentDate) });
+    out.push({
+      rid: row.rid,
+      place: placeOf(row.rid, row.part, row.pos),
+      due: persianDateToNumber(row.dueDate),
+      paid: persianDateToNumber(row.paymentDate),
+    });
   }
   return out;
 }
 
-export async function getAllChequesWith(db: Db, page = 1, pageSize = PAGE_SIZE, filter: ReceivableChequeFilter | string = "all"): Promise<PagedResult<InvoiceChequeView>> {
+export async function getAllChequesWith(
+  db: Db,
+  page = 1,
+  pageSize = PAGE_SIZE,
+  filter: ReceivableChequeFilter | string = "all",
+): Promise<PagedResult<InvoiceChequeView>> {
   const wanted: ReceivableChequeFilter = filter === "pending" || filter === "collected" ? filter : "all";
   const rows = await db.select<OutlineRow>(receivableOutlineSql(wanted));
   const readable: OutlineRow[] = [];
@@ -241,6 +284,10 @@ export async function getAllChequesWith(db: Db, page = 1, pageSize = PAGE_SIZE, 
 
 /** One page of the receivable cheques read from the sales ("pending", "collected" or all), by
  * due date, then payment date. */
-export async function getAllCheques(page = 1, pageSize = PAGE_SIZE, filter: ReceivableChequeFilter | string = "all"): Promise<PagedResult<InvoiceChequeView>> {
+export async function getAllCheques(
+  page = 1,
+  pageSize = PAGE_SIZE,
+  filter: ReceivableChequeFilter | string = "all",
+): Promise<PagedResult<InvoiceChequeView>> {
   return getAllChequesWith(await getDb(), page, pageSize, filter);
 }

@@ -1,7 +1,7 @@
 // Bringing a document's stored cheque rows in step with the rows it calls for, writing only
 // what differs: an unchanged document costs no write at all. Rows are matched by source key.
 import type { Db } from "../db/connection";
-import { placeholders } from "../catalogue/chunks";
+import { placeholders } from "../db/chunks";
 import { isTransferred } from "./chequeRecord";
 import type { Cheque } from "./types";
 import type { WantedCheque } from "./wantedCheques";
@@ -71,7 +71,7 @@ async function insertRow(db: Db, wanted: WantedCheque, options: ReconcileOptions
   row.createdAt = options.stamp;
   row.updatedAt = options.stamp;
   const columns = Object.keys(row);
-  await db.execute(`INSERT INTO cheques (${columns.join(", ")}) VALUES (${placeholders(columns.length)})`, Object.values(row));
+  await db.write(`INSERT INTO cheques (${columns.join(", ")}) VALUES (${placeholders(columns.length)})`, Object.values(row));
 }
 
 export interface ChequePlan {
@@ -94,7 +94,9 @@ export function planChequeRows(existing: readonly Cheque[], wanted: readonly Wan
   for (const row of existing) if (row.sourceKey) byKey.set(row.sourceKey, row);
   const wantedKeys = new Set(wanted.map((w) => w.sourceKey));
   const transferredGroups = new Set(
-    existing.filter((row) => isTransferred(row) && row.chequeGroupId && row.invoiceId === options.invoiceId).map((row) => row.chequeGroupId!),
+    existing
+      .filter((row) => isTransferred(row) && row.chequeGroupId && row.invoiceId === options.invoiceId)
+      .map((row) => row.chequeGroupId!),
   );
   const transferredPayments = new Set(
     existing
@@ -127,12 +129,12 @@ export async function applyChequePlan(db: Db, plan: ChequePlan, options: Reconci
   if (plan.deletes.length > 0) {
     for (let i = 0; i < plan.deletes.length; i += 400) {
       const part = plan.deletes.slice(i, i + 400);
-      await db.execute(`DELETE FROM cheques WHERE id IN (${placeholders(part.length)})`, part);
+      await db.write(`DELETE FROM cheques WHERE id IN (${placeholders(part.length)})`, part);
     }
   }
   for (const { id, values } of plan.updates) {
     const fields = Object.keys(values);
-    await db.execute(`UPDATE cheques SET ${fields.map((f) => `${f} = ?`).join(", ")}, updatedAt = ? WHERE id = ?`, [
+    await db.write(`UPDATE cheques SET ${fields.map((f) => `${f} = ?`).join(", ")}, updatedAt = ? WHERE id = ?`, [
       ...Object.values(values),
       options.stamp,
       id,

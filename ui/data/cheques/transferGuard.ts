@@ -2,12 +2,15 @@
 // from, and the purchase it was passed on to. Deleting any of them is refused until the
 // transfer is reverted, so that the register never holds a transfer whose other side is gone.
 import type { Db } from "../db/connection";
-import { placeholders } from "../catalogue/chunks";
+import { placeholders } from "../db/chunks";
 
 export const CHEQUE_TRANSFERRED = "cheque_transferred" as const;
 
 async function anyRow(db: Db, where: string, values: readonly unknown[]): Promise<boolean> {
-  const [row] = await db.select<{ one: number }>(`SELECT 1 AS one FROM cheques WHERE transferredAt IS NOT NULL AND (${where}) LIMIT 1`, values);
+  const [row] = await db.select<{ one: number }>(
+    `SELECT 1 AS one FROM cheques WHERE transferredAt IS NOT NULL AND (${where}) LIMIT 1`,
+    values,
+  );
   return row !== undefined;
 }
 
@@ -62,11 +65,12 @@ export async function purchasesHoldTransferredCheque(db: Db, purchaseIds: readon
 /** The payment of a purchase is a transferred cheque passed on to it, or its own cheque was
  * transferred. */
 export async function purchasePaymentHoldsTransferredCheque(db: Db, purchaseId: string, paymentId: string): Promise<boolean> {
-  return anyRow(
-    db,
-    "(appliedPurchaseId = ? AND appliedPaymentId = ?) OR (purchaseId = ? AND paymentId = ? AND sourceType = 'purchase')",
-    [purchaseId, paymentId, purchaseId, paymentId],
-  );
+  return anyRow(db, "(appliedPurchaseId = ? AND appliedPaymentId = ?) OR (purchaseId = ? AND paymentId = ? AND sourceType = 'purchase')", [
+    purchaseId,
+    paymentId,
+    purchaseId,
+    paymentId,
+  ]);
 }
 
 /** A transferred cheque was passed on to this supplier, or concerns one of its purchases. */

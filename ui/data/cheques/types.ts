@@ -123,8 +123,7 @@ export type TransferRefusal =
   | "transfer_failed";
 
 export type DeleteChequeResult =
-  | { success: true }
-  | { success: false; error: "not_found" | "collected" | "source_delete_failed" | "cheque_transferred" };
+  { success: true } | { success: false; error: "not_found" | "collected" | "source_delete_failed" | "cheque_transferred" };
 
 /** A receivable cheque as the sales documents hold it (not read from the register). */
 export interface InvoiceChequeView extends SaleCustomerFields {

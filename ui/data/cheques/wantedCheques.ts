@@ -1,7 +1,7 @@
 // The cheque rows a document calls for: one per cheque payment, then one per instalment cheque
-// not yet collected (one per group for a shared cheque). Pure: the syncs compare these with
-// the stored rows and write only the differences.
-import { readAmount } from "../invoices/arithmetic";
+// that no payment stands for (one per group for a shared cheque). Pure: the syncs compare
+// these with the stored rows and write only the differences.
+import { readAmount } from "../format/amounts";
 import type { PaymentCheque } from "../invoices/paymentRecords";
 import { text, textOrNull } from "./chequeRecord";
 import { invoiceGroupKey, invoiceInstallmentKey, invoicePaymentKey, purchasePaymentKey } from "./sourceKeys";
@@ -128,10 +128,21 @@ export function wantedSaleCheques(source: SaleChequeSource): WantedCheque[] {
       chequeGroupId,
     });
   });
+  // A collected instalment cheque is a cheque payment of the sale (above), unless the
+  // instalment had been paid some other way first (in cash, by an early settlement): then it
+  // has no payment, and its row stands here, collected, so the register keeps the cheque
+  // without counting it on top of what paid the instalment.
+  const paidByCheque = new Set(
+    recordsOf(payments)
+      .filter((p) => p.isCheque === true && text(p.installmentId) !== "")
+      .map((p) => text(p.installmentId)),
+  );
   for (const installment of installments) {
-    if (installment.isCheque !== true || installment.isSubmitted === true) continue;
+    if (installment.isCheque !== true) continue;
     const installmentId = text(installment.id);
     if (installmentId === "") continue;
+    const collected = installment.isSubmitted === true;
+    if (collected && paidByCheque.has(installmentId)) continue;
     const chequeGroupId = textOrNull(installment.chequeGroupId);
     if (chequeGroupId && emittedGroups.has(chequeGroupId)) continue;
     if (chequeGroupId) emittedGroups.add(chequeGroupId);
@@ -139,7 +150,7 @@ export function wantedSaleCheques(source: SaleChequeSource): WantedCheque[] {
     wanted.push({
       sourceKey: chequeGroupId ? invoiceGroupKey(source.invoiceId, chequeGroupId) : invoiceInstallmentKey(source.invoiceId, installmentId),
       direction: "incoming",
-      status: "pending",
+      status: collected ? "collected" : "pending",
       ...cheque,
       dueDate: cheque.dueDate || text(installment.dueDate),
       date: text(installment.paidDate),

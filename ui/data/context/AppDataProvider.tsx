@@ -19,20 +19,22 @@ const instalments = createInstalmentAccessors();
 const ledger = createLedgerAccessors();
 
 export function AppDataProvider({ children }: { children: ReactNode }) {
-  const { slice: settings, heldSettings } = useSettingsState();
-  const catalogue = useCatalogueState();
+  const { family: settings, heldSettings } = useSettingsState();
+  const { family: items, applySaleToHeldItems } = useCatalogueState();
   const notes = useNotesState();
   const { updateSetting } = settings;
-  const { refreshItems } = catalogue;
+  const { refreshItems } = items;
 
-  const documents = useMemo(() => {
-    const deps = { heldSettings, updateSetting, refreshItems };
-    return { ...createInvoiceAccessors(deps), ...createPurchaseAccessors(deps) };
-  }, [heldSettings, updateSetting, refreshItems]);
+  const documentDeps = useMemo(
+    () => ({ heldSettings, updateSetting, refreshItems, applySaleToHeldItems }),
+    [heldSettings, updateSetting, refreshItems, applySaleToHeldItems],
+  );
+  const invoices = useMemo(() => createInvoiceAccessors(documentDeps), [documentDeps]);
+  const purchases = useMemo(() => createPurchaseAccessors(documentDeps), [documentDeps]);
 
   const value = useMemo<AppDataContextValue>(
-    () => ({ ...settings, ...catalogue, ...notes, ...customers, ...suppliers, ...documents, ...instalments, ...ledger }),
-    [settings, catalogue, notes, documents],
+    () => ({ settings, items, notes, customers, suppliers, invoices, purchases, instalments, ledger }),
+    [settings, items, notes, invoices, purchases],
   );
 
   return <AppDataContext.Provider value={value}>{children}</AppDataContext.Provider>;

@@ -8,13 +8,16 @@ import {
   getCustomers,
   getCustomersPaginated as readCustomersPage,
   getCustomersTotal as readCustomersTotal,
-  getInvoicesByCustomerPaginated as readCustomerInvoicesPage,
-  type CustomerInvoice,
   type Page,
   type Party,
   type PartyInput,
 } from "../customers";
-import { addCustomerUnlessDuplicateWith, updateCustomerUnlessDuplicateWith, type AddCustomerAnswer, type UpdateCustomerAnswer } from "./customerSave";
+import {
+  addCustomerUnlessDuplicateWith,
+  updateCustomerUnlessDuplicateWith,
+  type AddCustomerAnswer,
+  type UpdateCustomerAnswer,
+} from "./customerSave";
 import { ensureCustomerWith, type DocumentParty } from "./ensureCustomer";
 import { announceDataUpdated } from "./events";
 import { emptyPage, guarded, isRefusal } from "./guard";
@@ -43,21 +46,29 @@ export function createCustomerAccessors() {
     /** True; the refusal while a sale of the customer holds a cheque passed on to someone
      * else (nothing deleted); false on a failure. */
     async deleteCustomer(id: string): Promise<true | { error: "cheque_transferred" } | false> {
-      return guarded("Error deleting customer:", () => false as const, async () => {
-        const answer = await deleteStoredCustomer(id);
-        if (isRefusal(answer)) return answer;
-        announceDataUpdated();
-        return true as const;
-      });
+      return guarded(
+        "Error deleting customer:",
+        () => false as const,
+        async () => {
+          const answer = await deleteStoredCustomer(id);
+          if (isRefusal(answer)) return answer;
+          announceDataUpdated();
+          return true as const;
+        },
+      );
     },
 
     async deleteCustomerBatch(ids: readonly string[]): Promise<true | { error: "cheque_transferred" } | false> {
-      return guarded("Error deleting customer:", () => false as const, async () => {
-        const answer = await deleteCustomersBatch(ids);
-        if (isRefusal(answer)) return answer;
-        announceDataUpdated();
-        return true as const;
-      });
+      return guarded(
+        "Error deleting customer:",
+        () => false as const,
+        async () => {
+          const answer = await deleteCustomersBatch(ids);
+          if (isRefusal(answer)) return answer;
+          announceDataUpdated();
+          return true as const;
+        },
+      );
     },
 
     /** The data-layer read itself: its failures reach the caller. */
@@ -72,31 +83,25 @@ export function createCustomerAccessors() {
     },
 
     async getCustomerById(id: string): Promise<Party | null> {
-      return guarded(null, () => null, () => readCustomerById(id));
-    },
-
-    async getInvoicesByCustomerPaginated(
-      customerId: string,
-      page?: number,
-      pageSize?: number,
-      search?: string,
-      sortBy?: string,
-      sortDirection?: string,
-      onlyWithDebt?: boolean,
-    ): Promise<Page<CustomerInvoice>> {
-      return guarded(null, emptyPage<CustomerInvoice>, () =>
-        readCustomerInvoicesPage(customerId, page, pageSize, search, sortBy, sortDirection, onlyWithDebt),
+      return guarded(
+        null,
+        () => null,
+        () => readCustomerById(id),
       );
     },
 
     /** The id of the party a document names (updated, found or added), or null. */
     async ensureCustomer(party: DocumentParty | null | undefined): Promise<string | null> {
-      return guarded("Error ensuring customer:", () => null, async () => {
-        const db = await getDb();
-        const ensured = await db.transaction((tx) => ensureCustomerWith(tx, party));
-        if (ensured?.wrote) announceDataUpdated();
-        return ensured?.id ?? null;
-      });
+      return guarded(
+        "Error ensuring customer:",
+        () => null,
+        async () => {
+          const db = await getDb();
+          const ensured = await db.transaction((tx) => ensureCustomerWith(tx, party));
+          if (ensured?.wrote) announceDataUpdated();
+          return ensured?.id ?? null;
+        },
+      );
     },
   };
 }

@@ -56,7 +56,7 @@ export async function updateCustomerUnlessDuplicateWith(db: Db, id: string, reco
       );
       if (duplicate) return partyExists(CUSTOMER_PARTY_WORD, duplicate);
     }
-    const updated = await updateCustomerWith(tx, id, record);
+    const updated = await updateCustomerWith(tx, id, record, stored);
     return updated ? { status: "updated" as const } : { status: "not_found" as const };
   });
 }

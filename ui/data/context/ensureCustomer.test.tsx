@@ -1,14 +1,14 @@
 // The customer a document names, made sure of through the data context: updated by its id,
 // found by name, phone or national code, or added.
-import "./jsdomWindow";
+import "../testing/jsdomWindow";
 import { cleanup } from "@testing-library/react";
 import { afterEach, beforeAll, describe, expect, it } from "vitest";
 import { addCustomer, deleteCustomer, getCustomerById, type Party } from "../customers";
-import { useHost } from "../db/hostFixture";
+import { useHost } from "../testing/hostFixture";
 import { updateUserSettingsBatch } from "../settings";
 import type { DocumentParty } from "./ensureCustomer";
-import { unique } from "./testFixtures";
-import { captureErrors, countEvents, exec, loggedTexts, renderData, rows, type RenderedData } from "./testKit";
+import { unique } from "../testing/contextFixtures";
+import { captureErrors, countEvents, exec, loggedTexts, renderData, rows, type RenderedData } from "../testing/contextKit";
 
 useHost();
 afterEach(cleanup);
@@ -38,7 +38,7 @@ beforeAll(async () => {
 async function ensure(data: RenderedData, party: DocumentParty | null) {
   const events = countEvents();
   try {
-    const id = await data.call((c) => c.ensureCustomer(party));
+    const id = await data.call((c) => c.customers.ensureCustomer(party));
     return { id, announced: events.dataUpdated };
   } finally {
     events.stop();
@@ -62,7 +62,13 @@ describe("a document's customer without an id", () => {
     const name = unique("مشتری تازه");
     const { id, announced } = await ensure(data, { name, phone: "09127770000", address: "قم", nationalCode: "1111111111" });
     expect(announced).toBe(1);
-    expect(await getCustomerById(id!)).toMatchObject({ name, phone: "09127770000", address: "قم", nationalCode: "1111111111", type: "حقیقی" });
+    expect(await getCustomerById(id!)).toMatchObject({
+      name,
+      phone: "09127770000",
+      address: "قم",
+      nationalCode: "1111111111",
+      type: "حقیقی",
+    });
   });
 
   it("is no customer at all when it has no name", async () => {
@@ -77,10 +83,22 @@ describe("a document's customer without an id", () => {
 describe("a document's customer with an id", () => {
   it("brings the stored customer up to date with the document's fields only", async () => {
     const data = await renderData();
-    const { id, announced } = await ensure(data, { id: ali.id, name: "علی رضایی نیا", phone: ali.phone, address: "کرج", nationalCode: ali.nationalCode });
+    const { id, announced } = await ensure(data, {
+      id: ali.id,
+      name: "علی رضایی نیا",
+      phone: ali.phone,
+      address: "کرج",
+      nationalCode: ali.nationalCode,
+    });
     expect({ id, announced }).toEqual({ id: ali.id, announced: 1 });
     ali = (await getCustomerById(ali.id))!;
-    expect(ali).toMatchObject({ name: "علی رضایی نیا", address: "کرج", secondPhone: "02188001122", localPhone: "02177001122", type: "حقوقی" });
+    expect(ali).toMatchObject({
+      name: "علی رضایی نیا",
+      address: "کرج",
+      secondPhone: "02188001122",
+      localPhone: "02177001122",
+      type: "حقوقی",
+    });
   });
 
   it("keeps its id when the change is refused as another customer's phone ('exists')", async () => {

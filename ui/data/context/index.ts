@@ -1,6 +1,9 @@
 // The application data context, its selector hooks, and the stand-alone payroll and rental sets.
 export { AppDataProvider } from "./AppDataProvider";
-export { AppDataContext, type AppDataContextValue } from "./AppDataContext";
+export { AppDataContext, type AppDataContextValue, type AppDataFamily } from "./AppDataContext";
+export type { SettingsFamily } from "./useSettingsState";
+export type { ItemsFamily } from "./useCatalogueState";
+export type { NotesFamily } from "./useNotesState";
 export { announceDataUpdated, DATA_UPDATED_EVENT, SETTINGS_CHANGED_EVENT, type SettingsChangedDetail } from "./events";
 export {
   useAppData,
@@ -14,7 +17,15 @@ export {
   useSettings,
   useSuppliers,
 } from "./hooks";
-export { FALLBACK_CURRENCY, FALLBACK_LOCALE, FALLBACK_UNIT, useBankDetails, useCurrency, useDefaultUnit, useLocale } from "./settingsSelectors";
+export {
+  FALLBACK_CURRENCY,
+  FALLBACK_LOCALE,
+  FALLBACK_UNIT,
+  useBankDetails,
+  useCurrency,
+  useDefaultUnit,
+  useLocale,
+} from "./settingsSelectors";
 export { payrollAccessors, usePayroll, type PayrollAccessors } from "./payrollAccessors";
 export { rentalAccessors, useRentals, type RentalAccessors } from "./rentalAccessors";
 export { applySettingsChange, dispatchSettingsChanged } from "./settingsEvents";

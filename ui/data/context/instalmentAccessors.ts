@@ -22,11 +22,15 @@ import { emptyPage, guarded, isRefusal } from "./guard";
  * nothing and is answered without one. */
 function announcedWrite<A extends unknown[], R>(failureLog: string, write: (...args: A) => Promise<R>) {
   return (...args: A): Promise<R | null> =>
-    guarded(failureLog, () => null, async () => {
-      const answer = await write(...args);
-      if (!isRefusal(answer)) announceDataUpdated();
-      return answer;
-    });
+    guarded(
+      failureLog,
+      () => null,
+      async () => {
+        const answer = await write(...args);
+        if (!isRefusal(answer)) announceDataUpdated();
+        return answer;
+      },
+    );
 }
 
 export function createInstalmentAccessors() {

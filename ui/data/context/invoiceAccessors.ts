@@ -8,6 +8,7 @@ import {
   deleteInvoicesBatch,
   deletePaymentFromInvoice,
   getCustomerInvoiceStats,
+  getInvoicesByCustomerPaginated as readCustomerInvoicesPage,
   getInvoiceById as readInvoiceById,
   getInvoicesPaginated,
   getInvoicesTotal,
@@ -16,6 +17,7 @@ import {
   issueInvoiceWith,
   updateInvoiceWith,
   updatePaymentToInvoice,
+  type CustomerInvoice,
   type Invoice,
   type InvoiceDocument,
   type InvoiceInput,
@@ -24,9 +26,10 @@ import {
   type StoredInvoice,
 } from "../invoices";
 import type { UserSettings } from "../settings";
+import type { Page } from "../customers";
 import { withEnsuredCustomer } from "./documentParties";
 import { announceDataUpdated } from "./events";
-import { guarded, isRefusal } from "./guard";
+import { emptyPage, guarded, isRefusal } from "./guard";
 
 /** A delete refused while a cheque of the document is passed on to someone else. */
 export type ChequeTransferredRefusal = { error: "cheque_transferred" };
@@ -36,102 +39,140 @@ export interface DocumentWriteDeps {
   heldSettings: () => UserSettings | null;
   updateSetting: (key: string, value: unknown) => Promise<boolean>;
   refreshItems: () => Promise<void>;
+  /** Brings the held items up to date with a sale just stored, from its lines. */
+  applySaleToHeldItems?: (lines: unknown) => void;
 }
 
 export type CloseAnswer<D, NotFound extends string, Unpaid extends string> =
-  | { success: true; data: D }
-  | { success: false; error: NotFound | Unpaid | "unknown" };
+  { success: true; data: D } | { success: false; error: NotFound | Unpaid | "unknown" };
 
 export function createInvoiceAccessors(deps: DocumentWriteDeps) {
   return {
     /** The stored invoice, or null when anything on the way failed (then nothing is stored:
      * neither the invoice nor a customer made for it). */
     async addInvoice(document: InvoiceInput): Promise<StoredInvoice | null> {
-      return guarded("Error adding invoice:", () => null, async () => {
-        const settings: NumberingSettings = deps.heldSettings() ?? {};
-        const db = await getDb();
-        const issued = await db.transaction(async (tx) => issueInvoiceWith(tx, await withEnsuredCustomer(tx, document), settings));
-        // Only an automatic number taken by sequence moves the counter.
-        if (issued.numberingCounter !== null) await deps.updateSetting("invoiceNumbering", issued.numberingCounter);
-        await deps.refreshItems();
-        announceDataUpdated();
-        return issued.invoice;
-      });
+      return guarded(
+        "Error adding invoice:",
+        () => null,
+        async () => {
+          const settings: NumberingSettings = deps.heldSettings() ?? {};
+          const db = await getDb();
+          const issued = await db.transaction(async (tx) => issueInvoiceWith(tx, await withEnsuredCustomer(tx, document), settings));
+          // Only an automatic number taken by sequence moves the counter.
+          if (issued.numberingCounter !== null) await deps.updateSetting("invoiceNumbering", issued.numberingCounter);
+          if (deps.applySaleToHeldItems) deps.applySaleToHeldItems(issued.invoice.items);
+          else await deps.refreshItems();
+          announceDataUpdated();
+          return issued.invoice;
+        },
+      );
     },
 
     async updateInvoice(id: string, document: InvoiceInput): Promise<boolean> {
-      return guarded("Error updating invoice:", () => false, async () => {
-        const db = await getDb();
-        await db.transaction(async (tx) => {
-          const stored = await updateInvoiceWith(tx, id, await withEnsuredCustomer(tx, document));
-          // Undoes the party step too.
-          if (!stored) throw new Error(`no invoice with id ${id}`);
-        });
-        await deps.refreshItems();
-        announceDataUpdated();
-        return true;
-      });
+      return guarded(
+        "Error updating invoice:",
+        () => false,
+        async () => {
+          const db = await getDb();
+          await db.transaction(async (tx) => {
+            const stored = await updateInvoiceWith(tx, id, await withEnsuredCustomer(tx, document));
+            // Undoes the party step too.
+            if (!stored) throw new Error(`no invoice with id ${id}`);
+          });
+          await deps.refreshItems();
+          announceDataUpdated();
+          return true;
+        },
+      );
     },
 
     async closeInvoice(id: string): Promise<CloseAnswer<InvoiceDocument, "invoice_not_found", "invoice_is_unpaid">> {
-      return guarded("Error closing invoice:", () => ({ success: false as const, error: "unknown" as const }), async () => {
-        const answer = await closeStoredInvoice(id);
-        if (!answer) return { success: false as const, error: "invoice_not_found" as const };
-        if ("error" in answer) return { success: false as const, error: answer.error };
-        announceDataUpdated();
-        return { success: true as const, data: answer.data };
-      });
+      return guarded(
+        "Error closing invoice:",
+        () => ({ success: false as const, error: "unknown" as const }),
+        async () => {
+          const answer = await closeStoredInvoice(id);
+          if (!answer) return { success: false as const, error: "invoice_not_found" as const };
+          if ("error" in answer) return { success: false as const, error: answer.error };
+          announceDataUpdated();
+          return { success: true as const, data: answer.data };
+        },
+      );
     },
 
     /** True; the refusal while a cheque of the invoice is passed on (revert the transfer
      * first), with nothing deleted; false on a failure. */
     async deleteInvoice(id: string): Promise<true | ChequeTransferredRefusal | false> {
-      return guarded("Error deleting invoice:", () => false as const, async () => {
-        const answer = await deleteStoredInvoice(id);
-        if (isRefusal(answer)) return answer as ChequeTransferredRefusal;
-        await deps.refreshItems();
-        announceDataUpdated();
-        return true as const;
-      });
+      return guarded(
+        "Error deleting invoice:",
+        () => false as const,
+        async () => {
+          const answer = await deleteStoredInvoice(id);
+          if (isRefusal(answer)) return answer as ChequeTransferredRefusal;
+          await deps.refreshItems();
+          announceDataUpdated();
+          return true as const;
+        },
+      );
     },
 
     async deleteInvoiceBatch(ids: readonly string[]): Promise<true | ChequeTransferredRefusal | false> {
-      return guarded("Error deleting invoice:", () => false as const, async () => {
-        const answer = await deleteInvoicesBatch(ids);
-        if (isRefusal(answer)) return answer as ChequeTransferredRefusal;
-        await deps.refreshItems();
-        announceDataUpdated();
-        return true as const;
-      });
+      return guarded(
+        "Error deleting invoice:",
+        () => false as const,
+        async () => {
+          const answer = await deleteInvoicesBatch(ids);
+          if (isRefusal(answer)) return answer as ChequeTransferredRefusal;
+          await deps.refreshItems();
+          announceDataUpdated();
+          return true as const;
+        },
+      );
     },
 
     /** False, with nothing written, when the invoice is gone. */
     async addPayment(invoiceId: string, payment: PaymentRecord): Promise<boolean> {
-      return guarded("Error adding payment to invoice:", () => false, async () => {
-        if (!(await addPaymentToInvoice(invoiceId, payment))) return false;
-        announceDataUpdated();
-        return true;
-      });
+      return guarded(
+        "Error adding payment to invoice:",
+        () => false,
+        async () => {
+          const answer = await addPaymentToInvoice(invoiceId, payment);
+          // A missing document, or an amount refused before anything was written.
+          if (!answer || isRefusal(answer)) return false;
+          announceDataUpdated();
+          return true;
+        },
+      );
     },
 
     async updatePayment(invoiceId: string, paymentId: string, payment: Partial<PaymentRecord>): Promise<boolean> {
-      return guarded("Error updating payment:", () => false, async () => {
-        if (!(await updatePaymentToInvoice(invoiceId, paymentId, payment))) return false;
-        announceDataUpdated();
-        return true;
-      });
+      return guarded(
+        "Error updating payment:",
+        () => false,
+        async () => {
+          const answer = await updatePaymentToInvoice(invoiceId, paymentId, payment);
+          // A missing document, or an amount refused before anything was written.
+          if (!answer || isRefusal(answer)) return false;
+          announceDataUpdated();
+          return true;
+        },
+      );
     },
 
     /** True; the refusal for a payment whose cheque is passed on; false when the invoice or
      * payment is gone, or on a failure. */
     async deletePayment(invoiceId: string, paymentId: string): Promise<true | ChequeTransferredRefusal | false> {
-      return guarded("Error deleting payment:", () => false as const, async () => {
-        const answer = await deletePaymentFromInvoice(invoiceId, paymentId);
-        if (!answer) return false as const;
-        if (isRefusal(answer)) return answer as ChequeTransferredRefusal;
-        announceDataUpdated();
-        return true as const;
-      });
+      return guarded(
+        "Error deleting payment:",
+        () => false as const,
+        async () => {
+          const answer = await deletePaymentFromInvoice(invoiceId, paymentId);
+          if (!answer) return false as const;
+          if (isRefusal(answer)) return answer as ChequeTransferredRefusal;
+          announceDataUpdated();
+          return true as const;
+        },
+      );
     },
 
     /** The data-layer reads themselves: their failures reach the caller. */
@@ -151,7 +192,26 @@ export function createInvoiceAccessors(deps: DocumentWriteDeps) {
     },
 
     async getInvoiceById(id: string): Promise<Invoice | null> {
-      return guarded("Error fetching invoice by ID:", () => null, () => readInvoiceById(id));
+      return guarded(
+        "Error fetching invoice by ID:",
+        () => null,
+        () => readInvoiceById(id),
+      );
+    },
+
+    /** One customer's invoices, a page at a time; the empty page on a failure, logging nothing. */
+    async getInvoicesByCustomerPaginated(
+      customerId: string,
+      page?: number,
+      pageSize?: number,
+      search?: string,
+      sortBy?: string,
+      sortDirection?: string,
+      onlyWithDebt?: boolean,
+    ): Promise<Page<CustomerInvoice>> {
+      return guarded(null, emptyPage<CustomerInvoice>, () =>
+        readCustomerInvoicesPage(customerId, page, pageSize, search, sortBy, sortDirection, onlyWithDebt),
+      );
     },
   };
 }

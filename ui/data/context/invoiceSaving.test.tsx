@@ -1,13 +1,13 @@
 // Saving a sales invoice through the data context: the number it takes and the counter after
 // it, and the customer step done in the same transaction as the invoice.
-import "./jsdomWindow";
+import "../testing/jsdomWindow";
 import { cleanup } from "@testing-library/react";
 import { afterEach, describe, expect, it } from "vitest";
 import { addCustomer, getCustomerById } from "../customers";
-import { useHost } from "../db/hostFixture";
+import { useHost } from "../testing/hostFixture";
 import { getUserSettings, updateUserSettingsBatch } from "../settings";
-import { cash, invoiceFor, line, newItem, unique } from "./testFixtures";
-import { captureErrors, countEvents, exec, loggedTexts, renderData, rows } from "./testKit";
+import { cash, invoiceFor, line, newItem, unique } from "../testing/contextFixtures";
+import { captureErrors, countEvents, exec, loggedTexts, renderData, rows } from "../testing/contextKit";
 
 useHost();
 afterEach(cleanup);
@@ -37,25 +37,35 @@ describe("the number a new invoice takes", () => {
   it.each([
     { name: "start number 1, by sequence", settings: { invoiceNumbering: 1 }, numbers: ["00001", "00002"], written: [1, 2] },
     { name: "no start number yet", settings: { invoiceNumbering: "" }, numbers: ["00001", "00002"], written: [1, 2] },
-    { name: "start number 33331, by sequence", settings: { invoiceNumbering: 33331 }, numbers: ["33331", "33332"], written: [33331, 33332] },
+    {
+      name: "start number 33331, by sequence",
+      settings: { invoiceNumbering: 33331 },
+      numbers: ["33331", "33332"],
+      written: [33331, 33332],
+    },
     {
       name: "start number 33331, sequence off",
       settings: { invoiceNumbering: 33331, useInvoiceSequence: false },
       numbers: ["33331", "33332"],
       written: [],
     },
-    { name: "a prefix", settings: { invoiceNumbering: 7, invoiceNumberPrefix: "INV-" }, numbers: ["INV-00007", "INV-00008"], written: [7, 8] },
+    {
+      name: "a prefix",
+      settings: { invoiceNumbering: 7, invoiceNumberPrefix: "INV-" },
+      numbers: ["INV-00007", "INV-00008"],
+      written: [7, 8],
+    },
   ])("$name", async ({ settings, numbers, written }) => {
     const data = await freshBook(settings);
     const events = countEvents();
     try {
-      const first = await data.call((c) => c.addInvoice(invoiceFor({ name: unique("مشتری") })));
-      const second = await data.call((c) => c.addInvoice(invoiceFor({ name: unique("مشتری") })));
+      const first = await data.call((c) => c.invoices.addInvoice(invoiceFor({ name: unique("مشتری") })));
+      const second = await data.call((c) => c.invoices.addInvoice(invoiceFor({ name: unique("مشتری") })));
       expect([first?.invoiceNumber, second?.invoiceNumber]).toEqual(numbers);
       expect(await storedNumbers()).toEqual(numbers);
       expect(counterEvents(events.settingsChanged)).toEqual(written);
       const counter = written.length > 0 ? written[written.length - 1] : settings.invoiceNumbering;
-      expect(data.current.settings?.invoiceNumbering).toEqual(counter);
+      expect(data.current.settings.settings?.invoiceNumbering).toEqual(counter);
       expect((await getUserSettings())?.invoiceNumbering).toEqual(counter);
       expect(events.dataUpdated).toBe(2);
     } finally {
@@ -67,15 +77,15 @@ describe("the number a new invoice takes", () => {
     const data = await freshBook({ invoiceNumbering: 5 });
     const events = countEvents();
     try {
-      const manual = await data.call((c) => c.addInvoice(invoiceFor({ name: unique("مشتری") }, { manual: "A-900" })));
+      const manual = await data.call((c) => c.invoices.addInvoice(invoiceFor({ name: unique("مشتری") }, { manual: "A-900" })));
       expect(manual?.invoiceNumber).toBe("A-900");
       expect(counterEvents(events.settingsChanged)).toEqual([]);
       expect((await getUserSettings())?.invoiceNumbering).toBe(5);
 
-      const automatic = await data.call((c) => c.addInvoice(invoiceFor({ name: unique("مشتری") })));
+      const automatic = await data.call((c) => c.invoices.addInvoice(invoiceFor({ name: unique("مشتری") })));
       expect(automatic?.invoiceNumber).toBe("00005");
       expect(counterEvents(events.settingsChanged)).toEqual([5]);
-      expect(await data.call((c) => c.getNextInvoiceNumber())).toBe("00006");
+      expect(await data.call((c) => c.invoices.getNextInvoiceNumber())).toBe("00006");
     } finally {
       events.stop();
     }
@@ -83,12 +93,13 @@ describe("the number a new invoice takes", () => {
 
   it("follows the highest automatic number already stored", async () => {
     const data = await freshBook({ invoiceNumbering: 1 });
-    await exec("INSERT INTO invoices (id, invoiceNumber, customerId, issueDate, currency, isPaid, data) VALUES (?, '00041', '', '۱۴۰۳/۰۱/۰۱', 'IRT', 0, '{}')", [
-      crypto.randomUUID(),
-    ]);
-    const next = await data.call((c) => c.addInvoice(invoiceFor({ name: unique("مشتری") })));
+    await exec(
+      "INSERT INTO invoices (id, invoiceNumber, customerId, issueDate, currency, isPaid, data) VALUES (?, '00041', '', '۱۴۰۳/۰۱/۰۱', 'IRT', 0, '{}')",
+      [crypto.randomUUID()],
+    );
+    const next = await data.call((c) => c.invoices.addInvoice(invoiceFor({ name: unique("مشتری") })));
     expect(next?.invoiceNumber).toBe("00042");
-    expect(data.current.settings?.invoiceNumbering).toBe(42);
+    expect(data.current.settings.settings?.invoiceNumbering).toBe(42);
   });
 
   it("fails the save when the highest number cannot be read: nothing is stored, counted or announced", async () => {
@@ -98,7 +109,7 @@ describe("the number a new invoice takes", () => {
     const errors = captureErrors();
     await exec("ALTER TABLE invoices RENAME TO invoices_away");
     try {
-      expect(await data.call((c) => c.addInvoice(invoiceFor({ name })))).toBeNull();
+      expect(await data.call((c) => c.invoices.addInvoice(invoiceFor({ name })))).toBeNull();
       expect(loggedTexts(errors)).toContain("Error adding invoice:");
       expect(events.dataUpdated).toBe(0);
       expect(events.settingsChanged).toEqual([]);
@@ -110,22 +121,29 @@ describe("the number a new invoice takes", () => {
       errors.mockRestore();
       events.stop();
     }
-    expect((await data.call((c) => c.addInvoice(invoiceFor({ name }))))?.invoiceNumber).toBe("00003");
+    expect((await data.call((c) => c.invoices.addInvoice(invoiceFor({ name }))))?.invoiceNumber).toBe("00003");
   });
 });
 
 describe("the customer of a new invoice", () => {
   it("attaches the invoice to the customer of that name, adds none, and refreshes the held stock", async () => {
     const data = await freshBook({ invoiceNumbering: 1 });
-    const existing = await addCustomer({ id: crypto.randomUUID(), name: unique("مشتری قدیمی"), phone: "09120000001", secondPhone: "02155" });
+    const existing = await addCustomer({
+      id: crypto.randomUUID(),
+      name: unique("مشتری قدیمی"),
+      phone: "09120000001",
+      secondPhone: "02155",
+    });
     const itemId = await newItem(5);
-    await data.call((c) => c.refreshItems());
+    await data.call((c) => c.items.refreshItems());
     const before = await rows("SELECT id FROM customers");
 
-    const saved = await data.call((c) => c.addInvoice(invoiceFor({ name: String(existing.name) }, { lines: [line(2, 1000, itemId)] })));
+    const saved = await data.call((c) =>
+      c.invoices.addInvoice(invoiceFor({ name: String(existing.name) }, { lines: [line(2, 1000, itemId)] })),
+    );
     expect(saved?.customerId).toBe(existing.id);
     expect(await rows("SELECT id FROM customers")).toHaveLength(before.length);
-    expect(data.current.items.find((i) => i.id === itemId)?.quantity).toBe(3);
+    expect(data.current.items.items.find((i) => i.id === itemId)?.quantity).toBe(3);
     // The customer found is not changed by the invoice.
     expect((await getCustomerById(existing.id))?.secondPhone).toBe("02155");
   });
@@ -138,8 +156,10 @@ describe("the customer of a new invoice", () => {
     const errors = captureErrors();
     await exec("CREATE TRIGGER refuse_invoice BEFORE INSERT ON invoices BEGIN SELECT RAISE(ABORT, 'refused for the test'); END");
     try {
-      expect(await data.call((c) => c.addInvoice(invoiceFor({ name: newName, phone: "09121110000" })))).toBeNull();
-      expect(await data.call((c) => c.addInvoice(invoiceFor({ id: picked.id, name: String(picked.name), address: "شیراز" })))).toBeNull();
+      expect(await data.call((c) => c.invoices.addInvoice(invoiceFor({ name: newName, phone: "09121110000" })))).toBeNull();
+      expect(
+        await data.call((c) => c.invoices.addInvoice(invoiceFor({ id: picked.id, name: String(picked.name), address: "شیراز" }))),
+      ).toBeNull();
       expect(loggedTexts(errors).filter((t) => t === "Error adding invoice:")).toHaveLength(2);
       expect(await rows("SELECT id FROM customers WHERE name = ?", [newName])).toEqual([]);
       expect((await getCustomerById(picked.id))?.address).toBe("تهران");
@@ -157,10 +177,12 @@ describe("the customer of a new invoice", () => {
     const errors = captureErrors();
     await exec("CREATE TRIGGER refuse_customer BEFORE INSERT ON customers BEGIN SELECT RAISE(ABORT, 'refused for the test'); END");
     try {
-      expect(await data.call((c) => c.addInvoice(invoiceFor({ name: unique("مشتری تازه") }, { payments: [cash(500)] })))).toBeNull();
+      expect(
+        await data.call((c) => c.invoices.addInvoice(invoiceFor({ name: unique("مشتری تازه") }, { payments: [cash(500)] }))),
+      ).toBeNull();
       expect(loggedTexts(errors)).toContain("Error adding invoice:");
       expect(await storedNumbers()).toEqual([]);
-      expect(data.current.settings?.invoiceNumbering).toBe(1);
+      expect(data.current.settings.settings?.invoiceNumbering).toBe(1);
     } finally {
       await exec("DROP TRIGGER refuse_customer");
       errors.mockRestore();
@@ -173,7 +195,7 @@ describe("the customer of a new invoice", () => {
     const errors = captureErrors();
     try {
       const edit = invoiceFor({ id: picked.id, name: String(picked.name), address: "شیراز" });
-      expect(await data.call((c) => c.updateInvoice(crypto.randomUUID(), edit))).toBe(false);
+      expect(await data.call((c) => c.invoices.updateInvoice(crypto.randomUUID(), edit))).toBe(false);
       expect(loggedTexts(errors)).toContain("Error updating invoice:");
       expect((await getCustomerById(picked.id))?.address).toBe("تهران");
     } finally {

@@ -23,11 +23,15 @@ type WriteAnswer<R> = R | { success: false };
 
 function ledgerWrite<A extends unknown[], R extends { success: boolean }>(write: (...args: A) => Promise<R>) {
   return (...args: A): Promise<WriteAnswer<R>> =>
-    guarded(null, () => ({ success: false as const }), async () => {
-      const answer = await write(...args);
-      if (answer.success) announceDataUpdated();
-      return answer;
-    });
+    guarded(
+      null,
+      () => ({ success: false as const }),
+      async () => {
+        const answer = await write(...args);
+        if (answer.success) announceDataUpdated();
+        return answer;
+      },
+    );
 }
 
 const noBalances = (): Balances => ({});

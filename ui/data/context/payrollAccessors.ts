@@ -41,10 +41,20 @@ export const payrollAccessors = Object.freeze({
   getActivePersonnelList: standAlone("fetching active personnel", (): Personnel[] => [], getActivePersonnel),
   getPersonnelById: standAlone("fetching personnel by id", () => null, getPersonnelById),
   findPersonnelDuplicate: standAlone("checking personnel duplicate", () => null, findPersonnelDuplicate),
-  addPersonnel: standAlone("adding personnel", () => null, addPersonnel, (answer) => !hasStatus(answer, "exists")),
+  addPersonnel: standAlone(
+    "adding personnel",
+    () => null,
+    addPersonnel,
+    (answer) => !hasStatus(answer, "exists"),
+  ),
   updatePersonnel: standAlone("updating personnel", () => null, updatePersonnel, "always"),
   archivePersonnel: standAlone("archiving personnel", () => null, setPersonnelActive, "always"),
-  deletePersonnel: standAlone("deleting personnel", () => ({ status: "error" as const }), deletePersonnel, (answer) => answer === true),
+  deletePersonnel: standAlone(
+    "deleting personnel",
+    () => ({ status: "error" as const }),
+    deletePersonnel,
+    (answer) => answer === true,
+  ),
   deletePersonnelBatch: standAlone(
     "deleting personnel batch",
     () => ({ deleted: [] as string[], skipped: [] as string[] }),
@@ -65,7 +75,12 @@ export const payrollAccessors = Object.freeze({
     addPayrollItem,
     (answer) => !hasStatus(answer, "exists") && !hasError(answer),
   ),
-  updatePayrollItem: standAlone("updating payroll slip", () => null, updatePayrollItem, (answer) => !hasStatus(answer, "exists")),
+  updatePayrollItem: standAlone(
+    "updating payroll slip",
+    () => null,
+    updatePayrollItem,
+    (answer) => !hasStatus(answer, "exists") && !hasError(answer),
+  ),
   deletePayrollItem: standAlone("deleting payroll slip", () => null, deletePayrollItem, "always"),
   deletePayrollItemsBatch: standAlone("deleting payroll slips batch", () => null, deletePayrollItemsBatch, "always"),
   markPayrollPaid: standAlone("marking payroll slip paid", () => null, markPayrollPaid, "always"),
@@ -85,12 +100,19 @@ export const payrollAccessors = Object.freeze({
 
   /** The whole stored map of rates, or null. Only a save that succeeded announces the change:
    * a failed one must not lay unsaved rates over the held settings. */
-  savePayrollRates(year: Parameters<typeof savePayrollRates>[0], rates: Parameters<typeof savePayrollRates>[1]): Promise<PayrollRatesByYear | null> {
-    return guarded("Error saving payroll rates:", () => null, async () => {
-      const answer = await savePayrollRates(year, rates);
-      dispatchSettingsChanged({ key: "payrollRates", value: answer });
-      return answer;
-    });
+  savePayrollRates(
+    year: Parameters<typeof savePayrollRates>[0],
+    rates: Parameters<typeof savePayrollRates>[1],
+  ): Promise<PayrollRatesByYear | null> {
+    return guarded(
+      "Error saving payroll rates:",
+      () => null,
+      async () => {
+        const answer = await savePayrollRates(year, rates);
+        dispatchSettingsChanged({ key: "payrollRates", value: answer });
+        return answer;
+      },
+    );
   },
 });
 

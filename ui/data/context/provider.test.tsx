@@ -1,6 +1,6 @@
 // The provider itself: the three loads at mount, the settings kept in step with
 // "settings-changed", a settings file that cannot be read, and the settings selectors.
-import "./jsdomWindow";
+import "../testing/jsdomWindow";
 import { act, cleanup, renderHook, waitFor } from "@testing-library/react";
 import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -8,16 +8,28 @@ import { join } from "node:path";
 import type { ReactNode } from "react";
 import { afterAll, afterEach, describe, expect, it } from "vitest";
 import { addItem } from "../catalogue";
-import { useHost } from "../db/hostFixture";
+import { useHost } from "../testing/hostFixture";
 import { addNote } from "../notes";
 import { updateUserSettingsBatch } from "../settings";
 import { AppDataProvider } from "./AppDataProvider";
-import { useAppData, useItems, useNotes, useSettings } from "./hooks";
+import type { AppDataFamily } from "./AppDataContext";
+import {
+  useAppData,
+  useCustomers,
+  useInstallmentSales,
+  useInvoices,
+  useItems,
+  useLedger,
+  useNotes,
+  usePurchases,
+  useSettings,
+  useSuppliers,
+} from "./hooks";
 import { usePayroll } from "./payrollAccessors";
 import { useRentals } from "./rentalAccessors";
 import { dispatchSettingsChanged } from "./settingsEvents";
 import { useBankDetails, useCurrency, useDefaultUnit, useLocale } from "./settingsSelectors";
-import { captureErrors, countEvents, exec, loggedTexts, renderData } from "./testKit";
+import { captureErrors, countEvents, exec, loggedTexts, renderData } from "../testing/contextKit";
 
 // The application folder starts with a settings file that cannot be read.
 const appDir = mkdtempSync(join(tmpdir(), "vorna-context-"));
@@ -76,9 +88,9 @@ describe("the loads at mount", () => {
     await exec("ALTER TABLE notes RENAME TO notes_away");
     try {
       const data = await renderData();
-      expect(data.current.items).toEqual([]);
-      expect(data.current.notes).toEqual([]);
-      expect(data.current.settings?.companyName).toBe("فروشگاه آزمون");
+      expect(data.current.items.items).toEqual([]);
+      expect(data.current.notes.notes).toEqual([]);
+      expect(data.current.settings.settings?.companyName).toBe("فروشگاه آزمون");
       expect(loggedTexts(errors)).toEqual(expect.arrayContaining(["Error loading items:", "Error loading notes:"]));
     } finally {
       await exec("ALTER TABLE items_away RENAME TO items");
@@ -92,17 +104,17 @@ describe("settings written outside the context", () => {
   it.each([
     ["a batch", { batch: { autoBackup: { enabled: true, intervalMinutes: 30 } } }, { autoBackup: { enabled: true, intervalMinutes: 30 } }],
     ["one key", { key: "currency", value: "USD" }, { currency: "USD" }],
-  ])("reach the held settings through %s of \"settings-changed\", without a read", async (_name, detail, expected) => {
+  ])('reach the held settings through %s of "settings-changed", without a read', async (_name, detail, expected) => {
     const data = await renderData();
     act(() => dispatchSettingsChanged(detail));
-    expect(data.current.settings).toMatchObject(expected);
+    expect(data.current.settings.settings).toMatchObject(expected);
   });
 
   it("change nothing when the event names no change", async () => {
     const data = await renderData();
-    const before = data.current.settings;
+    const before = data.current.settings.settings;
     act(() => window.dispatchEvent(new CustomEvent("settings-changed", { detail: { other: 1 } })));
-    expect(data.current.settings).toBe(before);
+    expect(data.current.settings.settings).toBe(before);
   });
 });
 
@@ -154,6 +166,175 @@ describe("the settings selectors", () => {
     expect(result.current.bank.getDefaultBank()).toBeNull();
     expect(result.current.currency).toMatchObject({ currencyName: "تومان ایران", currencySymbol: "تومان" });
     expect(result.current.locale).toMatchObject({ userLocale: "fa", userLocaleCode: { value: "fa" } });
+  });
+});
+
+// What each selector answers: the names screens pick from it, and the family it reads.
+const SELECTORS: [string, () => object, AppDataFamily, string[]][] = [
+  ["useSettings", useSettings, "settings", ["settings", "isLoading", "loadError", "updateSetting", "updateSettings", "refreshSettings"]],
+  [
+    "useCustomers",
+    useCustomers,
+    "customers",
+    [
+      "addCustomer",
+      "updateCustomer",
+      "deleteCustomer",
+      "deleteCustomerBatch",
+      "getCustomers",
+      "getCustomersPaginated",
+      "getCustomersTotal",
+      "getCustomerById",
+      "ensureCustomer",
+    ],
+  ],
+  [
+    "useSuppliers",
+    useSuppliers,
+    "suppliers",
+    [
+      "addSupplier",
+      "updateSupplier",
+      "deleteSupplier",
+      "deleteSupplierBatch",
+      "getSuppliers",
+      "getSuppliersPaginated",
+      "getSuppliersTotal",
+      "getSupplierById",
+      "ensureSupplier",
+    ],
+  ],
+  [
+    "useInvoices",
+    useInvoices,
+    "invoices",
+    [
+      "addInvoice",
+      "updateInvoice",
+      "closeInvoice",
+      "deleteInvoice",
+      "deleteInvoiceBatch",
+      "addPayment",
+      "updatePayment",
+      "deletePayment",
+      "getInvoicesPaginated",
+      "getNextInvoiceNumber",
+      "getInvoiceStats",
+      "getCustomerInvoiceStats",
+      "getInvoiecsTotal",
+      "getInvoicesByCustomerPaginated",
+      "getInvoiceById",
+    ],
+  ],
+  [
+    "usePurchases",
+    usePurchases,
+    "purchases",
+    [
+      "addPurchase",
+      "updatePurchase",
+      "closePurchase",
+      "deletePurchase",
+      "deletePurchaseBatch",
+      "addPurchasePayment",
+      "editPurchasePayment",
+      "deletePurchasePayment",
+      "getPurchaseById",
+      "getPurchaseStats",
+      "getPurchasesBySupplierPaginated",
+      "getPurchasesPaginated",
+      "getSupplierPurchaseStats",
+    ],
+  ],
+  [
+    "useInstallmentSales",
+    useInstallmentSales,
+    "instalments",
+    [
+      "getInstallmentSalesPaginated",
+      "getAllUnpaidInstallments",
+      "payInstallment",
+      "settleInstallmentDebt",
+      "setInstallmentCheque",
+      "setInstallmentGroupCheque",
+      "toggleInstallmentChequeCollected",
+      "removeInstallmentGroupCheque",
+      "removeInstallmentCheque",
+      "syncInstallmentCheques",
+    ],
+  ],
+  [
+    "useItems",
+    useItems,
+    "items",
+    [
+      "items",
+      "isLoading",
+      "addItem",
+      "updateItem",
+      "deleteItem",
+      "deleteItemBatch",
+      "updateItemCategoryBatch",
+      "updateItemQuantity",
+      "updateItemTotalSold",
+      "refreshItems",
+      "getItemCategoriesList",
+      "addItemCategory",
+      "renameItemCategory",
+      "deleteItemCategory",
+    ],
+  ],
+  ["useNotes", useNotes, "notes", ["notes", "isLoading", "addNote", "updateNote", "deleteNote", "deleteNoteBatch"]],
+  [
+    "useLedger",
+    useLedger,
+    "ledger",
+    [
+      "fetchCustomerBalances",
+      "fetchSupplierBalances",
+      "fetchCustomerLedger",
+      "fetchSupplierLedger",
+      "handleAdjustCustomerBalance",
+      "handleAdjustSupplierBalance",
+      "handleDeleteLedgerEntry",
+      "handleUpdateLedgerEntry",
+    ],
+  ],
+];
+
+describe("the family selectors", () => {
+  const renderSelectors = () => renderHook(() => ({ whole: useAppData(), picked: SELECTORS.map(([, select]) => select()) }), { wrapper });
+
+  it.each(SELECTORS.map((row, index) => [...row, index] as const))(
+    "%s answers its names and nothing else, read from the %s family",
+    async (_name, _select, family, names, index) => {
+      const { result } = renderSelectors();
+      await waitFor(() => expect(result.current.whole.settings.isLoading).toBe(false), { timeout: 30_000 });
+      const picked = result.current.picked[index]!;
+      expect(Object.keys(picked).sort()).toEqual([...names].sort());
+      expect(picked).toBe(result.current.whole[family]);
+      const held = new Set(["settings", "items", "notes", "isLoading", "loadError"]);
+      for (const name of names.filter((n) => !held.has(n))) {
+        expect(typeof (picked as Record<string, unknown>)[name]).toBe("function");
+      }
+    },
+  );
+
+  it("keeps every other family the same object when the settings change", async () => {
+    const { result } = renderSelectors();
+    await waitFor(() => expect([result.current.whole.settings.isLoading, result.current.whole.items.isLoading]).toEqual([false, false]), {
+      timeout: 30_000,
+    });
+    const before = result.current.whole;
+    await act(async () => {
+      expect(await before.settings.updateSetting("currency", "EUR")).toBe(true);
+    });
+    const after = result.current.whole;
+    expect(after.settings.settings?.currency).toBe("EUR");
+    expect(after.settings).not.toBe(before.settings);
+    for (const family of ["items", "notes", "customers", "suppliers", "invoices", "purchases", "instalments", "ledger"] as const) {
+      expect(after[family]).toBe(before[family]);
+    }
   });
 });
 

@@ -39,88 +39,128 @@ const emptyStats = (): PurchaseStatsAnswer => ({ overall: {}, byCurrency: {} });
 export function createPurchaseAccessors(deps: DocumentWriteDeps) {
   return {
     async addPurchase(document: PurchaseInput): Promise<StoredPurchase | null> {
-      return guarded("Error adding purchase:", () => null, async () => {
-        const issued = await issuePurchase(document, deps.heldSettings() ?? {});
-        await deps.updateSetting("purchaseNumbering", issued.numberingCounter);
-        await deps.refreshItems();
-        return issued.purchase;
-      });
+      return guarded(
+        "Error adding purchase:",
+        () => null,
+        async () => {
+          const issued = await issuePurchase(document, deps.heldSettings() ?? {});
+          await deps.updateSetting("purchaseNumbering", issued.numberingCounter);
+          await deps.refreshItems();
+          return issued.purchase;
+        },
+      );
     },
 
     async updatePurchase(id: string, document: PurchaseInput): Promise<boolean> {
-      return guarded("Error updating purchase:", () => false, async () => {
-        const db = await getDb();
-        await db.transaction(async (tx) => {
-          const stored = await editPurchaseWith(tx, id, document);
-          // Undoes the supplier step too.
-          if (!stored) throw new Error(`no purchase with id ${id}`);
-        });
-        await deps.refreshItems();
-        announceDataUpdated();
-        return true;
-      });
+      return guarded(
+        "Error updating purchase:",
+        () => false,
+        async () => {
+          const db = await getDb();
+          await db.transaction(async (tx) => {
+            const stored = await editPurchaseWith(tx, id, document);
+            // Undoes the supplier step too.
+            if (!stored) throw new Error(`no purchase with id ${id}`);
+          });
+          await deps.refreshItems();
+          announceDataUpdated();
+          return true;
+        },
+      );
     },
 
     async closePurchase(id: string): Promise<CloseAnswer<PurchaseDocument, "purchase_not_found", "purchase_is_unpaid">> {
-      return guarded("Error closing purchase:", () => ({ success: false as const, error: "unknown" as const }), async () => {
-        const answer = await closeStoredPurchase(id);
-        if (!answer) return { success: false as const, error: "purchase_not_found" as const };
-        if ("error" in answer) return { success: false as const, error: answer.error };
-        announceDataUpdated();
-        return { success: true as const, data: answer.data };
-      });
+      return guarded(
+        "Error closing purchase:",
+        () => ({ success: false as const, error: "unknown" as const }),
+        async () => {
+          const answer = await closeStoredPurchase(id);
+          if (!answer) return { success: false as const, error: "purchase_not_found" as const };
+          if ("error" in answer) return { success: false as const, error: answer.error };
+          announceDataUpdated();
+          return { success: true as const, data: answer.data };
+        },
+      );
     },
 
     /** True; the data layer's refusal (a transferred cheque stands on the purchase) as it is,
      * with nothing deleted and no event; false on a failure. */
     async deletePurchase(id: string): Promise<DeletePurchaseResult | false> {
-      return guarded("Error deleting purchase:", () => false as const, async () => {
-        const answer = await deleteStoredPurchase(id);
-        if (answer !== true) return answer;
-        await deps.refreshItems();
-        announceDataUpdated();
-        return true as const;
-      });
+      return guarded(
+        "Error deleting purchase:",
+        () => false as const,
+        async () => {
+          const answer = await deleteStoredPurchase(id);
+          if (answer !== true) return answer;
+          await deps.refreshItems();
+          announceDataUpdated();
+          return true as const;
+        },
+      );
     },
 
     async deletePurchaseBatch(ids: readonly string[]): Promise<DeletePurchaseResult | false> {
-      return guarded("Error deleting purchases:", () => false as const, async () => {
-        const answer = await deletePurchasesBatch(ids);
-        if (answer === true) announceDataUpdated();
-        return answer;
-      });
+      return guarded(
+        "Error deleting purchases:",
+        () => false as const,
+        async () => {
+          const answer = await deletePurchasesBatch(ids);
+          if (answer === true) announceDataUpdated();
+          return answer;
+        },
+      );
     },
 
     async addPurchasePayment(purchaseId: string, payment: PaymentRecord): Promise<boolean> {
-      return guarded("Error adding payment to purchase:", () => false, async () => {
-        if (!(await addPaymentToPurchase(purchaseId, payment))) return false;
-        announceDataUpdated();
-        return true;
-      });
+      return guarded(
+        "Error adding payment to purchase:",
+        () => false,
+        async () => {
+          const answer = await addPaymentToPurchase(purchaseId, payment);
+          // A missing document, or an amount refused before anything was written.
+          if (!answer || isRefusal(answer)) return false;
+          announceDataUpdated();
+          return true;
+        },
+      );
     },
 
     async editPurchasePayment(purchaseId: string, paymentId: string, payment: Partial<PaymentRecord>): Promise<boolean> {
-      return guarded("Error updating payment:", () => false, async () => {
-        if (!(await updatePaymentFromPurchase(purchaseId, paymentId, payment))) return false;
-        announceDataUpdated();
-        return true;
-      });
+      return guarded(
+        "Error updating payment:",
+        () => false,
+        async () => {
+          const answer = await updatePaymentFromPurchase(purchaseId, paymentId, payment);
+          // A missing document, or an amount refused before anything was written.
+          if (!answer || isRefusal(answer)) return false;
+          announceDataUpdated();
+          return true;
+        },
+      );
     },
 
     /** True; the refusal for the payment a transferred cheque became (revert the transfer
      * instead); false when the purchase is gone or on a failure. */
     async deletePurchasePayment(purchaseId: string, paymentId: string): Promise<true | TransferredChequeRefusal | false> {
-      return guarded("Error deleting payment from purchase:", () => false as const, async () => {
-        const answer = await deletePaymentFromPurchase(purchaseId, paymentId);
-        if (!answer) return false as const;
-        if (isRefusal(answer)) return answer as TransferredChequeRefusal;
-        announceDataUpdated();
-        return true as const;
-      });
+      return guarded(
+        "Error deleting payment from purchase:",
+        () => false as const,
+        async () => {
+          const answer = await deletePaymentFromPurchase(purchaseId, paymentId);
+          if (!answer) return false as const;
+          if (isRefusal(answer)) return answer as TransferredChequeRefusal;
+          announceDataUpdated();
+          return true as const;
+        },
+      );
     },
 
     async getPurchaseById(id: string): Promise<Purchase | null> {
-      return guarded("Error fetching purchase by ID:", () => null, () => readPurchaseById(id));
+      return guarded(
+        "Error fetching purchase by ID:",
+        () => null,
+        () => readPurchaseById(id),
+      );
     },
 
     async getPurchaseStats(): Promise<PurchaseStatsAnswer> {
@@ -136,8 +176,10 @@ export function createPurchaseAccessors(deps: DocumentWriteDeps) {
       sortDir?: string,
       unpaidOnly?: boolean,
     ): Promise<PurchasePage> {
-      return guarded(null, (): PurchasePage => ({ data: [], totalCount: 0 }), () =>
-        readSupplierPurchasesPage(supplierId, page, pageSize, search, sortBy, sortDir, unpaidOnly),
+      return guarded(
+        null,
+        (): PurchasePage => ({ data: [], totalCount: 0 }),
+        () => readSupplierPurchasesPage(supplierId, page, pageSize, search, sortBy, sortDir, unpaidOnly),
       );
     },
 

@@ -22,7 +22,7 @@ import {
   type RentalItem,
   type RentalReceipt,
 } from "../rentals";
-import { hasId, hasStatus, standAlone } from "./standAlone";
+import { hasId, standAlone } from "./standAlone";
 
 const emptyPage = <T>() => ({ data: [] as T[], totalCount: 0 });
 const failed = () => ({ status: "error" as const });
@@ -32,16 +32,21 @@ export const rentalAccessors = Object.freeze({
   getRentalItemsPaginated: standAlone("fetching paginated rental items", emptyPage<RentalItem>, getRentalItemsPaginated),
   getRentalItemById: standAlone("fetching rental item", () => null, getRentalItemById),
   findRentalItemCodeConflict: standAlone("checking rental item code", () => null, findRentalItemCodeConflict),
-  addRentalItem: standAlone("adding rental item", () => null, addRentalItem, (answer) => !hasStatus(answer, "exists")),
-  updateRentalItem: standAlone("updating rental item", () => null, updateRentalItem, (answer) => !hasStatus(answer, "exists")),
+  addRentalItem: standAlone("adding rental item", () => null, addRentalItem, hasId),
+  updateRentalItem: standAlone("updating rental item", () => null, updateRentalItem, hasId),
   archiveRentalItem: standAlone("archiving rental item", () => null, setRentalItemActive, "always"),
   deleteRentalItem: standAlone("deleting rental item", failed, deleteRentalItem, (answer) => answer === true),
   getRentalsList: standAlone("fetching rentals", (): RentalContract[] => [], getRentals),
   getRentalsPaginated: standAlone("fetching paginated rentals", emptyPage<RentalContract>, getRentalsPaginated),
   getRentalById: standAlone("fetching rental", () => null, getRentalById),
   addRental: standAlone("adding rental", () => null, addRental, hasId),
-  updateRental: standAlone("updating rental", () => null, updateRental, "always"),
-  setRentalStatus: standAlone("changing rental status", () => null, setRentalStatus, (answer) => Boolean(answer)),
+  updateRental: standAlone("updating rental", () => null, updateRental, hasId),
+  setRentalStatus: standAlone(
+    "changing rental status",
+    () => null,
+    setRentalStatus,
+    (answer) => Boolean(answer),
+  ),
   deleteRental: standAlone("deleting rental", failed, deleteRental, (answer) => answer === true),
   getRentalPayments: standAlone("fetching rent payments", (): RentalReceipt[] => [], getRentalPayments),
   addRentalPayment: standAlone("adding rent payment", () => null, addRentalPayment, hasId),

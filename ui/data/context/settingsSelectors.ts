@@ -4,7 +4,7 @@ import { useCallback, useMemo } from "react";
 import { getCurrencies, getLocales, type CalendarOption } from "../format";
 import type { BankAccount } from "../settings";
 import { text } from "./guard";
-import { useAppData } from "./hooks";
+import { useSettings } from "./hooks";
 
 const CURRENCIES = getCurrencies();
 const CALENDARS = getLocales();
@@ -14,7 +14,7 @@ export const FALLBACK_LOCALE = "fa";
 export const FALLBACK_UNIT = "عدد";
 
 export function useBankDetails() {
-  const { settings, updateSetting } = useAppData();
+  const { settings, updateSetting } = useSettings();
   const bankDetails: BankAccount[] = useMemo(() => (Array.isArray(settings?.bankDetails) ? settings.bankDetails : []), [settings]);
   const defaultBankId = text(settings?.defaultBankId);
   const getDefaultBank = useCallback(
@@ -26,7 +26,7 @@ export function useBankDetails() {
 }
 
 export function useCurrency() {
-  const { settings, updateSetting } = useAppData();
+  const { settings, updateSetting } = useSettings();
   const currency = text(settings?.currency) || FALLBACK_CURRENCY;
   const entry = CURRENCIES.find((c) => c.value === currency);
   const changeCurrency = useCallback((code: string) => updateSetting("currency", code), [updateSetting]);
@@ -34,7 +34,7 @@ export function useCurrency() {
 }
 
 export function useLocale() {
-  const { settings, updateSetting } = useAppData();
+  const { settings, updateSetting } = useSettings();
   const userLocale = text(settings?.locale) || FALLBACK_LOCALE;
   const userLocaleCode: CalendarOption | undefined = CALENDARS.find((c) => c.value === userLocale);
   const changeLocale = useCallback((value: string) => updateSetting("locale", value), [updateSetting]);
@@ -42,7 +42,7 @@ export function useLocale() {
 }
 
 export function useDefaultUnit() {
-  const { settings, updateSetting } = useAppData();
+  const { settings, updateSetting } = useSettings();
   const defaultUnit = text((settings as { defaultUnit?: unknown } | null)?.defaultUnit) || FALLBACK_UNIT;
   const changeDefaultUnit = useCallback((unit: string) => updateSetting("defaultUnit", unit), [updateSetting]);
   return { defaultUnit, changeDefaultUnit };

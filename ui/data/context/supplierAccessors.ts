@@ -45,23 +45,35 @@ export function createSupplierAccessors() {
     /** True; the data layer's refusal (a transferred cheque stands on the supplier) as it is,
      * with nothing deleted and no event; false on a failure. */
     async deleteSupplier(id: string): Promise<DeleteSupplierResult | false> {
-      return guarded("Error deleting supplier:", () => false as const, async () => {
-        const answer = await deleteStoredSupplier(id);
-        if (answer === true) announceDataUpdated();
-        return answer;
-      });
+      return guarded(
+        "Error deleting supplier:",
+        () => false as const,
+        async () => {
+          const answer = await deleteStoredSupplier(id);
+          if (answer === true) announceDataUpdated();
+          return answer;
+        },
+      );
     },
 
     async deleteSupplierBatch(ids: readonly string[]): Promise<DeleteSupplierResult | false> {
-      return guarded("Error deleting suppliers:", () => false as const, async () => {
-        const answer = await deleteSuppliersBatch(ids);
-        if (answer === true) announceDataUpdated();
-        return answer;
-      });
+      return guarded(
+        "Error deleting suppliers:",
+        () => false as const,
+        async () => {
+          const answer = await deleteSuppliersBatch(ids);
+          if (answer === true) announceDataUpdated();
+          return answer;
+        },
+      );
     },
 
     async getSuppliers(search = "", limit = 1000): Promise<Supplier[]> {
-      return guarded("Error fetching suppliers:", (): Supplier[] => [], () => readSuppliers(search, limit));
+      return guarded(
+        "Error fetching suppliers:",
+        (): Supplier[] => [],
+        () => readSuppliers(search, limit),
+      );
     },
 
     async getSuppliersPaginated(page = 1, pageSize = 15, search = ""): Promise<Page<Supplier>> {
@@ -73,16 +85,24 @@ export function createSupplierAccessors() {
     },
 
     async getSupplierById(id: string): Promise<Supplier | null> {
-      return guarded(null, () => null, () => readSupplierById(id));
+      return guarded(
+        null,
+        () => null,
+        () => readSupplierById(id),
+      );
     },
 
     /** The id of the supplier a purchase names (updated, found or added), or null. */
     async ensureSupplier(supplier: SupplierInput | null | undefined): Promise<string | null> {
-      return guarded("Error ensuring supplier:", () => null, async () => {
-        const id = await ensureStoredSupplier(supplier);
-        if (id !== null) announceDataUpdated();
-        return id;
-      });
+      return guarded(
+        "Error ensuring supplier:",
+        () => null,
+        async () => {
+          const id = await ensureStoredSupplier(supplier);
+          if (id !== null) announceDataUpdated();
+          return id;
+        },
+      );
     },
   };
 }

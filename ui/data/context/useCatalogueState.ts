@@ -14,6 +14,7 @@ import {
   updateItemQuantity as addToItemQuantity,
   updateItemsCategoryBatch,
   updateItemTotalSold as addToItemTotalSold,
+  stockQuantities,
   type AddItemResult,
   type Item,
   type ItemCategory,
@@ -39,6 +40,26 @@ export function useCatalogueState() {
   const refreshItems = useCallback(async () => {
     await guarded("Error refreshing items:", () => undefined, reloadItems);
   }, [reloadItems]);
+
+  /** A sale just stored: the held items take its stock change by the same rule the stored
+   * rows did (units leave stock, never below 0, and raise the sold counts), without reading
+   * the whole list again. A read already under way would land older stock: it is dropped. */
+  const applySaleToHeldItems = useCallback((lines: unknown) => {
+    const sold = stockQuantities(lines);
+    if (sold.size === 0) return;
+    loadSeq.current += 1;
+    setItems((list) =>
+      list.map((item) => {
+        const units = sold.get(item.id);
+        if (units === undefined) return item;
+        return {
+          ...item,
+          quantity: Math.max(0, (Number(item.quantity) || 0) - units),
+          totalSold: Math.max(0, (Number(item.totalSold) || 0) + units),
+        };
+      }),
+    );
+  }, []);
 
   useEffect(() => {
     void (async () => {
@@ -92,22 +113,30 @@ export function useCatalogueState() {
       },
 
       async updateItemQuantity(id: string, quantity: unknown): Promise<boolean> {
-        return guarded("Error updating item quantity:", () => false, async () => {
-          const item = await addToItemQuantity(id, quantity);
-          if (!item) return false;
-          setItems((held) => held.map((h) => (h.id === id ? { ...h, quantity: item.quantity } : h)));
-          return true;
-        });
+        return guarded(
+          "Error updating item quantity:",
+          () => false,
+          async () => {
+            const item = await addToItemQuantity(id, quantity);
+            if (!item) return false;
+            setItems((held) => held.map((h) => (h.id === id ? { ...h, quantity: item.quantity } : h)));
+            return true;
+          },
+        );
       },
 
       async updateItemTotalSold(id: string, count: unknown): Promise<boolean> {
         if (!id) return false;
-        return guarded("Error updating item totalSold:", () => false, async () => {
-          const item = await addToItemTotalSold(id, count);
-          if (!item) return false;
-          setItems((held) => held.map((h) => (h.id === id ? { ...h, totalSold: item.totalSold } : h)));
-          return true;
-        });
+        return guarded(
+          "Error updating item totalSold:",
+          () => false,
+          async () => {
+            const item = await addToItemTotalSold(id, count);
+            if (!item) return false;
+            setItems((held) => held.map((h) => (h.id === id ? { ...h, totalSold: item.totalSold } : h)));
+            return true;
+          },
+        );
       },
 
       async getItemCategoriesList(): Promise<ItemCategory[]> {
@@ -115,33 +144,48 @@ export function useCatalogueState() {
       },
 
       async addItemCategory(name: string): Promise<ItemCategory | null> {
-        return guarded("Error adding item category:", () => null, async () => {
-          const category = await storeItemCategory(name);
-          if (category) await reloadItems();
-          return category;
-        });
+        return guarded(
+          "Error adding item category:",
+          () => null,
+          async () => {
+            const category = await storeItemCategory(name);
+            if (category) await reloadItems();
+            return category;
+          },
+        );
       },
 
       async renameItemCategory(id: string, name: string): Promise<ItemCategory | null> {
-        return guarded("Error renaming item category:", () => null, async () => {
-          const category = await renameStoredItemCategory(id, name);
-          if (category) await reloadItems();
-          return category;
-        });
+        return guarded(
+          "Error renaming item category:",
+          () => null,
+          async () => {
+            const category = await renameStoredItemCategory(id, name);
+            if (category) await reloadItems();
+            return category;
+          },
+        );
       },
 
       async deleteItemCategory(id: string): Promise<boolean> {
-        return guarded("Error deleting item category:", () => false, async () => {
-          await deleteStoredItemCategory(id);
-          await reloadItems();
-          return true;
-        });
+        return guarded(
+          "Error deleting item category:",
+          () => false,
+          async () => {
+            await deleteStoredItemCategory(id);
+            await reloadItems();
+            return true;
+          },
+        );
       },
     }),
     [refreshItems, reloadItems],
   );
 
-  return useMemo(() => ({ items, isItemsLoading, ...accessors }), [items, isItemsLoading, accessors]);
+  const family = useMemo(() => ({ items, isLoading: isItemsLoading, ...accessors }), [items, isItemsLoading, accessors]);
+  // The sale's stock change is the document writes' own business, not one of the family's calls.
+  return { family, applySaleToHeldItems };
 }
 
-export type CatalogueSlice = ReturnType<typeof useCatalogueState>;
+/** The items family of the context, as `useItems` answers it. */
+export type ItemsFamily = ReturnType<typeof useCatalogueState>["family"];

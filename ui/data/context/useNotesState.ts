@@ -18,7 +18,11 @@ export function useNotesState() {
 
   useEffect(() => {
     void (async () => {
-      await guarded("Error loading notes:", () => undefined, async () => setNotes(await getNotes()));
+      await guarded(
+        "Error loading notes:",
+        () => undefined,
+        async () => setNotes(await getNotes()),
+      );
       setIsNotesLoading(false);
     })();
   }, []);
@@ -50,9 +54,10 @@ export function useNotesState() {
   }, []);
 
   return useMemo(
-    () => ({ notes, isNotesLoading, addNote, updateNote, deleteNote, deleteNoteBatch }),
+    () => ({ notes, isLoading: isNotesLoading, addNote, updateNote, deleteNote, deleteNoteBatch }),
     [notes, isNotesLoading, addNote, updateNote, deleteNote, deleteNoteBatch],
   );
 }
 
-export type NotesSlice = ReturnType<typeof useNotesState>;
+/** The notes family of the context, as `useNotes` answers it. */
+export type NotesFamily = ReturnType<typeof useNotesState>;

@@ -5,12 +5,15 @@ import { getUserSettings, updateUserSettings, updateUserSettingsBatch, type User
 import { SETTINGS_CHANGED_EVENT } from "./events";
 import { applySettingsChange, dispatchSettingsChanged } from "./settingsEvents";
 
-export interface SettingsSlice {
+/** The settings family of the context, as `useSettings` answers it. */
+export interface SettingsFamily {
   /** Null until a company name is stored (and while the first load runs or failed). */
   settings: UserSettings | null;
-  isSettingsLoading: boolean;
-  /** Set when the last settings read failed; kept apart from "no settings yet". */
-  settingsError: string | null;
+  /** True while the settings are being read. */
+  isLoading: boolean;
+  /** Set when the last settings read failed (the file could not be read); kept apart from
+   * "no settings yet", so a screen can show it and offer a retry. */
+  loadError: string | null;
   updateSetting: (key: string, value: unknown) => Promise<boolean>;
   updateSettings: (batch: Record<string, unknown>) => Promise<boolean>;
   refreshSettings: () => Promise<void>;
@@ -21,15 +24,15 @@ function errorText(err: unknown): string {
 }
 
 export interface SettingsState {
-  slice: SettingsSlice;
+  family: SettingsFamily;
   /** The settings held at this moment (the writes read them, not a render's copy). */
   heldSettings: () => UserSettings | null;
 }
 
 export function useSettingsState(): SettingsState {
   const [settings, setSettings] = useState<UserSettings | null>(null);
-  const [isSettingsLoading, setIsSettingsLoading] = useState(true);
-  const [settingsError, setSettingsError] = useState<string | null>(null);
+  const [isLoading, setIsLoading] = useState(true);
+  const [loadError, setLoadError] = useState<string | null>(null);
   // The writes read the settings of the moment, not those of the render that made them.
   const settingsRef = useRef<UserSettings | null>(null);
   // Only the newest read may set the state: a retry overtakes a slow first read.
@@ -42,19 +45,19 @@ export function useSettingsState(): SettingsState {
 
   const refreshSettings = useCallback(async () => {
     const seq = ++readSeq.current;
-    setIsSettingsLoading(true);
+    setIsLoading(true);
     try {
       const loaded = await getUserSettings();
       if (seq !== readSeq.current) return;
       hold(loaded);
-      setSettingsError(null);
+      setLoadError(null);
     } catch (err) {
       console.error("Error loading settings:", err);
       if (seq !== readSeq.current) return;
       // The held settings stay as they were: a failed read is not "no business".
-      setSettingsError(errorText(err));
+      setLoadError(errorText(err));
     } finally {
-      if (seq === readSeq.current) setIsSettingsLoading(false);
+      if (seq === readSeq.current) setIsLoading(false);
     }
   }, [hold]);
 
@@ -103,9 +106,9 @@ export function useSettingsState(): SettingsState {
 
   const heldSettings = useCallback(() => settingsRef.current, []);
 
-  const slice = useMemo(
-    () => ({ settings, isSettingsLoading, settingsError, updateSetting, updateSettings, refreshSettings }),
-    [settings, isSettingsLoading, settingsError, updateSetting, updateSettings, refreshSettings],
+  const family = useMemo(
+    () => ({ settings, isLoading, loadError, updateSetting, updateSettings, refreshSettings }),
+    [settings, isLoading, loadError, updateSetting, updateSettings, refreshSettings],
   );
-  return { slice, heldSettings };
+  return { family, heldSettings };
 }

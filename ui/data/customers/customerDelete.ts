@@ -5,25 +5,25 @@
 // transfer is reverted, so no supplier credit or purchase payment loses its cheque.
 import type { Db } from "../db/connection";
 import { getDb } from "../db/sharedConnection";
-import { invoiceChequeHooks } from "../invoices/chequeHooks";
+import { documentHooks } from "../db/configuration";
 
 export type DeleteCustomerResult = true | { error: "cheque_transferred" };
 
 async function deleteCustomersWith(db: Db, ids: readonly string[]): Promise<DeleteCustomerResult> {
   const marks = ids.map(() => "?").join(", ");
   const sales = await db.select<{ id: string }>(`SELECT id FROM invoices WHERE customerId IN (${marks})`, ids);
-  const block = await invoiceChequeHooks().transferredChequeBlock(
+  const block = await documentHooks().transferredChequeBlock(
     db,
     sales.map((s) => s.id),
   );
   if (block) return { error: block };
-  await db.execute(`DELETE FROM customer_ledger WHERE customerId IN (${marks})`, ids);
-  await db.execute(
+  await db.write(`DELETE FROM customer_ledger WHERE customerId IN (${marks})`, ids);
+  await db.write(
     `DELETE FROM cheques WHERE invoiceId IN (SELECT id FROM invoices WHERE customerId IN (${marks})) AND sourceType != 'manual'`,
     ids,
   );
-  await db.execute(`DELETE FROM invoices WHERE customerId IN (${marks})`, ids);
-  await db.execute(`DELETE FROM customers WHERE id IN (${marks})`, ids);
+  await db.write(`DELETE FROM invoices WHERE customerId IN (${marks})`, ids);
+  await db.write(`DELETE FROM customers WHERE id IN (${marks})`, ids);
   return true;
 }
 
@@ -35,10 +35,7 @@ export async function deleteCustomer(id: string): Promise<DeleteCustomerResult> 
   return deleteCustomerWith(await getDb(), id);
 }
 
-export async function deleteCustomersBatchWith(
-  db: Db,
-  ids: readonly string[] | null | undefined,
-): Promise<DeleteCustomerResult> {
+export async function deleteCustomersBatchWith(db: Db, ids: readonly string[] | null | undefined): Promise<DeleteCustomerResult> {
   const list = [...new Set((ids ?? []).filter((id): id is string => typeof id === "string" && id !== ""))];
   if (list.length === 0) return true;
   return db.transaction((tx) => deleteCustomersWith(tx, list));

@@ -22,12 +22,7 @@ export async function getCustomers(search = "", limit: number = PARTY_LIST_LIMIT
   return getCustomersWith(await getDb(), search, limit);
 }
 
-export async function getCustomersPaginatedWith(
-  db: Db,
-  page = 1,
-  pageSize: number = PARTY_PAGE_SIZE,
-  search = "",
-): Promise<Page<Party>> {
+export async function getCustomersPaginatedWith(db: Db, page = 1, pageSize: number = PARTY_PAGE_SIZE, search = ""): Promise<Page<Party>> {
   return getPartiesPaginatedWith(db, "customers", page, pageSize, search);
 }
 

@@ -4,13 +4,13 @@ import type { Db } from "../db/connection";
 import { getDb } from "../db/sharedConnection";
 import { getCustomerByIdWith } from "./customerReads";
 import { flattenParty, partyFields, partyRowValues } from "./partyRecord";
-import type { PartyInput } from "./types";
+import type { Party, PartyInput } from "./types";
 
 export async function addCustomerWith<T extends PartyInput>(db: Db, record: T): Promise<T & { id: string }> {
   // A record without an id would be stored under NULL, which no later read can address.
   const stored = (record.id ? record : { ...record, id: crypto.randomUUID() }) as T & { id: string };
   const { columns, data } = partyRowValues(stored);
-  await db.execute(
+  await db.write(
     "INSERT INTO customers (id, name, phone, secondPhone, localPhone, nationalCode, address, data) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
     [stored.id, ...columns, data],
   );
@@ -22,12 +22,13 @@ export async function addCustomer<T extends PartyInput>(record: T): Promise<T & 
   return addCustomerWith(await getDb(), record);
 }
 
-export async function updateCustomerWith(db: Db, id: string, changes: PartyInput): Promise<PartyInput | null> {
-  const current = await getCustomerByIdWith(db, id);
+/** `stored`: the customer as the caller has just read it in the same transaction. */
+export async function updateCustomerWith(db: Db, id: string, changes: PartyInput, stored?: Party): Promise<PartyInput | null> {
+  const current = stored ?? (await getCustomerByIdWith(db, id));
   if (!current) return null;
   const merged: PartyInput = { ...flattenParty(current), ...partyFields(changes), id };
   const { columns, data } = partyRowValues(merged);
-  await db.execute(
+  await db.write(
     "UPDATE customers SET name = ?, phone = ?, secondPhone = ?, localPhone = ?, nationalCode = ?, address = ?, data = ? WHERE id = ?",
     [...columns, data, id],
   );

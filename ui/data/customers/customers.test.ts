@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { getDb } from "../db/sharedConnection";
-import { useHost } from "../db/hostFixture";
+import { useHost } from "../testing/hostFixture";
 import {
   addCustomer,
   deleteCustomer,

@@ -28,10 +28,3 @@ export {
 } from "./customerReads";
 export { addCustomer, addCustomerWith, updateCustomer, updateCustomerWith } from "./customerWrites";
 export { deleteCustomer, deleteCustomersBatch, deleteCustomersBatchWith, deleteCustomerWith } from "./customerDelete";
-export {
-  getInvoicesByCustomerPaginated,
-  getInvoicesByCustomerPaginatedWith,
-  type CustomerInvoice,
-  type CustomerInvoiceSort,
-  type CustomerInvoicesQuery,
-} from "./customerInvoices";

@@ -41,7 +41,7 @@ export async function getPartiesPaginatedWith(
   const { limit, offset } = pageWindow(page, pageSize, PARTY_PAGE_SIZE);
   // The count rides along with the page, so the search runs once per call.
   const rows = await db.select<PartyRow & { matchCount: number }>(
-    `SELECT *, COUNT(*) OVER () AS matchCount FROM ${table} WHERE ${where.sql} ORDER BY name ASC, id ASC LIMIT ? OFFSET ?`,
+    `SELECT *, COUNT(*) OVER () AS matchCount FROM ${table} WHERE ${where.sql} ORDER BY name COLLATE fa ASC, id ASC LIMIT ? OFFSET ?`,
     [...where.values, limit, offset],
   );
   let totalCount = Number(rows[0]?.matchCount ?? 0) || 0;

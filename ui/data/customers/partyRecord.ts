@@ -2,15 +2,7 @@
 import { DEFAULT_PARTY_TYPE } from "./partyTypes";
 import type { Party, PartyColumns, PartyInput, PartyRow } from "./types";
 
-export const PARTY_COLUMNS = Object.freeze([
-  "id",
-  "name",
-  "phone",
-  "secondPhone",
-  "localPhone",
-  "nationalCode",
-  "address",
-] as const);
+export const PARTY_COLUMNS = Object.freeze(["id", "name", "phone", "secondPhone", "localPhone", "nationalCode", "address"] as const);
 
 /** The columns after `id`, in the order they are written. */
 export const PARTY_TEXT_COLUMNS = PARTY_COLUMNS.slice(1) as readonly Exclude<(typeof PARTY_COLUMNS)[number], "id">[];

@@ -1,7 +1,7 @@
 // The party search rules shared by every party and document list, as SQL conditions with
 // bound values.
 import { phoneMatchKey } from "../phone";
-import { LIKE_ESCAPE, likeContains } from "../db/sqlText";
+import { LIKE_ESCAPE, likeContains, likeFolded, sqlContainsFolded } from "../db/sqlText";
 import { sqlIdsByKey, type KeyColumn } from "./phoneKeySql";
 import type { PartyTable } from "./types";
 
@@ -22,15 +22,16 @@ function qualify(alias: string | undefined): (column: string) => string {
 function containsCondition(table: PartyTable, search: string, alias: string | undefined, keyed: readonly KeyColumn[]): SqlCondition {
   if (search === "") return { sql: "1", values: [] };
   const col = qualify(alias);
-  const pattern = likeContains(search);
+  // Names are compared without spaces and zero-width non-joiners, on both sides.
+  const pattern = likeFolded(search);
   const key = phoneMatchKey(search);
-  if (key === "") return { sql: `(${col("name")} LIKE ? ${LIKE_ESCAPE})`, values: [pattern] };
+  if (key === "") return { sql: `(${sqlContainsFolded(col("name"))})`, values: [pattern] };
   // Phones (and national codes) are matched by their key, so the digit script and the
   // spacing of what is stored or typed do not matter.
   const keyPattern = likeContains(key);
   const ids = sqlIdsByKey(table, keyed, keyed.map((c) => `${c} LIKE ? ${LIKE_ESCAPE}`).join(" OR "));
   return {
-    sql: `(${col("name")} LIKE ? ${LIKE_ESCAPE} OR ${col("id")} IN (${ids}))`,
+    sql: `(${sqlContainsFolded(col("name"))} OR ${col("id")} IN (${ids}))`,
     values: [pattern, ...keyed.map(() => keyPattern)],
   };
 }
@@ -42,11 +43,7 @@ export function partySearchCondition(table: PartyTable, search: string | null | 
 }
 
 /** Name-and-phone search (no national code), as the document lists search their party. */
-export function partyNameAndPhoneCondition(
-  table: PartyTable,
-  search: string | null | undefined,
-  alias?: string,
-): SqlCondition {
+export function partyNameAndPhoneCondition(table: PartyTable, search: string | null | undefined, alias?: string): SqlCondition {
   return containsCondition(table, search ?? "", alias, PHONE_COLUMNS);
 }
 

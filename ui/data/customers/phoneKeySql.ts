@@ -76,7 +76,10 @@ export function sqlIdsByKey(table: PartyTable, columns: readonly KeyColumn[], co
   addLinks(BLANK_REPLACEMENTS, [...raw, ...columns.map((c) => `d_${c}`)]);
   // A value of Latin digits only is its own key; one of digits only needs no blank removal.
   const keys = columns
-    .map((c) => `CASE WHEN r_${c} GLOB '*[^0-9]*' THEN (CASE WHEN r_${c} GLOB ${DIGITS_ONLY_GLOB} THEN k_${c} ELSE d_${c} END) ELSE r_${c} END AS ${c}`)
+    .map(
+      (c) =>
+        `CASE WHEN r_${c} GLOB '*[^0-9]*' THEN (CASE WHEN r_${c} GLOB ${DIGITS_ONLY_GLOB} THEN k_${c} ELSE d_${c} END) ELSE r_${c} END AS ${c}`,
+    )
     .join(", ");
   links.push(`pkeys AS (SELECT id, ${keys} FROM pk${links.length - 1})`);
   return `WITH ${links.join(", ")} SELECT id FROM pkeys WHERE ${condition}`;

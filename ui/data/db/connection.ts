@@ -1,24 +1,12 @@
-// A database handle as the data layer uses it: one SQL statement per call with positional
-// "?" values, and transactions that group several statements into one atomic write.
+// A database handle as the data layer uses it: SQL statements with positional "?" values, and
+// transactions that group several statements into one atomic write, sent as one batch.
 import { invoke } from "../bridge/client";
+import { HostTransaction } from "./hostTransaction";
+import { SerialQueue } from "./serialQueue";
+import { TRIGGERS_SQL, WriteEffects, type TriggerRow } from "./writeEffects";
 
-export type SqlValue = string | number | null | boolean | Uint8Array | number[];
-export type Row = Record<string, unknown>;
-
-export interface ExecuteResult {
-  rowsAffected: number;
-  lastInsertId: number;
-}
-
-export interface Db {
-  execute(query: string, values?: readonly unknown[]): Promise<ExecuteResult>;
-  select<T = Row>(query: string, values?: readonly unknown[]): Promise<T[]>;
-  /** Runs `fn` in one transaction: everything it writes is applied together or not at all.
-   * A call on a handle that is already inside a transaction joins it. */
-  transaction<T>(fn: (tx: Db) => Promise<T>): Promise<T>;
-  /** True on a handle bound to an open transaction. */
-  readonly inTransaction: boolean;
-}
+export type { Db, ExecuteResult, Row, SqlValue } from "./dbHandle";
+import type { Db, ExecuteResult, Row } from "./dbHandle";
 
 function normalise(values: readonly unknown[] | undefined): unknown[] {
   // The host takes JSON values; undefined has no JSON form and means "no value".
@@ -30,13 +18,21 @@ function normalise(values: readonly unknown[] | undefined): unknown[] {
 
 /** A database loaded in the host's SQL service, named by its "sqlite:" path. */
 export class HostDb implements Db {
-  readonly inTransaction: boolean = false;
+  readonly inTransaction = false;
+  // Write operations of this page, one at a time (a transaction reads before it writes).
+  private readonly writes = new SerialQueue();
+  // What the triggers write, once read; until then every read in a transaction waits for the
+  // writes collected before it.
+  private effects: WriteEffects | null = null;
+  private effectsStale = false;
 
-  constructor(
-    readonly path: string,
-    private readonly tx?: number,
-  ) {
-    this.inTransaction = tx !== undefined;
+  constructor(readonly path: string) {}
+
+  /** Reads the database's triggers, so that a transaction's reads wait only for the writes
+   * that change what they read. Again after the schema changed. */
+  async learnWriteEffects(): Promise<void> {
+    this.effectsStale = false;
+    this.effects = WriteEffects.fromTriggers(await this.select<TriggerRow>(TRIGGERS_SQL));
   }
 
   static async load(path: string): Promise<HostDb> {
@@ -45,42 +41,53 @@ export class HostDb implements Db {
   }
 
   async execute(query: string, values?: readonly unknown[]): Promise<ExecuteResult> {
-    const [rowsAffected, lastInsertId] = await invoke<[number, number]>("plugin:sql|execute", {
-      db: this.path,
-      query,
-      values: normalise(values),
-      ...(this.tx !== undefined ? { tx: this.tx } : {}),
+    // A trigger made or dropped changes what writes reach: read them again before the next
+    // transaction.
+    if (this.effects !== null && /\bTRIGGER\b/i.test(query)) {
+      this.effects = null;
+      this.effectsStale = true;
+    }
+    return this.writes.run(async () => {
+      const [rowsAffected, lastInsertId] = await invoke<[number, number]>("plugin:sql|execute", {
+        db: this.path,
+        query,
+        values: normalise(values),
+      });
+      return { rowsAffected, lastInsertId };
     });
-    return { rowsAffected, lastInsertId };
+  }
+
+  async write(query: string, values?: readonly unknown[]): Promise<void> {
+    await this.execute(query, values);
   }
 
   async select<T = Row>(query: string, values?: readonly unknown[]): Promise<T[]> {
-    return invoke<T[]>("plugin:sql|select", {
-      db: this.path,
-      query,
-      values: normalise(values),
-      ...(this.tx !== undefined ? { tx: this.tx } : {}),
-    });
+    return invoke<T[]>("plugin:sql|select", { db: this.path, query, values: normalise(values) });
   }
 
   async transaction<T>(fn: (tx: Db) => Promise<T>): Promise<T> {
-    if (this.tx !== undefined) return fn(this);
-    const id = await invoke<number>("plugin:sql|begin", { db: this.path });
-    const bound = new HostDb(this.path, id);
-    let result: T;
-    try {
-      result = await fn(bound);
-    } catch (err) {
+    return this.writes.run(async () => {
+      if (this.effectsStale) await this.learnWriteEffects();
+      const tx = new HostTransaction(this.path, normalise, this.effects);
+      let result: T;
       try {
-        await invoke("plugin:sql|rollback", { tx: id });
-      } catch (rollbackErr) {
-        // The host may already have rolled it back (timeout or close); the first error is the one that matters.
-        console.error("rollback failed", rollbackErr);
+        result = await fn(tx);
+      } catch (err) {
+        await tx.rollback();
+        throw err;
       }
-      throw err;
-    }
-    await invoke("plugin:sql|commit", { tx: id });
-    return result;
+      try {
+        await tx.commit();
+      } catch (err) {
+        await tx.rollback();
+        throw err;
+      }
+      return result;
+    });
+  }
+
+  async part<T>(fn: () => Promise<T>): Promise<T> {
+    return fn();
   }
 
   async close(): Promise<void> {

@@ -6,12 +6,14 @@ export { createSchema } from "./createSchema";
 export { SCHEMA_STEPS, TABLE_NAMES, type SchemaStep } from "./schema";
 export {
   runStartupMigrations,
-  STARTUP_MIGRATIONS,
   startupMigrationRuns,
   type StartupMigration,
+  type StartupMigrationName,
   STARTUP_MIGRATION_ORDER,
   orderedStartupMigrations,
 } from "./startupMigrations";
+export { configureDatabase, databaseConfiguration, documentHooks, type DatabaseConfiguration } from "./configuration";
+export type { DocumentHooks } from "./documentHooks";
 export { createMemoryDb, MemoryDb } from "./memoryDb";
 export {
   clearMemoryTables,
@@ -23,6 +25,16 @@ export {
   type MemoryTables,
 } from "./memoryTables";
 export { holdOffDatabase } from "./sharedConnection";
-export { ARABIC_DIGITS, LIKE_ESCAPE, likeContains, PERSIAN_DIGITS, sqlTranslateChars } from "./sqlText";
+export {
+  ARABIC_DIGITS,
+  LIKE_ESCAPE,
+  likeContains,
+  likeFolded,
+  PERSIAN_DIGITS,
+  sqlContainsFolded,
+  sqlFoldedForSearch,
+  sqlTranslateChars,
+} from "./sqlText";
 export { sqlDateNumber, sqlDateNumberOfText, sqlDateText } from "./sqlDateNumber";
 export { limitValue, pageWindow, type PageWindow } from "./paging";
+export { withSavepoint } from "./savepoint";

@@ -2,6 +2,7 @@
 import { afterAll, beforeAll, beforeEach, describe, expect, it, vi, type MockInstance } from "vitest";
 import { disconnectBridge } from "../bridge/client";
 import { getDb } from "./sharedConnection";
+import { startDataLayer } from "../startup";
 import { clearMemoryTables, memoryTable, MEMORY_TABLE_NAMES } from "./memoryTables";
 import {
   addExpense,
@@ -15,6 +16,8 @@ import {
 } from "../expenses";
 import { addPersonnel, getPersonnel } from "../payroll";
 import { addSmsHistory, clearSmsHistory, getSmsHistory } from "../sms";
+
+startDataLayer();
 
 let log: MockInstance<typeof console.log>;
 
@@ -42,18 +45,23 @@ describe("memory database reads", () => {
       // The customers rule comes before the invoices rule.
       ["SELECT i.*, c.name FROM invoices i LEFT JOIN customers c ON c.id = i.customerId", [], ["c1"]],
       ["SELECT * FROM invoices WHERE id = ?", ["i1"], ["i1"]],
-      ["SELECT COUNT(*) AS n FROM items", [], ["it1"]],
+      ["SELECT COUNT(*) AS n FROM invoices", [], ["i1"]],
       ["SELECT i.id FROM items i LEFT JOIN item_categories c ON c.id = i.categoryId", [], ["it1"]],
-      // Categories have no read rule; the word "items" must stand on its own.
-      ["SELECT * FROM item_categories", [], []],
+      // The catalogue's own tables are run as SQL, categories included.
+      ["SELECT * FROM item_categories", [], ["cat1"]],
       ["SELECT * FROM personal_notes ORDER BY updatedAt DESC", [], ["p1"]],
       ["SELECT id, caption FROM notes ORDER BY caption", [], ["n1"]],
       ["SELECT * FROM personnel", [], []],
     ];
     for (const [sql, values, ids] of cases) {
       const rows = await db.select<{ id: string }>(sql, values);
-      expect(rows.map((r) => r.id), sql).toEqual(ids);
+      expect(
+        rows.map((r) => r.id),
+        sql,
+      ).toEqual(ids);
     }
+    // Counting the catalogue counts, as on the host.
+    expect(await db.select("SELECT COUNT(*) AS n FROM items")).toEqual([{ n: 1 }]);
     // Answers are copies: changing one changes no table.
     const [copy] = await db.select<{ name: string }>("SELECT * FROM customers");
     copy!.name = "x";
@@ -146,5 +154,42 @@ describe("expenses in web mode", () => {
     expect(memoryTable("expenses")).toEqual([]);
     expect(memoryTable("expense_payments")).toEqual([]);
     expect(memoryTable("cheques")).toEqual([]);
+  });
+});
+
+describe("memory database transactions", () => {
+  const sms = (id: string) => [id, "", "", "نام", "0912", "", "", "متن", "sent", "", "2024-01-01T00:00:00.000Z"];
+  const insert =
+    "INSERT INTO sms_history (id, customerId, invoiceId, customerName, phone, templateId, templateTitle, text, status, error, sentAt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)";
+
+  it.each([
+    { name: "a transaction that succeeds keeps every write", fail: false, kept: ["a", "b"] },
+    { name: "a transaction that fails keeps none", fail: true, kept: [] },
+  ])("$name", async ({ fail, kept }) => {
+    const db = await getDb();
+    const run = db.transaction(async (tx) => {
+      await tx.write(insert, sms("a"));
+      await tx.execute(insert, sms("b"));
+      if (fail) throw new Error("stop");
+    });
+    if (fail) await expect(run).rejects.toThrow("stop");
+    else await run;
+    expect(memoryTable("sms_history").map((row) => row.id)).toEqual(kept);
+  });
+
+  it("undoes only a failed part, rows changed in place included", async () => {
+    const db = await getDb();
+    await db.write(insert, sms("a"));
+    const before = memoryTable("sms_history").map((row) => ({ ...row }));
+    await db.transaction(async (tx) => {
+      await expect(
+        tx.part(async () => {
+          memoryTable("sms_history")[0]!.status = "changed";
+          await tx.write(insert, sms("b"));
+          throw new Error("part fails");
+        }),
+      ).rejects.toThrow("part fails");
+    });
+    expect(memoryTable("sms_history")).toEqual(before);
   });
 });

@@ -4,11 +4,25 @@
 import type { Db, ExecuteResult, Row } from "./connection";
 import { executeInMemory } from "./memoryExecute";
 import { selectFromMemory } from "./memorySelect";
-import { pageMemoryTables, type MemoryTables } from "./memoryTables";
+import { MEMORY_TABLE_NAMES, pageMemoryTables, type MemoryTables } from "./memoryTables";
+
+type Snapshot = Record<string, Row[]>;
+
+// Rows are copied too: some writes change a row in place.
+function snapshot(tables: MemoryTables): Snapshot {
+  return Object.fromEntries(MEMORY_TABLE_NAMES.map((name) => [name, tables[name].map((row) => ({ ...row }))]));
+}
+
+// In place, so that callers holding a table's array see the restored rows.
+function restore(tables: MemoryTables, saved: Snapshot): void {
+  for (const name of MEMORY_TABLE_NAMES) {
+    const rows = tables[name];
+    rows.length = 0;
+    rows.push(...(saved[name] ?? []));
+  }
+}
 
 export class MemoryDb implements Db {
-  // There is nothing to begin, commit or roll back: a transaction runs its function directly
-  // on this handle.
   readonly inTransaction = false;
 
   constructor(readonly tables: MemoryTables) {}
@@ -17,12 +31,29 @@ export class MemoryDb implements Db {
     return executeInMemory(this.tables, query, values);
   }
 
+  async write(query: string, values: readonly unknown[] = []): Promise<void> {
+    executeInMemory(this.tables, query, values);
+  }
+
   async select<T = Row>(query: string, values: readonly unknown[] = []): Promise<T[]> {
     return selectFromMemory(this.tables, query, values) as T[];
   }
 
+  /** All or nothing, like the host's: statements apply at once on this same handle, and a
+   * failure puts every table back as it was when the transaction began. */
   async transaction<T>(fn: (tx: Db) => Promise<T>): Promise<T> {
-    return fn(this);
+    return this.part(() => fn(this));
+  }
+
+  /** A failure puts every table back as it was when the part began. */
+  async part<T>(fn: () => Promise<T>): Promise<T> {
+    const saved = snapshot(this.tables);
+    try {
+      return await fn();
+    } catch (err) {
+      restore(this.tables, saved);
+      throw err;
+    }
   }
 }
 

@@ -1,82 +1,18 @@
-// The writes web mode understands. A statement is recognised by plain tests on its text, in
-// the order below; the first rule that applies is the only one used. Every other statement is
-// only logged.
+// The writes web mode understands. Writes on the catalogue, the ready-made texts, the notebook
+// and the text-message history are run as SQL (memoryStatements.ts); any other statement is
+// recognised by plain tests on its text, in the order below, and the first rule that applies
+// is the only one used. Every other statement is only logged.
 import type { ExecuteResult, Row } from "./connection";
 import type { MemoryTables } from "./memoryTables";
 import { insertedRow, setAssignments, storedValue } from "./memorySql";
+import { executeKept } from "./memoryStatements";
+import { columnsOf, subsetOf } from "./tables";
 
-// The positional reading of statements that name no columns.
-const CHEQUE_FIELDS = [
-  "id",
-  "direction",
-  "status",
-  "number",
-  "payerName",
-  "payeeName",
-  "bankName",
-  "dueDate",
-  "image",
-  "date",
-  "amount",
-  "currency",
-  "description",
-  "partyType",
-  "partyId",
-  "partyName",
-  "sourceType",
-  "sourceKey",
-  "expenseId",
-  "paymentId",
-  "createdAt",
-  "updatedAt",
-] as const;
-
-const EXPENSE_FIELDS = [
-  "id",
-  "title",
-  "category",
-  "description",
-  "amount",
-  "currency",
-  "type",
-  "interval",
-  "startDate",
-  "endDate",
-  "dueDay",
-  "remindDays",
-  "isActive",
-  "createdAt",
-  "updatedAt",
-] as const;
-
-const EXPENSE_PAYMENT_FIELDS = [
-  "id",
-  "expenseId",
-  "dueDate",
-  "amount",
-  "currency",
-  "paymentDate",
-  "method",
-  "note",
-  "chequeId",
-  "chequeNumber",
-  "isSubmitted",
-  "createdAt",
-] as const;
-
-const SMS_HISTORY_FIELDS = [
-  "id",
-  "customerId",
-  "invoiceId",
-  "customerName",
-  "phone",
-  "templateId",
-  "templateTitle",
-  "text",
-  "status",
-  "error",
-  "sentAt",
-] as const;
+// The positional reading of statements that name no columns: the tables' own column lists.
+const CHEQUE_FIELDS = subsetOf("cheques", "expenseCheque");
+const EXPENSE_FIELDS = columnsOf("expenses");
+const EXPENSE_PAYMENT_FIELDS = columnsOf("expense_payments");
+const SMS_HISTORY_FIELDS = columnsOf("sms_history");
 
 const changed = (rowsAffected: number): ExecuteResult => ({ rowsAffected, lastInsertId: 0 });
 
@@ -112,7 +48,12 @@ const RULES: readonly [test: (sql: string) => boolean, rule: Rule][] = [
     (t, sql, values) => {
       const { assignments } = setAssignments(sql, values);
       const cheque = byId(t.cheques, values[values.length - 1]);
-      return changed(assign(cheque, assignments.filter((a) => a.column !== "updatedAt")));
+      return changed(
+        assign(
+          cheque,
+          assignments.filter((a) => a.column !== "updatedAt"),
+        ),
+      );
     },
   ],
   [
@@ -189,6 +130,8 @@ const RULES: readonly [test: (sql: string) => boolean, rule: Rule][] = [
 
 /** Applies a write to the tables; a statement no rule knows is logged and changes nothing. */
 export function executeInMemory(tables: MemoryTables, sql: string, values: readonly unknown[]): ExecuteResult {
+  const kept = executeKept(tables, sql, values);
+  if (kept) return kept;
   for (const [test, rule] of RULES) if (test(sql)) return rule(tables, sql, values);
   console.log("[Mock DB Execute]", sql, values);
   return changed(0);

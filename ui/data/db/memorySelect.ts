@@ -1,9 +1,13 @@
-// The reads web mode understands: a query is answered by the first rule, in the order below,
-// whose text test it passes; the answer is a whole array unless the rule names a filter.
-// Counting and summing queries therefore answer whole arrays, whose rows lack the `total`
-// fields the callers then read as 0.
+// The reads web mode understands. Queries on the catalogue, the ready-made texts, the notebook
+// and the text-message history alone are run as SQL (memoryStatements.ts); any other is
+// answered by the first rule, in the order below, whose text test it passes; the answer is a
+// whole array unless the rule names a filter. Counting and summing queries on those other
+// tables therefore answer whole arrays, whose rows lack the `total` fields the callers then
+// read as 0.
 import type { Row } from "./connection";
 import type { MemoryTables } from "./memoryTables";
+import { comparePersian } from "../format/persianCollation";
+import { selectKept } from "./memoryStatements";
 
 const ITEMS_WORD = /(?:^|[\s(,])items(?=[\s)])/;
 const NOTES_WORD = /(?:^|[\s(,])notes(?=[\s)])/;
@@ -47,8 +51,23 @@ const RULES: readonly [test: (sql: string) => boolean, answer: (t: MemoryTables,
   [(sql) => sql.includes("purchases"), (t) => t.purchases],
 ];
 
+// "ORDER BY <column> COLLATE fa [ASC|DESC]": the one ordering web mode honours, by the same
+// Persian rule as the host's collation (the column may carry a table alias).
+const PERSIAN_ORDER = /\bORDER\s+BY\s+(?:\w+\.)?(\w+)\s+COLLATE\s+fa\b(?:\s+(ASC|DESC)\b)?/i;
+
+function inPersianOrder(rows: Row[], sql: string): Row[] {
+  const order = PERSIAN_ORDER.exec(sql);
+  if (!order) return rows;
+  const column = order[1]!;
+  const sign = order[2]?.toUpperCase() === "DESC" ? -1 : 1;
+  const textOf = (row: Row): string => (row[column] === null || row[column] === undefined ? "" : String(row[column]));
+  return [...rows].sort((a, b) => sign * comparePersian(textOf(a), textOf(b)));
+}
+
 /** The rows a query answers: copies, so a caller changing them changes no table. */
 export function selectFromMemory(tables: MemoryTables, sql: string, values: readonly unknown[]): Row[] {
+  const kept = selectKept(tables, sql, values);
+  if (kept) return kept;
   const rule = RULES.find(([test]) => test(sql));
-  return rule ? rule[1](tables, sql, values).map((row) => ({ ...row })) : [];
+  return rule ? inPersianOrder(rule[1](tables, sql, values), sql).map((row) => ({ ...row })) : [];
 }

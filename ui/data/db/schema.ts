@@ -1,6 +1,8 @@
 // The database's shape as one ordered list of idempotent steps, sent on every open. There is
 // no schema version: every statement is written so that repeating it is harmless, and older
-// files are brought up to date by the column additions.
+// files are brought up to date by the column additions. The tables themselves are described in
+// ./tables.
+import { addedColumns, createTableColumns, declarationOf, type TableName } from "./tables";
 
 /** One statement whose failure ends schema creation. */
 export interface SchemaStatement {
@@ -29,9 +31,9 @@ export interface SchemaGuardedGroup {
 
 export type SchemaStep = SchemaStatement | SchemaColumnAddition | SchemaGuardedGroup;
 
-const table = (name: string, columns: string): SchemaStatement => ({
+const table = (name: TableName): SchemaStatement => ({
   kind: "statement",
-  sql: `CREATE TABLE IF NOT EXISTS ${name} (${columns})`,
+  sql: `CREATE TABLE IF NOT EXISTS ${name} (${createTableColumns(name)})`,
   creates: name,
 });
 
@@ -43,126 +45,55 @@ const index = (name: string, on: string, unique = false): SchemaStatement => ({
   sql: indexSql(name, on, unique),
 });
 
-const column = (tableName: string, name: string, type: string): SchemaColumnAddition => ({
+const column = (tableName: TableName, name: string): SchemaColumnAddition => ({
   kind: "column",
   table: tableName,
   column: name,
-  sql: `ALTER TABLE ${tableName} ADD COLUMN ${name} ${type}`,
+  sql: `ALTER TABLE ${tableName} ADD COLUMN ${name} ${declarationOf(tableName, name)}`,
 });
 
-const PARTY_COLUMNS =
-  "id TEXT PRIMARY KEY, name TEXT, phone TEXT, secondPhone TEXT, localPhone TEXT, nationalCode TEXT, address TEXT, data TEXT";
-
-const ledgerColumns = (partyColumn: string, partyTable: string): string =>
-  `id TEXT PRIMARY KEY, ${partyColumn} TEXT, date TEXT, tdate TEXT, type TEXT, amount REAL, currency TEXT, ` +
-  `reference_id TEXT, description TEXT, paymentId TEXT, FOREIGN KEY (${partyColumn}) REFERENCES ${partyTable}(id)`;
-
-// Cheques as first released; the nine later columns come only through the additions below.
-const CHEQUE_COLUMNS = [
-  "id TEXT PRIMARY KEY",
-  "direction TEXT NOT NULL DEFAULT 'incoming'",
-  "status TEXT NOT NULL DEFAULT 'pending'",
-  "number TEXT",
-  "payerName TEXT",
-  "payeeName TEXT",
-  "bankName TEXT",
-  "dueDate TEXT",
-  "image TEXT",
-  "date TEXT",
-  "amount REAL",
-  "currency TEXT",
-  "description TEXT",
-  "partyType TEXT",
-  "partyId TEXT",
-  "partyName TEXT",
-  "sourceType TEXT NOT NULL DEFAULT 'manual'",
-  "sourceKey TEXT",
-  "invoiceId TEXT",
-  "purchaseId TEXT",
-  "expenseId TEXT",
-  "paymentId TEXT",
-  "installmentId TEXT",
-  "chequeGroupId TEXT",
-  "transferredAt TEXT",
-  "originalDirection TEXT",
-  "originalPartyType TEXT",
-  "originalPartyId TEXT",
-  "originalPartyName TEXT",
-  "transferSettledSource INTEGER",
-  "createdAt TEXT",
-  "updatedAt TEXT",
-].join(", ");
-
-const CHEQUE_ADDITIONS: readonly [string, string][] = [
-  ["purchaseId", "TEXT"],
-  ["expenseId", "TEXT"],
-  ["transferredAt", "TEXT"],
-  ["originalDirection", "TEXT"],
-  ["originalPartyType", "TEXT"],
-  ["originalPartyId", "TEXT"],
-  ["originalPartyName", "TEXT"],
-  ["transferSettledSource", "INTEGER"],
-  ["appliedPurchaseId", "TEXT"],
-  ["appliedPaymentId", "TEXT"],
-  ["appliedCreditId", "TEXT"],
-  ["originalSourceType", "TEXT"],
-  ["originalSourceKey", "TEXT"],
-  ["originalPaymentId", "TEXT"],
-  ["originalInstallmentId", "TEXT"],
-  ["originalInvoiceId", "TEXT"],
-  ["originalPurchaseId", "TEXT"],
-];
+/** Every column addition of a table, in the table's order. */
+const additions = (tableName: TableName): SchemaColumnAddition[] => addedColumns(tableName).map(([name]) => column(tableName, name));
 
 export const SCHEMA_STEPS: readonly SchemaStep[] = Object.freeze([
-  table("customers", PARTY_COLUMNS),
+  table("customers"),
   index("idx_customers_name", "customers(name)"),
   index("idx_customers_phone", "customers(phone)"),
 
-  table("personal_notes", "id TEXT PRIMARY KEY, title TEXT, description TEXT, tags TEXT, createdAt TEXT, updatedAt TEXT"),
+  table("personal_notes"),
   index("idx_personal_notes_title", "personal_notes(title)"),
   index("idx_personal_notes_updated", "personal_notes(updatedAt)"),
 
-  table(
-    "invoices",
-    "id TEXT PRIMARY KEY, invoiceNumber TEXT, customerId TEXT, issueDate TEXT, currency TEXT, isPaid INTEGER, data TEXT",
-  ),
+  table("invoices"),
   index("idx_invoices_number", "invoices(invoiceNumber)"),
   index("idx_invoices_customer", "invoices(customerId)"),
   index("idx_invoices_date", "invoices(issueDate)"),
 
-  table("suppliers", PARTY_COLUMNS),
+  table("suppliers"),
   index("idx_suppliers_name", "suppliers(name)"),
   index("idx_suppliers_phone", "suppliers(phone)"),
-  column("customers", "secondPhone", "TEXT"),
-  column("customers", "localPhone", "TEXT"),
-  column("suppliers", "secondPhone", "TEXT"),
-  column("suppliers", "localPhone", "TEXT"),
+  ...additions("customers"),
+  ...additions("suppliers"),
 
-  table(
-    "purchases",
-    "id TEXT PRIMARY KEY, purchaseNumber TEXT, supplierId TEXT, issueDate TEXT, currency TEXT, isPaid INTEGER, data TEXT",
-  ),
+  table("purchases"),
   index("idx_purchases_number", "purchases(purchaseNumber)"),
   index("idx_purchases_supplier", "purchases(supplierId)"),
   index("idx_purchases_date", "purchases(issueDate)"),
 
-  table("customer_ledger", ledgerColumns("customerId", "customers")),
+  table("customer_ledger"),
   index("idx_customer_ledger_customer", "customer_ledger(customerId)"),
   index("idx_customer_ledger_date", "customer_ledger(date)"),
 
-  table("supplier_ledger", ledgerColumns("supplierId", "suppliers")),
+  table("supplier_ledger"),
   index("idx_supplier_ledger_supplier", "supplier_ledger(supplierId)"),
   index("idx_supplier_ledger_date", "supplier_ledger(date)"),
 
-  table(
-    "items",
-    "id TEXT PRIMARY KEY, code TEXT, barcode TEXT, name TEXT, price REAL, buyPrice REAL, unit TEXT, quantity INTEGER, totalSold INTEGER, categoryId TEXT",
-  ),
+  table("items"),
   index("idx_items_name", "items(name)"),
-  column("items", "categoryId", "TEXT"),
+  column("items", "categoryId"),
   { kind: "guarded", warning: "Could not create idx_items_category:", statements: [indexSql("idx_items_category", "items(categoryId)")] },
-  column("items", "code", "TEXT"),
-  column("items", "barcode", "TEXT"),
+  column("items", "code"),
+  column("items", "barcode"),
   {
     kind: "guarded",
     warning: "Could not create item code/barcode indexes:",
@@ -172,14 +103,14 @@ export const SCHEMA_STEPS: readonly SchemaStep[] = Object.freeze([
     ],
   },
 
-  table("item_categories", "id TEXT PRIMARY KEY, name TEXT"),
+  table("item_categories"),
   index("idx_item_categories_name", "item_categories(name)", true),
 
-  table("notes", "id TEXT PRIMARY KEY, caption TEXT, description TEXT"),
+  table("notes"),
   index("idx_notes_caption", "notes(caption)"),
 
-  table("cheques", CHEQUE_COLUMNS),
-  ...CHEQUE_ADDITIONS.map(([name, type]) => column("cheques", name, type)),
+  table("cheques"),
+  ...additions("cheques"),
   index("idx_cheques_source_key", "cheques(sourceKey)", true),
   index("idx_cheques_status", "cheques(status)"),
   index("idx_cheques_direction", "cheques(direction)"),
@@ -188,73 +119,38 @@ export const SCHEMA_STEPS: readonly SchemaStep[] = Object.freeze([
   index("idx_cheques_party", "cheques(partyId)"),
   index("idx_cheques_purchase", "cheques(purchaseId)"),
 
-  table(
-    "expenses",
-    "id TEXT PRIMARY KEY, title TEXT, category TEXT, description TEXT, amount REAL, currency TEXT, type TEXT, interval INTEGER, " +
-      "startDate TEXT, endDate TEXT, dueDay INTEGER, remindDays INTEGER, isActive INTEGER, createdAt TEXT, updatedAt TEXT",
-  ),
+  table("expenses"),
   index("idx_expenses_active", "expenses(isActive)"),
 
-  table(
-    "expense_payments",
-    "id TEXT PRIMARY KEY, expenseId TEXT, dueDate TEXT, amount REAL, currency TEXT, paymentDate TEXT, method TEXT, note TEXT, " +
-      "chequeId TEXT, chequeNumber TEXT, isSubmitted INTEGER DEFAULT 0, createdAt TEXT",
-  ),
+  table("expense_payments"),
   index("idx_expense_payments_expense", "expense_payments(expenseId)"),
   // `id` is part of the key, so one occurrence may hold several payments.
   index("idx_expense_payments_occurrence", "expense_payments(expenseId, dueDate, id)", true),
-  column("expense_payments", "chequeId", "TEXT"),
-  column("expense_payments", "chequeNumber", "TEXT"),
-  column("expense_payments", "isSubmitted", "INTEGER DEFAULT 0"),
+  ...additions("expense_payments"),
 
-  table(
-    "sms_history",
-    "id TEXT PRIMARY KEY, customerId TEXT, invoiceId TEXT, customerName TEXT, phone TEXT, templateId TEXT, templateTitle TEXT, " +
-      "text TEXT, status TEXT, error TEXT, sentAt TEXT",
-  ),
+  table("sms_history"),
   index("idx_sms_history_sentAt", "sms_history(sentAt)"),
   index("idx_sms_history_customer", "sms_history(customerId)"),
 
-  table(
-    "personnel",
-    "id TEXT PRIMARY KEY, name TEXT, fatherName TEXT, nationalCode TEXT, phone TEXT, jobTitle TEXT, insuranceCode TEXT, " +
-      "startDate TEXT, isActive INTEGER, data TEXT, createdAt TEXT, updatedAt TEXT",
-  ),
+  table("personnel"),
   index("idx_personnel_active", "personnel(isActive)"),
   index("idx_personnel_name", "personnel(name)"),
 
-  table(
-    "payroll_items",
-    "id TEXT PRIMARY KEY, personnelId TEXT, kind TEXT, period TEXT, payDate TEXT, number TEXT, gross REAL, benefitsTotal REAL, " +
-      "deductionsTotal REAL, insuranceEmployee REAL, insuranceEmployer REAL, tax REAL, net REAL, currency TEXT, status TEXT, " +
-      "data TEXT, createdAt TEXT, updatedAt TEXT",
-  ),
+  table("payroll_items"),
   index("idx_payroll_person", "payroll_items(personnelId, period)"),
   index("idx_payroll_period", "payroll_items(period, kind)"),
   index("idx_payroll_status", "payroll_items(status)"),
 
-  table(
-    "rental_items",
-    "id TEXT PRIMARY KEY, name TEXT, code TEXT, category TEXT, operatingCost REAL, operatingCostUnit TEXT, currency TEXT, " +
-      "isActive INTEGER, notes TEXT, data TEXT, createdAt TEXT, updatedAt TEXT",
-  ),
+  table("rental_items"),
   index("idx_rental_items_active", "rental_items(isActive)"),
   index("idx_rental_items_name", "rental_items(name)"),
 
-  table(
-    "rentals",
-    "id TEXT PRIMARY KEY, number TEXT, rentalItemId TEXT, customerId TEXT, renterName TEXT, renterPhone TEXT, rentAmount REAL, " +
-      "unit TEXT, interval INTEGER, startDate TEXT, endDate TEXT, returnDate TEXT, status TEXT, deposit REAL, currency TEXT, " +
-      "notes TEXT, data TEXT, createdAt TEXT, updatedAt TEXT",
-  ),
+  table("rentals"),
   index("idx_rentals_item", "rentals(rentalItemId)"),
   index("idx_rentals_status", "rentals(status, startDate)"),
   index("idx_rentals_customer", "rentals(customerId)"),
 
-  table(
-    "rental_payments",
-    "id TEXT PRIMARY KEY, rentalId TEXT, dueDate TEXT, amount REAL, currency TEXT, paymentDate TEXT, method TEXT, note TEXT, createdAt TEXT",
-  ),
+  table("rental_payments"),
   index("idx_rental_payments_rental", "rental_payments(rentalId, dueDate)"),
   index("idx_rental_payments_date", "rental_payments(paymentDate)"),
 ]);

@@ -1,8 +1,11 @@
 import { describe, expect, it, vi } from "vitest";
 import { HostDb } from "./connection";
+import { CHEQUE_SYNC_TABLE_NAMES } from "./chequeSyncSchema";
+import { DERIVED_TABLE_NAMES } from "./derivedSchema";
+import { TABLE_NAMES } from "./schema";
 import { databaseLoads, DATABASE_PATH, getDb } from "./sharedConnection";
 import { startupMigrationRuns } from "./startupMigrations";
-import { useHost } from "./hostFixture";
+import { useHost } from "../testing/hostFixture";
 
 useHost();
 
@@ -36,7 +39,7 @@ describe("a schema that cannot be created", () => {
     expect(databaseLoads()).toBe(3);
     expect(startupMigrationRuns()).toBe(1);
     const tables = await db.select<{ n: number }>("SELECT COUNT(*) AS n FROM sqlite_master WHERE type = 'table'");
-    expect(tables[0]?.n).toBe(19);
+    expect(tables[0]?.n).toBe(TABLE_NAMES.length + DERIVED_TABLE_NAMES.length + CHEQUE_SYNC_TABLE_NAMES.length);
     expect(await getDb()).toBe(db);
   });
 });

@@ -1,7 +1,7 @@
 import { describe, expect, it, vi } from "vitest";
 import { HostDb } from "./connection";
 import { closeDb, DATABASE_PATH, getDb } from "./sharedConnection";
-import { useHost } from "./hostFixture";
+import { useHost } from "../testing/hostFixture";
 import { getCustomerById } from "../customers";
 
 useHost();
@@ -43,16 +43,17 @@ describe("opening a database written by an earlier release", () => {
     try {
       const reopened = await getDb();
       expect(warn).toHaveBeenCalledWith("Could not create item code/barcode indexes:", expect.anything());
-      const names = (await reopened.select<{ name: string }>("SELECT name FROM sqlite_master WHERE type = 'index' AND name LIKE 'idx_%'")).map(
-        (r) => r.name,
-      );
+      const names = (
+        await reopened.select<{ name: string }>("SELECT name FROM sqlite_master WHERE type = 'index' AND name LIKE 'idx_%'")
+      ).map((r) => r.name);
       expect(names).not.toContain("idx_items_code");
       expect(names).toContain("idx_items_category");
       expect(names).toContain("idx_rental_payments_date");
-      expect(names).toHaveLength(44);
+      // Every other index of the tables (44), and the seven that keep the derived figures quick.
+      expect(names).toContain("idx_invoices_sequence");
+      expect(names).toHaveLength(51);
     } finally {
       warn.mockRestore();
     }
   });
 });
-

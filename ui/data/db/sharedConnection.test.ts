@@ -1,8 +1,11 @@
 import { describe, expect, it } from "vitest";
 import { closeDb, databaseLoads, getDb } from "./sharedConnection";
-import { STARTUP_MIGRATIONS, startupMigrationRuns } from "./startupMigrations";
+import { startupMigrationRuns } from "./startupMigrations";
+import { STARTUP_MIGRATIONS } from "../startup";
+import { DERIVED_SCHEMA_STEPS, DERIVED_TABLE_NAMES } from "./derivedSchema";
+import { CHEQUE_SYNC_TABLE_NAMES } from "./chequeSyncSchema";
 import { SCHEMA_STEPS, TABLE_NAMES } from "./schema";
-import { useHost } from "./hostFixture";
+import { useHost } from "../testing/hostFixture";
 
 useHost();
 
@@ -10,6 +13,10 @@ const INDEX_NAMES = SCHEMA_STEPS.flatMap((step) => {
   const sqls = step.kind === "guarded" ? step.statements : step.kind === "statement" ? [step.sql] : [];
   return sqls.flatMap((sql) => /INDEX IF NOT EXISTS (\w+)/.exec(sql)?.[1] ?? []);
 });
+
+const DERIVED_INDEX_NAMES = DERIVED_SCHEMA_STEPS.flatMap((step) =>
+  step.kind === "statement" ? (/INDEX IF NOT EXISTS (\w+)/.exec(step.sql)?.[1] ?? []) : [],
+);
 
 const LATE_CHEQUE_COLUMNS = [
   "appliedPurchaseId",
@@ -43,7 +50,12 @@ describe("the shared connection on a fresh application folder", () => {
         await tx.execute("INSERT OR IGNORE INTO notes (id, caption, description) VALUES ('probe', 'probe', '')");
       },
     });
-    const calls = [getDb(), getDb(), getDb()].map((p) => p.then((db) => (events.push("caller resolved"), db)));
+    const calls = [getDb(), getDb(), getDb()].map((p) =>
+      p.then((db) => {
+        events.push("caller resolved");
+        return db;
+      }),
+    );
     const [a, b, c] = await Promise.all(calls);
     expect(b).toBe(a);
     expect(c).toBe(a);
@@ -57,12 +69,13 @@ describe("the shared connection on a fresh application folder", () => {
   it("creates the 19 tables, the 46 indexes and the cheque columns that only the additions add", async () => {
     const db = await getDb();
     const tables = await db.select<{ name: string }>("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY rowid");
-    expect(tables.map((t) => t.name)).toEqual([...TABLE_NAMES]);
+    // The business tables, then the figures kept from them, then the cheque re-sync's list.
+    expect(tables.map((t) => t.name)).toEqual([...TABLE_NAMES, ...DERIVED_TABLE_NAMES, ...CHEQUE_SYNC_TABLE_NAMES]);
     expect(TABLE_NAMES).toHaveLength(19);
     const indexes = await db.select<{ name: string }>(
       "SELECT name FROM sqlite_master WHERE type = 'index' AND name NOT LIKE 'sqlite_autoindex%' ORDER BY rowid",
     );
-    expect(indexes.map((i) => i.name)).toEqual(INDEX_NAMES);
+    expect(indexes.map((i) => i.name)).toEqual([...INDEX_NAMES, ...DERIVED_INDEX_NAMES]);
     expect(INDEX_NAMES).toHaveLength(46);
     expect(SCHEMA_STEPS.filter((s) => s.kind === "column")).toHaveLength(27);
 

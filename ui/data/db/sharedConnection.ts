@@ -2,9 +2,10 @@
 // migrations); calls that arrive meanwhile wait for that same opening, so there is never a
 // second load and no caller sees a half-migrated database.
 import { hasBridge } from "../bridge/client";
+import { databaseConfiguration } from "./configuration";
 import { HostDb, type Db } from "./connection";
-import { createSchema } from "./createSchema";
 import { createMemoryDb } from "./memoryDb";
+import { openSchema } from "./schemaOpening";
 import { runStartupMigrations } from "./startupMigrations";
 
 export const DATABASE_PATH = "sqlite:vorna-invoice.db";
@@ -19,10 +20,12 @@ export function databaseLoads(): number {
 }
 
 async function openHostDb(): Promise<HostDb> {
+  // Before anything is sent: a database opened without its start-up steps would silently skip them.
+  const { migrations } = databaseConfiguration();
   loads += 1;
   const db = await HostDb.load(DATABASE_PATH);
   try {
-    await createSchema(db);
+    await openSchema(db);
   } catch (err) {
     console.error("Database schema init failed, resetting connection:", err);
     try {
@@ -33,12 +36,14 @@ async function openHostDb(): Promise<HostDb> {
     throw err;
   }
   // The migrations get the handle itself: waiting on this opening from inside it would never end.
-  await runStartupMigrations(db);
+  await runStartupMigrations(db, migrations);
   return db;
 }
 
 async function open(): Promise<Db> {
   if (!hasBridge()) {
+    // The document writes call the hooks in web mode too.
+    databaseConfiguration();
     console.log("⚠️ Running in web mode: Using in-memory SQLite fallback");
     held = createMemoryDb();
     return held;

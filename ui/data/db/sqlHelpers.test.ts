@@ -3,11 +3,11 @@ import { persianDateToNumber } from "../format";
 import { getDb } from "./sharedConnection";
 import { sqlDateNumber } from "./sqlDateNumber";
 import { LIKE_ESCAPE, likeContains } from "./sqlText";
-import { useHost } from "./hostFixture";
+import { useHost } from "../testing/hostFixture";
 
 useHost();
 
-async function valueOf(expression: (column: string) => string, input: unknown): Promise<unknown> {
+async function valueFrom(expression: (column: string) => string, input: unknown): Promise<unknown> {
   const db = await getDb();
   const [row] = await db.select<{ out: unknown }>(`WITH v(x) AS (VALUES (?)) SELECT ${expression("x")} AS out FROM v`, [input]);
   return row?.out;
@@ -30,7 +30,7 @@ describe("the date number in SQL", () => {
     "",
     null,
   ])("reads %j as the code does", async (date) => {
-    expect(await valueOf(sqlDateNumber, date)).toBe(persianDateToNumber(date));
+    expect(await valueFrom(sqlDateNumber, date)).toBe(persianDateToNumber(date));
   });
 });
 

@@ -3,6 +3,7 @@
 // SQLite's parser allows only a shallow nesting of function calls (a few dozen), so a chain
 // of replace() calls over every digit script cannot be written as one expression. The
 // helpers here stay flat: characters are mapped position by position and joined with "||".
+import { foldForSearch } from "../format/searchFold";
 
 /** `expr` with each of its first `positions` characters mapped through `from` -> `to`
  * (the character at index k of `from` becomes the one at index k of `to`; a character of
@@ -30,4 +31,22 @@ export const LIKE_ESCAPE = "ESCAPE '\\'";
 /** "%text%" for `LIKE ? ESCAPE '\'`, with the text's own "%", "_" and "\" matched literally. */
 export function likeContains(text: string): string {
   return `%${text.replace(/[\\%_]/g, (ch) => `\\${ch}`)}%`;
+}
+
+/** `expr` as searches compare it, the stored side of `foldForSearch`: without spaces and
+ * zero-width non-joiners, with the Persian kaf and yeh for the Arabic ones. `expr` must be a
+ * fixed expression (a column name). */
+export function sqlFoldedForSearch(expr: string): string {
+  const joined = `replace(replace(${expr}, ' ', ''), char(8204), '')`;
+  return `replace(replace(replace(${joined}, char(1603), char(1705)), char(1610), char(1740)), char(1609), char(1740))`;
+}
+
+/** The test "the folded `expr` contains the folded text"; its value is a `likeFolded` pattern. */
+export function sqlContainsFolded(expr: string): string {
+  return `${sqlFoldedForSearch(expr)} LIKE ? ${LIKE_ESCAPE}`;
+}
+
+/** The pattern that goes with `sqlContainsFolded`: the typed text folded, then `likeContains`. */
+export function likeFolded(text: string): string {
+  return likeContains(foldForSearch(text));
 }

@@ -3,10 +3,11 @@
 import { afterEach, describe, expect, it, vi } from "vitest";
 import { addInvoice } from "../invoices";
 import type { Db } from "./connection";
-import { useHost } from "./hostFixture";
+import { useHost } from "../testing/hostFixture";
 import { TABLE_NAMES } from "./schema";
 import { closeDb, getDb } from "./sharedConnection";
-import { orderedStartupMigrations, STARTUP_MIGRATIONS, STARTUP_MIGRATION_ORDER, startupMigrationRuns } from "./startupMigrations";
+import { orderedStartupMigrations, STARTUP_MIGRATION_ORDER, startupMigrationRuns } from "./startupMigrations";
+import { STARTUP_MIGRATIONS } from "../startup";
 
 useHost();
 

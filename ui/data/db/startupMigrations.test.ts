@@ -2,7 +2,7 @@ import { describe, expect, it, vi } from "vitest";
 import type { Db } from "./connection";
 import { getDb } from "./sharedConnection";
 import { runStartupMigrations, type StartupMigration } from "./startupMigrations";
-import { useHost } from "./hostFixture";
+import { useHost } from "../testing/hostFixture";
 
 useHost();
 
@@ -43,7 +43,13 @@ describe("the start-up migration chain", () => {
     const db = await getDb();
     const seen: string[] = [];
     const step = (name: string): StartupMigration => ({ name, run: async () => void seen.push(name) });
-    await runStartupMigrations(db, [step("backfillRentalLedger"), step("extra"), step("backfillCheques"), step("migrateLegacyItemsNotes"), step("later")]);
+    await runStartupMigrations(db, [
+      step("backfillRentalLedger"),
+      step("extra"),
+      step("backfillCheques"),
+      step("migrateLegacyItemsNotes"),
+      step("later"),
+    ]);
     expect(seen).toEqual(["migrateLegacyItemsNotes", "backfillCheques", "backfillRentalLedger", "extra", "later"]);
   });
 });

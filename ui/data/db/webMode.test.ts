@@ -1,7 +1,10 @@
 import { describe, expect, it, vi } from "vitest";
 import { disconnectBridge } from "../bridge/client";
 import { closeDb, getDb } from "./sharedConnection";
+import { startDataLayer } from "../startup";
 import { startupMigrationRuns } from "./startupMigrations";
+
+startDataLayer();
 
 describe("web mode (no host bridge)", () => {
   it("hands out the memory database without schema or migrations", async () => {

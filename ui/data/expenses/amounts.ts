@@ -1,10 +1,9 @@
 // Amounts as the money rules read them.
+import { parseAmount } from "../format/amountInput";
 
-/** A number from a stored or typed value; 0 when it is not a finite number. */
+/** A number from a stored or typed value, in any digit script; 0 when it is not a number. */
 export function toAmount(value: unknown): number {
-  if (value === null || value === undefined || value === "") return 0;
-  const n = Number(value);
-  return Number.isFinite(n) ? n : 0;
+  return parseAmount(value) ?? 0;
 }
 
 /** Rounded to two decimals, so that sums of fractional payments compare as the user sees them

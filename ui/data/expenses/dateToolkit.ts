@@ -2,12 +2,7 @@
 // script, written with Persian digits (or Latin ones for stored keys). It never throws:
 // unreadable input gives null or an empty text, and the calendar arithmetic of
 // `calendar/jalali` (jalaali-js) is the only leap rule.
-import {
-  dateToJalali,
-  dayNumberToJalali,
-  jalaliMonthLength as calendarMonthLength,
-  jalaliToDayNumber,
-} from "../calendar/jalali";
+import { dateToJalali, dayNumberToJalali, jalaliMonthLength as calendarMonthLength, jalaliToDayNumber } from "../calendar/jalali";
 import { toLatinDigits, toPersianDigits } from "../format/digits";
 import type { JalaliDateValue } from "./types";
 

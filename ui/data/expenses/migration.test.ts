@@ -36,17 +36,13 @@ describe("buildPaymentDateMigration", () => {
   });
 
   it("does not give a date that already holds payments to another occurrence", () => {
-    expect(moves({ dueDay: 20 }, [payment("kept", "1403/02/20"), payment("a", "1403/02/10")])).toEqual([
-      ["a", fa("1403/03/20")],
-    ]);
+    expect(moves({ dueDay: 20 }, [payment("kept", "1403/02/20"), payment("a", "1403/02/10")])).toEqual([["a", fa("1403/03/20")]]);
   });
 
   it("falls back to the last free date, and leaves a payment where it is when none is free", () => {
     const shorter = { dueDay: 20, endDate: fa("1403/02/25") };
     expect(moves(shorter, [payment("late", "1403/03/10")])).toEqual([["late", fa("1403/02/20")]]);
-    expect(
-      moves(shorter, [payment("a", "1403/01/10"), payment("b", "1403/02/10"), payment("c", "1403/03/10")]),
-    ).toEqual([
+    expect(moves(shorter, [payment("a", "1403/01/10"), payment("b", "1403/02/10"), payment("c", "1403/03/10")])).toEqual([
       ["a", fa("1403/01/20")],
       ["b", fa("1403/02/20")],
     ]);

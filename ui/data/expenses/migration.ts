@@ -1,22 +1,14 @@
 // Moving recorded payments onto the due dates of an edited schedule. A payment is tied to its
 // occurrence only by the due-date text, so an edit that changes the dates must carry the
 // payments along or they would fall out of every occurrence.
-import {
-  expandExpenseOccurrences,
-  expenseDueDayOf,
-  expenseIntervalOf,
-  expensePeriodIndex,
-  expenseTypeOf,
-} from "./schedule";
+import { expandExpenseOccurrences, expenseDueDayOf, expenseIntervalOf, expensePeriodIndex, expenseTypeOf } from "./schedule";
 import type { ExpensePaymentInput, ExpenseScheduleInput, PaymentDateMove } from "./types";
 
 const MIGRATION_MAX_COUNT = 1000;
 
 function scheduleChanged(a: ExpenseScheduleInput, b: ExpenseScheduleInput): boolean {
   return (
-    expenseTypeOf(a) !== expenseTypeOf(b) ||
-    expenseIntervalOf(a) !== expenseIntervalOf(b) ||
-    expenseDueDayOf(a) !== expenseDueDayOf(b)
+    expenseTypeOf(a) !== expenseTypeOf(b) || expenseIntervalOf(a) !== expenseIntervalOf(b) || expenseDueDayOf(a) !== expenseDueDayOf(b)
   );
 }
 
@@ -40,9 +32,7 @@ export function buildPaymentDateMigration(
   if (oldExpense.startDate === newExpense.startDate && !scheduleChanged(oldExpense, newExpense)) return [];
 
   const expenseId = String(oldExpense.id ?? "");
-  const own = payments.filter(
-    (p): p is ExpensePaymentInput => Boolean(p) && String(p?.expenseId ?? "") === expenseId && Boolean(p?.id),
-  );
+  const own = payments.filter((p): p is ExpensePaymentInput => Boolean(p) && String(p?.expenseId ?? "") === expenseId && Boolean(p?.id));
   if (own.length === 0) return [];
 
   const newDates = expandExpenseOccurrences(newExpense, { maxCount: MIGRATION_MAX_COUNT }).map((o) => o.dueDate);
@@ -50,9 +40,7 @@ export function buildPaymentDateMigration(
   if (expenseTypeOf(newExpense) === "once") {
     // The one due date as the occurrence writes it, so that the moved payments match it.
     const target = newDates[0] ?? String(newExpense.startDate);
-    return own
-      .filter((p) => p.dueDate && p.dueDate !== target)
-      .map((p) => ({ id: String(p.id), from: String(p.dueDate), to: target }));
+    return own.filter((p) => p.dueDate && p.dueDate !== target).map((p) => ({ id: String(p.id), from: String(p.dueDate), to: target }));
   }
   if (newDates.length === 0) return [];
 

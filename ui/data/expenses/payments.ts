@@ -33,9 +33,7 @@ export function sumPendingExpenseCheques(payments: readonly (ExpensePaymentInput
 }
 
 /** The cheque payments still waiting to be collected, in the given order. */
-export function getPendingExpenseChequePayments<P extends ExpensePaymentInput>(
-  payments: readonly (P | null | undefined)[],
-): P[] {
+export function getPendingExpenseChequePayments<P extends ExpensePaymentInput>(payments: readonly (P | null | undefined)[]): P[] {
   return payments.filter((p): p is P => Boolean(p) && isUncollectedCheque(p as P));
 }
 

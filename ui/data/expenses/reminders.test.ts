@@ -3,7 +3,13 @@ import { toPersianDigits as fa } from "../format/digits";
 import { buildReminderText, expenseReminderId, getOccurrenceStatus } from "./reminders";
 
 const today = fa("1403/05/10");
-const occurrence = (dueDate: string, isPaid = false) => ({ dueDate: fa(dueDate), isPaid, title: "اجاره", amount: 1200000, currency: "IRT" });
+const occurrence = (dueDate: string, isPaid = false) => ({
+  dueDate: fa(dueDate),
+  isPaid,
+  title: "اجاره",
+  amount: 1200000,
+  currency: "IRT",
+});
 
 describe("getOccurrenceStatus", () => {
   it.each([
@@ -27,7 +33,7 @@ describe("getOccurrenceStatus", () => {
 
 describe("buildReminderText", () => {
   it.each([
-    ["1403/05/05", 2, "هزینه «اجاره» به مبلغ ۱٬۲۰۰٬۰۰۰ تومان معوق شده است (۵ روز گذشته) (۲ نوبت پرداختنشده)."],
+    ["1403/05/05", 2, "هزینه «اجاره» به مبلغ ۱٬۲۰۰٬۰۰۰ تومان معوق شده است (۵ روز گذشته) (۲ نوبت پرداخت‌نشده)."],
     ["1403/05/05", 1, "هزینه «اجاره» به مبلغ ۱٬۲۰۰٬۰۰۰ تومان معوق شده است (۵ روز گذشته)."],
     ["1403/05/10", 1, "سررسید هزینه «اجاره» به مبلغ ۱٬۲۰۰٬۰۰۰ تومان امروز است."],
     ["1403/05/12", 1, "سررسید هزینه «اجاره» به مبلغ ۱٬۲۰۰٬۰۰۰ تومان تا ۲ روز دیگر است."],

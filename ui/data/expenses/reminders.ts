@@ -35,7 +35,7 @@ export function buildReminderText(occurrence: ReminderInput, today: string | nul
   if (n === null) return `هزینه «${title}»`;
   const amount = formatCurrency(occurrence.amount, occurrence.currency || "IRT");
   if (n < 0) {
-    const suffix = unpaidCount > 1 ? ` (${toPersianDigits(String(unpaidCount))} نوبت پرداختنشده)` : "";
+    const suffix = unpaidCount > 1 ? ` (${toPersianDigits(String(unpaidCount))} نوبت پرداخت‌نشده)` : "";
     return `هزینه «${title}» به مبلغ ${amount} معوق شده است (${toPersianDigits(String(-n))} روز گذشته)${suffix}.`;
   }
   if (n === 0) return `سررسید هزینه «${title}» به مبلغ ${amount} امروز است.`;

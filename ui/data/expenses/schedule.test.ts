@@ -70,9 +70,11 @@ describe("yearly, weekly and one-off schedules", () => {
   });
 
   it("a weekly walk stops at the end date and ignores the due day", () => {
-    expect(dates({ type: "weekly", interval: 2, dueDay: 20, endDate: "1403/02/01" })).toEqual(
-      ["۱۴۰۳/۰۱/۰۱", fa("1403/01/15"), fa("1403/01/29")],
-    );
+    expect(dates({ type: "weekly", interval: 2, dueDay: 20, endDate: "1403/02/01" })).toEqual([
+      "۱۴۰۳/۰۱/۰۱",
+      fa("1403/01/15"),
+      fa("1403/01/29"),
+    ]);
   });
 
   it("a one-off expense has its one due date", () => {

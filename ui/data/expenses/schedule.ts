@@ -1,14 +1,6 @@
 // Due dates of an expense: computed from its schedule every time, never stored.
 import { toAmount } from "./amounts";
-import {
-  addJalaliDays,
-  clampJalaliDay,
-  formatJalali,
-  jalaliDayNumber,
-  jalaliMonthIndex,
-  monthOfIndex,
-  parseJalali,
-} from "./dateToolkit";
+import { addJalaliDays, clampJalaliDay, formatJalali, jalaliDayNumber, jalaliMonthIndex, monthOfIndex, parseJalali } from "./dateToolkit";
 import type { ExpenseOccurrence, ExpenseScheduleInput, ExpenseType, OccurrenceWindow } from "./types";
 
 const EXPENSE_TYPES: readonly ExpenseType[] = ["monthly", "weekly", "yearly", "once"];
@@ -24,7 +16,7 @@ export function expenseTypeOf(expense: ExpenseScheduleInput): ExpenseType {
 /** The repeat interval; below 1 or unreadable reads as 1. */
 export function expenseIntervalOf(expense: ExpenseScheduleInput): number {
   const n = Math.floor(toAmount(expense.interval));
-  return n >= 1 ? n : 1;
+  return Math.max(n, 1);
 }
 
 /** The due day asked for; null when absent or not above 0 (then the start's day is used). */

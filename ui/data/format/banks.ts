@@ -36,7 +36,10 @@ const BANK_KEYWORDS: readonly (readonly [id: string, keywords: readonly string[]
  * "unknown" for a missing name or no match. */
 export function getIranBankId(name: unknown): IranBankId {
   if (typeof name !== "string") return UNKNOWN_BANK_ID;
-  const text = name.replace(/\u064A/g, "\u06CC").replace(/\u0643/g, "\u06A9").trim();
+  const text = name
+    .replace(/\u064A/g, "\u06CC")
+    .replace(/\u0643/g, "\u06A9")
+    .trim();
   if (!text) return UNKNOWN_BANK_ID;
   const hit = BANK_KEYWORDS.find(([, keywords]) => keywords.some((k) => text.includes(k)));
   return hit ? hit[0] : UNKNOWN_BANK_ID;

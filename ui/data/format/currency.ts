@@ -1,18 +1,6 @@
 import { formatPersianNumber, parsePersianNumber } from "./persianNumber";
 
-export type CurrencyCode =
-  | "IRT"
-  | "IRR"
-  | "AED"
-  | "CNY"
-  | "USD"
-  | "USDT"
-  | "EUR"
-  | "GBP"
-  | "TRY"
-  | "JPY"
-  | "INR"
-  | "RUB";
+export type CurrencyCode = "IRT" | "IRR" | "AED" | "CNY" | "USD" | "USDT" | "EUR" | "GBP" | "TRY" | "JPY" | "INR" | "RUB";
 
 export interface CurrencyOption {
   /** The code stored with amounts. */

@@ -95,7 +95,7 @@ describe("getIranBankId", () => {
 
 describe("units", () => {
   it("holds the seven groups in order", () => {
-    expect(unitCategories.map((c) => c.label)).toEqual(["تعداد", "وزن", "حجم", "طول", "سطح", "بسته بندی", "خدمات و نیرو"]);
+    expect(unitCategories.map((c) => c.label)).toEqual(["تعداد", "وزن", "حجم", "طول", "سطح", "بسته‌بندی", "خدمات و نیرو"]);
     expect(unitCategories[0]!.units).toEqual(["عدد", "جفت", "دستگاه", "قطعه", "حلقه", "ورق", "برگ", "طاقه", "شانه", "بسته"]);
     expect(unitCategories[6]!.units).toEqual(["نفر", "نفر ساعت", "نفر روز", "نفر ماه", "ساعت کار"]);
     expect(unitCategories.flatMap((c) => c.units)).toHaveLength(37);

@@ -1,5 +1,19 @@
 // Formatting and calendar helpers: pure functions shared by every screen and the data layer.
 export { toLatinDigits, toPersianDigits, toPersianNumber, type TextLike } from "./digits";
+export { readAmount, round2 } from "./amounts";
+export {
+  INVALID_AMOUNT,
+  InvalidAmountError,
+  nonNegativeAmount,
+  optionalAmount,
+  optionalNonNegativeAmount,
+  parseAmount,
+  refusedAmountField,
+  unreadableAmountField,
+  type InvalidAmountRefusal,
+} from "./amountInput";
+export { comparePersian } from "./persianCollation";
+export { foldForSearch } from "./searchFold";
 export {
   formatPersianNumber,
   parsePersianNumber,

@@ -27,10 +27,7 @@ export function generateInvoiceNumber(
 
 /** A number for display: its text padded with zeros to at least five characters, behind the
  * prefix when one is given; the number 0 for a missing or zero value. */
-export function formatInvoiceNumber(
-  value: number | string | null | undefined,
-  prefix: string | null | undefined = "",
-): string | 0 {
+export function formatInvoiceNumber(value: number | string | null | undefined, prefix: string | null | undefined = ""): string | 0 {
   if (value === null || value === undefined || value === "" || value === 0 || Number.isNaN(value)) return 0;
   const padded = String(value).padStart(MIN_NUMBER_WIDTH, "0");
   return prefix ? prefix + padded : padded;

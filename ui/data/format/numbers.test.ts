@@ -128,7 +128,20 @@ describe("currency list", () => {
   it("holds the twelve currencies in order with their symbols", () => {
     const list = getCurrencies();
     expect(list.map((c) => c.value)).toEqual(["IRT", "IRR", "AED", "CNY", "USD", "USDT", "EUR", "GBP", "TRY", "JPY", "INR", "RUB"]);
-    expect(list.map((c) => c.symbol)).toEqual(["تومان", "ریال", "درهم", "یوان", "دلار", "تتر", "یورو", "پوند", "لیر", "ین", "روپیه", "روبل"]);
+    expect(list.map((c) => c.symbol)).toEqual([
+      "تومان",
+      "ریال",
+      "درهم",
+      "یوان",
+      "دلار",
+      "تتر",
+      "یورو",
+      "پوند",
+      "لیر",
+      "ین",
+      "روپیه",
+      "روبل",
+    ]);
     expect(list.find((c) => c.value === "EUR")).toEqual({ value: "EUR", label: "یورو", symbol: "یورو", locale: "en-GB", flag: "EU" });
     expect(list.find((c) => c.value === "USDT")?.flag).toBe("US");
   });

@@ -9,10 +9,7 @@ import { DEFAULT_CALENDAR, isCalendarValue, type CalendarValue } from "./calenda
  * year first, "YYYY/MM/DD" in Persian digits: the form the date field writes in every
  * calendar. An unknown calendar value falls back to Jalali, the default calendar.
  */
-export function getTodayDate(
-  calendar: CalendarValue | string | null | undefined = DEFAULT_CALENDAR,
-  now: Date = new Date(),
-): string {
+export function getTodayDate(calendar: CalendarValue | string | null | undefined = DEFAULT_CALENDAR, now: Date = new Date()): string {
   const value: CalendarValue = isCalendarValue(calendar) ? calendar : DEFAULT_CALENDAR;
   if (Number.isNaN(now.getTime())) throw new RangeError("getTodayDate: invalid clock date");
   switch (value) {

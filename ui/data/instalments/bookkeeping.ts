@@ -2,12 +2,19 @@
 // the sale (with its customer ledger row); a cheque not collected has none. Every cheque
 // operation, and the re-run, ends here.
 import type { Db } from "../db/connection";
-import { readAmount, round2 } from "../invoices/arithmetic";
+import { readAmount, round2 } from "../format/amounts";
 import { text } from "../invoices/invoiceDocument";
 import type { PaymentRecord } from "../invoices/paymentRecords";
 import { syncInvoiceChequesWith } from "../cheques/chequeSync";
 import { chequeTexts } from "../cheques/wantedCheques";
-import { coveredByPaid, customerIdOfSale, saleTotals, settledByOtherPayment, writeInstallmentSale, type InstallmentSale } from "./installmentSale";
+import {
+  coveredByPaid,
+  customerIdOfSale,
+  saleTotals,
+  settledByOtherPayment,
+  writeInstallmentSale,
+  type InstallmentSale,
+} from "./installmentSale";
 import { deletePaymentRows, upsertChequePaymentRow } from "./installmentLedger";
 import type { Installment, InstallmentSaleAnswer } from "./types";
 

@@ -3,12 +3,19 @@
 // bookkeeping, all in one transaction.
 import type { Db } from "../db/connection";
 import { getDb } from "../db/sharedConnection";
-import { readAmount } from "../invoices/arithmetic";
+import { readAmount } from "../format/amounts";
 import { text } from "../invoices/invoiceDocument";
-import { atomically } from "../cheques/atomic";
+import { atomically } from "../db/atomic";
 import { CHEQUE_TRANSFERRED, installmentsHoldTransferredCheque } from "../cheques/transferGuard";
 import { applyInstallmentChequesWith } from "./bookkeeping";
-import { chequeGroupOf, coveredByPaid, findInstallment, readInstallmentSale, settledByOtherPayment, type InstallmentSale } from "./installmentSale";
+import {
+  chequeGroupOf,
+  coveredByPaid,
+  findInstallment,
+  readInstallmentSale,
+  settledByOtherPayment,
+  type InstallmentSale,
+} from "./installmentSale";
 import type { Installment, InstallmentChequeInput, InstallmentGroupChequeInput, InstallmentSaleAnswer } from "./types";
 
 /** Sets the collected state of a cheque-holding instalment and its paid date: collected, the
@@ -59,7 +66,11 @@ export async function setInstallmentChequeWith(
 const emptyCheque = () => ({ payerName: "", payeeName: "", bankName: "", number: "", dueDate: "", image: "" });
 
 /** Places a cheque on one instalment (or changes it); the document, or null. */
-export async function setInstallmentCheque(invoiceId: string, installmentId: string, draft: InstallmentChequeInput): Promise<InstallmentSaleAnswer | null> {
+export async function setInstallmentCheque(
+  invoiceId: string,
+  installmentId: string,
+  draft: InstallmentChequeInput,
+): Promise<InstallmentSaleAnswer | null> {
   return setInstallmentChequeWith(await getDb(), invoiceId, installmentId, draft);
 }
 
@@ -150,7 +161,14 @@ async function removeWith(db: Db, invoiceId: string, installmentId: string, whol
     if (!i) return null;
     const affected = wholeGroup ? chequeGroupOf(sale, i) : [i];
     const groups = [...new Set(affected.map((a) => text(a.chequeGroupId)).filter((g) => g !== ""))];
-    if (await installmentsHoldTransferredCheque(tx, invoiceId, affected.map((a) => text(a.id)), groups)) {
+    if (
+      await installmentsHoldTransferredCheque(
+        tx,
+        invoiceId,
+        affected.map((a) => text(a.id)),
+        groups,
+      )
+    ) {
       return { error: CHEQUE_TRANSFERRED };
     }
     for (const a of affected) clearCheque(sale, a);
@@ -160,7 +178,11 @@ async function removeWith(db: Db, invoiceId: string, installmentId: string, whol
 
 export type RemoveInstallmentChequeResult = InstallmentSaleAnswer | { error: typeof CHEQUE_TRANSFERRED } | null;
 
-export async function removeInstallmentChequeWith(db: Db, invoiceId: string, installmentId: string): Promise<RemoveInstallmentChequeResult> {
+export async function removeInstallmentChequeWith(
+  db: Db,
+  invoiceId: string,
+  installmentId: string,
+): Promise<RemoveInstallmentChequeResult> {
   return removeWith(db, invoiceId, installmentId, false);
 }
 
@@ -170,7 +192,11 @@ export async function removeInstallmentCheque(invoiceId: string, installmentId: 
   return removeInstallmentChequeWith(await getDb(), invoiceId, installmentId);
 }
 
-export async function removeInstallmentGroupChequeWith(db: Db, invoiceId: string, installmentId: string): Promise<RemoveInstallmentChequeResult> {
+export async function removeInstallmentGroupChequeWith(
+  db: Db,
+  invoiceId: string,
+  installmentId: string,
+): Promise<RemoveInstallmentChequeResult> {
   return removeWith(db, invoiceId, installmentId, true);
 }
 

@@ -1,7 +1,7 @@
 // The customer ledger rows of instalment payments, early settlement and collected instalment
 // cheques.
 import type { Db } from "../db/connection";
-import { readAmount } from "../invoices/arithmetic";
+import { readAmount } from "../format/amounts";
 import { insertLedgerRow } from "../invoices/invoiceLedger";
 import { describePaymentForLedger, type PaymentRecord } from "../invoices/paymentRecords";
 import { customerIdOfSale, saleCurrency, saleNumber, type InstallmentSale } from "./installmentSale";
@@ -40,7 +40,7 @@ export async function upsertChequePaymentRow(db: Db, sale: InstallmentSale, paym
   const amount = -readAmount(payment.amount);
   const description = chequePaymentRowText(sale, payment);
   if (existing) {
-    await db.execute(
+    await db.write(
       "UPDATE customer_ledger SET amount = ?, date = ?, tdate = ?, currency = ?, type = 'payment-installment', description = ? WHERE id = ?",
       [amount, String(payment.date ?? ""), String(Date.now()), saleCurrency(sale), description, existing.id],
     );
@@ -51,6 +51,6 @@ export async function upsertChequePaymentRow(db: Db, sale: InstallmentSale, paym
 
 export async function deletePaymentRows(db: Db, sale: InstallmentSale, paymentIds: readonly string[]): Promise<void> {
   for (const paymentId of paymentIds) {
-    await db.execute("DELETE FROM customer_ledger WHERE reference_id = ? AND paymentId = ?", [sale.row.id, paymentId]);
+    await db.write("DELETE FROM customer_ledger WHERE reference_id = ? AND paymentId = ?", [sale.row.id, paymentId]);
   }
 }

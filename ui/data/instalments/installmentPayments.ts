@@ -2,10 +2,11 @@
 // forgiven. Each writes the sale and the customer's ledger rows in one transaction.
 import type { Db } from "../db/connection";
 import { getDb } from "../db/sharedConnection";
-import { readAmount, round2 } from "../invoices/arithmetic";
+import { readAmount, round2 } from "../format/amounts";
+import { INVALID_AMOUNT, optionalNonNegativeAmount, parseAmount, type InvalidAmountRefusal } from "../format/amountInput";
 import { text } from "../invoices/invoiceDocument";
 import type { PaymentRecord } from "../invoices/paymentRecords";
-import { atomically } from "../cheques/atomic";
+import { atomically } from "../db/atomic";
 import { syncInvoiceChequesWith } from "../cheques/chequeSync";
 import {
   customerIdOfSale,
@@ -31,7 +32,13 @@ function keepCashBesideCheque(i: Installment): void {
 /** Walks `money` over the unpaid instalments from `start`: each one it covers becomes paid
  * with `paymentId` and `date`; the first it does not cover takes what is left. Answers the
  * instalments settled and the money left over. */
-function walkPayment(installments: Installment[], start: number, money: number, paymentId: string, date: string): { settled: Installment[]; left: number } {
+function walkPayment(
+  installments: Installment[],
+  start: number,
+  money: number,
+  paymentId: string,
+  date: string,
+): { settled: Installment[]; left: number } {
   const settled: Installment[] = [];
   let left = round2(money);
   for (let k = start; k < installments.length && left > 0; k += 1) {
@@ -59,8 +66,10 @@ export async function payInstallmentWith(
   invoiceId: string,
   installmentId: string,
   input: InstallmentPaymentInput,
-): Promise<InstallmentPaymentAnswer | null> {
-  const amount = round2(readAmount(input?.amount));
+): Promise<InstallmentPaymentAnswer | InvalidAmountRefusal | null> {
+  const given = parseAmount(input?.amount);
+  if (given === null) return { error: INVALID_AMOUNT };
+  const amount = round2(given);
   if (!(amount > 0)) return null;
   return atomically(db, async (tx) => {
     const sale = await readInstallmentSale(tx, invoiceId);
@@ -92,9 +101,14 @@ export async function payInstallmentWith(
   });
 }
 
-/** Pays instalments from the chosen one on; the document with `isPaid` and the payment, or
- * null (no such sale or instalment, or an amount of 0 or less). */
-export async function payInstallment(invoiceId: string, installmentId: string, input: InstallmentPaymentInput): Promise<InstallmentPaymentAnswer | null> {
+/** Pays instalments from the chosen one on; the document with `isPaid` and the payment, null
+ * (no such sale or instalment, or an amount of 0 or less), or the refusal of an amount that
+ * cannot be read. */
+export async function payInstallment(
+  invoiceId: string,
+  installmentId: string,
+  input: InstallmentPaymentInput,
+): Promise<InstallmentPaymentAnswer | InvalidAmountRefusal | null> {
   return payInstallmentWith(await getDb(), invoiceId, installmentId, input);
 }
 
@@ -128,14 +142,18 @@ export async function settleInstallmentDebtWith(
   forgivenGiven: unknown,
   dateGiven?: string | null,
   descriptionGiven?: string | null,
-): Promise<InstallmentSaleAnswer | null> {
+): Promise<InstallmentSaleAnswer | InvalidAmountRefusal | null> {
+  // Nothing given counts as 0; a sum that cannot be read, or is below 0, is refused.
+  const amountRead = optionalNonNegativeAmount(amountGiven);
+  const forgivenRead = optionalNonNegativeAmount(forgivenGiven);
+  if (amountRead === null || forgivenRead === null) return { error: INVALID_AMOUNT };
   return atomically(db, async (tx) => {
     const sale = await readInstallmentSale(tx, invoiceId);
     if (!sale) return null;
     const paymentId = crypto.randomUUID();
     const forgivenessId = crypto.randomUUID();
-    const amount = round2(readAmount(amountGiven));
-    const forgiven = round2(readAmount(forgivenGiven));
+    const amount = round2(amountRead);
+    const forgiven = round2(forgivenRead);
     const date = text(dateGiven) || todayInSaleCalendar(sale);
     const description = text(descriptionGiven);
 
@@ -206,6 +224,6 @@ export async function settleInstallmentDebt(
   forgiven: unknown,
   date?: string | null,
   description?: string | null,
-): Promise<InstallmentSaleAnswer | null> {
+): Promise<InstallmentSaleAnswer | InvalidAmountRefusal | null> {
   return settleInstallmentDebtWith(await getDb(), invoiceId, amount, forgiven, date, description);
 }

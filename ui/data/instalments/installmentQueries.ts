@@ -4,7 +4,7 @@ import type { Db } from "../db/connection";
 import { pageWindow } from "../db/paging";
 import { getDb } from "../db/sharedConnection";
 import { persianDateToNumber } from "../format/dateNumber";
-import { readAmount } from "../invoices/arithmetic";
+import { readAmount } from "../format/amounts";
 import {
   countMatching,
   datedPageSql,
@@ -42,7 +42,14 @@ function salesFilter(search: string, status: string): ListFilter {
 
 const SORT_PATHS: Record<string, string> = { total: "$.installmentData.finalTotal", remaining: "$.calculations.debt" };
 
-async function pageRowids(db: Db, filter: ListFilter, sortBy: string, direction: SortDirection, limit: number, offset: number): Promise<number[]> {
+async function pageRowids(
+  db: Db,
+  filter: ListFilter,
+  sortBy: string,
+  direction: SortDirection,
+  limit: number,
+  offset: number,
+): Promise<number[]> {
   let sql: string;
   if (sortBy === "invoiceNumber") {
     sql = orderedPageSql("invoices", "i", filter, `i.invoiceNumber ${direction}`, direction);
@@ -93,7 +100,10 @@ export interface InstallmentSalesQuery {
   status?: "all" | "active" | "completed" | string;
 }
 
-export async function getInstallmentSalesPaginatedWith(db: Db, query: InstallmentSalesQuery = {}): Promise<PagedResult<InstallmentSaleRow>> {
+export async function getInstallmentSalesPaginatedWith(
+  db: Db,
+  query: InstallmentSalesQuery = {},
+): Promise<PagedResult<InstallmentSaleRow>> {
   const { limit, offset } = pageWindow(query.page ?? 1, query.pageSize ?? SALES_PAGE_SIZE, SALES_PAGE_SIZE);
   const filter = salesFilter(text(query.search), text(query.status));
   const totalCount = await countMatching(db, "invoices", "i", filter);

@@ -1,6 +1,6 @@
 // One instalment sale as the instalment operations read, change in memory and write back.
 import type { Db } from "../db/connection";
-import { readAmount, round2 } from "../invoices/arithmetic";
+import { readAmount, round2 } from "../format/amounts";
 import { invoiceTotal, isPlainObject, parseInvoiceDocument, SELECT_INVOICE_ROW, text } from "../invoices/invoiceDocument";
 import { hasCheque, sumCountedPayments, type PaymentRecord } from "../invoices/paymentRecords";
 import type { InvoiceRow } from "../invoices/types";
@@ -79,7 +79,7 @@ export async function writeInstallmentSale(db: Db, sale: InstallmentSale, totals
     calculations: { ...(sale.doc.calculations ?? {}), total: totals.total, actualPaid: totals.actualPaid, debt: totals.debt },
     withCheque: hasCheque(sale.payments) || sale.installments.some((i) => i.isCheque === true),
   };
-  await db.execute("UPDATE invoices SET isPaid = ?, data = ? WHERE id = ?", [totals.isPaid ? 1 : 0, JSON.stringify(doc), sale.row.id]);
+  await db.write("UPDATE invoices SET isPaid = ?, data = ? WHERE id = ?", [totals.isPaid ? 1 : 0, JSON.stringify(doc), sale.row.id]);
   sale.doc = doc;
   return { ...doc, isPaid: totals.isPaid };
 }

@@ -1,9 +1,9 @@
 import { describe, expect, it, vi } from "vitest";
 import { getDb } from "../db/sharedConnection";
-import { useHost } from "../db/hostFixture";
+import { useHost } from "../testing/hostFixture";
 import { getCustomerBalances } from "../ledger/partyBalances";
 import { getTodayDate } from "../format/todayDate";
-import { chequeRowsOf, customerLedgerOf, installmentSale, newCustomer, saleDocument } from "../cheques/testFixtures";
+import { chequeRowsOf, customerLedgerOf, installmentSale, newCustomer, saleDocument, written } from "../testing/chequeFixtures";
 import { transferCheque } from "../cheques/chequeTransfer";
 import { payInstallment, settleInstallmentDebt } from "./installmentPayments";
 import {
@@ -47,10 +47,10 @@ describe("paying instalments", () => {
 
   it("keeps an overpayment whole: every instalment paid, no debt, actualPaid capped at the total, the rest a credit", async () => {
     const { customer, sale, ids } = await saleOf(2, 1000);
-    const answer = await payInstallment(sale.id, ids[0]!, { amount: 2500 });
-    expect(answer?.isPaid).toBe(true);
+    const answer = written(await payInstallment(sale.id, ids[0]!, { amount: 2500 }));
+    expect(answer.isPaid).toBe(true);
     expect((await saleDocument(sale.id)).calculations).toMatchObject({ actualPaid: 2000, debt: 0 });
-    expect(answer!.payment.date).toBe(getTodayDate("fa"));
+    expect(answer.payment.date).toBe(getTodayDate("fa"));
     expect((await getCustomerBalances(customer.id)).IRT).toBe(-500);
   });
 
@@ -68,8 +68,8 @@ describe("paying instalments", () => {
 describe("early settlement", () => {
   it("settles a debt of 3,000,000 as 2,000,000 paid and 1,000,000 forgiven", async () => {
     const { customer, sale, ids } = await saleOf(3, 1_000_000);
-    const answer = await settleInstallmentDebt(sale.id, 2_000_000, 1_000_000, "۱۴۰۳/۰۶/۱۰", "");
-    expect(answer?.isPaid).toBe(true);
+    const answer = written(await settleInstallmentDebt(sale.id, 2_000_000, 1_000_000, "۱۴۰۳/۰۶/۱۰", ""));
+    expect(answer.isPaid).toBe(true);
     const doc = await saleDocument(sale.id);
     expect(doc.installmentData.installments.map((i) => [i.amount, i.paidAmount, i.isPaid, i.forgivenAmount ?? 0])).toEqual([
       [1_000_000, 1_000_000, true, 0],
@@ -128,7 +128,10 @@ describe("cheques on instalments", () => {
     const { sale, ids } = await saleOf(2, 1_000_000);
     await payInstallment(sale.id, ids[0]!, { amount: 300_000, date: "۱۴۰۳/۰۶/۰۱" });
     await setInstallmentCheque(sale.id, ids[0]!, { cheque: { number: "C1", dueDate: "۱۴۰۳/۰۷/۰۱" } });
-    expect((await saleDocument(sale.id)).installmentData.installments[0]).toMatchObject({ paidAmountBeforeCheque: 300_000, paidAmount: 300_000 });
+    expect((await saleDocument(sale.id)).installmentData.installments[0]).toMatchObject({
+      paidAmountBeforeCheque: 300_000,
+      paidAmount: 300_000,
+    });
 
     await toggleInstallmentChequeCollected(sale.id, ids[0]!, true, "۱۴۰۳/۰۷/۰۲");
     let doc = await saleDocument(sale.id);
@@ -140,7 +143,9 @@ describe("cheques on instalments", () => {
       ["payment-installment", -300_000],
       ["payment-installment", -700_000],
     ]);
-    expect((await chequeRowsOf({ invoiceId: sale.id })).map((r) => [r.sourceType, r.status, r.paymentId])).toEqual([["invoice", "collected", chequePaymentRow.id]]);
+    expect((await chequeRowsOf({ invoiceId: sale.id })).map((r) => [r.sourceType, r.status, r.paymentId])).toEqual([
+      ["invoice", "collected", chequePaymentRow.id],
+    ]);
 
     // Removing the collected cheque: its payment and ledger row go, the cash paid before it stays.
     await removeInstallmentCheque(sale.id, ids[0]!);

@@ -1,13 +1,6 @@
 import { describe, expect, it } from "vitest";
-import {
-  calculateDiscount,
-  calculateInvoiceAmounts,
-  calculateLineTotal,
-  calculateSubtotal,
-  calculateTotalQuantity,
-  readAmount,
-  round2,
-} from "./arithmetic";
+import { calculateDiscount, calculateInvoiceAmounts, calculateLineTotal, calculateSubtotal, calculateTotalQuantity } from "./arithmetic";
+import { readAmount, round2 } from "../format/amounts";
 
 describe("round2", () => {
   it.each([

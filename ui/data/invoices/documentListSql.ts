@@ -2,7 +2,7 @@
 // number or party, amounts read from the document, and the count and page statements built
 // from a filter. Tables, columns and aliases come only from code; search text is bound.
 import type { Db } from "../db/connection";
-import { LIKE_ESCAPE, likeContains } from "../db/sqlText";
+import { likeFolded, sqlContainsFolded } from "../db/sqlText";
 import { partyNameAndPhoneCondition } from "../customers/partySearch";
 import { datedRowsCte, type DatedTable } from "./issueDateOrder";
 
@@ -43,10 +43,10 @@ export function documentSearch(table: DatedTable, search: string): ListFilter {
   const party = partyNameAndPhoneCondition(partyTable, search, alias);
   return {
     ctes: [
-      `hits AS MATERIALIZED (SELECT rowid AS rid FROM ${table} WHERE ${numberColumn} LIKE ? ${LIKE_ESCAPE} ` +
+      `hits AS MATERIALIZED (SELECT rowid AS rid FROM ${table} WHERE ${sqlContainsFolded(numberColumn)} ` +
         `UNION SELECT rowid FROM ${table} WHERE ${partyColumn} IN (SELECT ${alias}.id FROM ${partyTable} ${alias} WHERE ${party.sql}))`,
     ],
-    values: [likeContains(search), ...party.values],
+    values: [likeFolded(search), ...party.values],
     conditions: (docAlias) => [`${docAlias}.rowid IN (SELECT rid FROM hits)`],
   };
 }

@@ -1,11 +1,11 @@
 import { describe, expect, it } from "vitest";
-import { useHost } from "../db/hostFixture";
+import { useHost } from "../testing/hostFixture";
 import { getDb } from "../db/sharedConnection";
 import { adjustCustomerBalance, getCustomerBalances } from "../ledger";
 import { closeInvoice, deleteInvoice, deleteInvoicesBatch, updateInvoice } from "./editing";
 import { addInvoice } from "./issuing";
 import { getInvoiceById } from "./invoiceReads";
-import { cash, invoiceOf, ledgerOf, line, newCustomer } from "./testSupport";
+import { cash, invoiceOf, ledgerOf, line, newCustomer } from "../testing/invoiceFixtures";
 
 useHost();
 
@@ -78,7 +78,11 @@ describe("closing and deleting", () => {
     ];
     const db = await getDb();
     for (const invoice of invoices) {
-      await db.execute("INSERT INTO cheques (id, sourceType, sourceKey, invoiceId) VALUES (?, 'invoice', ?, ?)", [crypto.randomUUID(), `k-${invoice.id}`, invoice.id]);
+      await db.execute("INSERT INTO cheques (id, sourceType, sourceKey, invoiceId) VALUES (?, 'invoice', ?, ?)", [
+        crypto.randomUUID(),
+        `k-${invoice.id}`,
+        invoice.id,
+      ]);
       await db.execute("INSERT INTO cheques (id, sourceType, invoiceId) VALUES (?, 'manual', ?)", [crypto.randomUUID(), invoice.id]);
     }
     expect(await deleteInvoice(invoices[0]!.id)).toBe(true);

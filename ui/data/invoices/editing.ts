@@ -3,7 +3,7 @@
 import type { Db } from "../db/connection";
 import { getDb } from "../db/sharedConnection";
 import { applySaleEditStockWith, returnSaleStockWith } from "../catalogue";
-import { chunked, idList, placeholders } from "../catalogue/chunks";
+import { chunked, idList, placeholders } from "../db/chunks";
 import {
   customerIdOf,
   DEFAULT_INVOICE_CURRENCY,
@@ -11,11 +11,12 @@ import {
   invoiceTotal,
   nonEmpty,
   parseInvoiceDocument,
+  saleLedgerTotal,
   SELECT_INVOICE_ROW,
 } from "./invoiceDocument";
 import { insertIssueRows, invoiceRowText, invoiceRowType } from "./invoiceLedger";
 import { paidState } from "./issuing";
-import { invoiceChequeHooks } from "./chequeHooks";
+import { documentHooks } from "../db/configuration";
 import type { PaymentRecord } from "./paymentRecords";
 import type { InvoiceDocument, InvoiceInput, InvoiceRow, StoredInvoice } from "./types";
 
@@ -40,8 +41,11 @@ export async function updateInvoiceWith(db: Db, id: string, changes: InvoiceInpu
     const isInstallment = doc.isInstallment === true;
 
     let payments: PaymentRecord[] = Array.isArray(doc.paymentData) ? [...doc.paymentData] : [];
-    // Credit taken from the old customer's balance is not the new customer's payment.
-    const droppedCredit = storedCustomerId !== "" && customerId !== storedCustomerId ? payments.filter((p) => p.method === "credit") : [];
+    // Credit taken from the old customer's balance, or from a balance in the old currency, is
+    // not a payment of the invoice as it now stands: it goes back to where it came from.
+    const storedCurrency = nonEmpty(row.currency) ?? DEFAULT_INVOICE_CURRENCY;
+    const partyChanged = storedCustomerId !== "" && customerId !== storedCustomerId;
+    const droppedCredit = partyChanged || currency !== storedCurrency ? payments.filter((p) => p.method === "credit") : [];
     if (droppedCredit.length > 0) payments = payments.filter((p) => p.method !== "credit");
 
     // The paid state follows the debt, never a flag sent along with the changes.
@@ -54,26 +58,36 @@ export async function updateInvoiceWith(db: Db, id: string, changes: InvoiceInpu
       ...(state.isPaid === 1 ? {} : { paidDate: null }),
     };
 
-    await tx.execute(
+    await tx.write(
       "UPDATE invoices SET invoiceNumber = ?, customerId = ?, issueDate = ?, currency = ?, isPaid = ?, data = ? WHERE id = ?",
       [invoiceNumber, customerId, issueDate, currency, state.isPaid, JSON.stringify(stored), id],
     );
 
     if (customerId !== "") {
       for (const part of chunked(droppedCredit.map((p) => p.id).filter((pid): pid is string => !!pid))) {
-        await tx.execute(`DELETE FROM customer_ledger WHERE reference_id = ? AND paymentId IN (${placeholders(part.length)})`, [id, ...part]);
+        await tx.write(`DELETE FROM customer_ledger WHERE reference_id = ? AND paymentId IN (${placeholders(part.length)})`, [id, ...part]);
       }
       const [existing] = await tx.select<{ n: number }>("SELECT COUNT(*) AS n FROM customer_ledger WHERE reference_id = ?", [id]);
       if (!existing || Number(existing.n) === 0) {
         // An invoice that gets its first customer gets the rows it would have had at issue.
-        await insertIssueRows(tx, { customerId, invoiceId: id, invoiceNumber, issueDate, currency, isInstallment, total, payments, now: Date.now() });
+        await insertIssueRows(tx, {
+          customerId,
+          invoiceId: id,
+          invoiceNumber,
+          issueDate,
+          currency,
+          isInstallment,
+          total: saleLedgerTotal(stored),
+          payments,
+          now: Date.now(),
+        });
       } else {
         const type = invoiceRowType(isInstallment);
-        await tx.execute(
+        await tx.write(
           "UPDATE customer_ledger SET amount = ?, currency = ?, date = ?, description = ?, customerId = ? WHERE reference_id = ? AND type = ?",
-          [total, currency, issueDate, invoiceRowText(invoiceNumber, isInstallment), customerId, id, type],
+          [saleLedgerTotal(stored), currency, issueDate, invoiceRowText(invoiceNumber, isInstallment), customerId, id, type],
         );
-        await tx.execute("UPDATE customer_ledger SET customerId = ?, currency = ? WHERE reference_id = ? AND type IS NOT ?", [
+        await tx.write("UPDATE customer_ledger SET customerId = ?, currency = ? WHERE reference_id = ? AND type IS NOT ?", [
           customerId,
           currency,
           id,
@@ -99,7 +113,7 @@ export async function closeInvoiceWith(db: Db, id: string): Promise<CloseInvoice
     if (!row) return null;
     if (Number(row.isPaid) !== 1) return { error: "invoice_is_unpaid" };
     const doc = { ...parseInvoiceDocument(row.data), isClose: true };
-    await tx.execute("UPDATE invoices SET data = ? WHERE id = ?", [JSON.stringify(doc), id]);
+    await tx.write("UPDATE invoices SET data = ? WHERE id = ?", [JSON.stringify(doc), id]);
     return { data: doc };
   });
 }
@@ -120,10 +134,10 @@ async function deleteInvoicesWith(tx: Db, ids: readonly string[]): Promise<void>
   }
   for (const part of chunked(ids)) {
     const marks = placeholders(part.length);
-    await tx.execute(`DELETE FROM customer_ledger WHERE reference_id IN (${marks})`, part);
-    await tx.execute(`DELETE FROM invoices WHERE id IN (${marks})`, part);
+    await tx.write(`DELETE FROM customer_ledger WHERE reference_id IN (${marks})`, part);
+    await tx.write(`DELETE FROM invoices WHERE id IN (${marks})`, part);
     // Cheques entered by hand on the register stay.
-    await tx.execute(`DELETE FROM cheques WHERE invoiceId IN (${marks}) AND sourceType != 'manual'`, part);
+    await tx.write(`DELETE FROM cheques WHERE invoiceId IN (${marks}) AND sourceType != 'manual'`, part);
   }
 }
 
@@ -143,7 +157,7 @@ export async function deleteInvoicesBatchWith(db: Db, ids: readonly string[] | n
   const list = idList(ids);
   if (list.length === 0) return true;
   return db.transaction(async (tx) => {
-    const blocked = await invoiceChequeHooks().transferredChequeBlock(tx, list);
+    const blocked = await documentHooks().transferredChequeBlock(tx, list);
     if (blocked) return { error: blocked };
     await deleteInvoicesWith(tx, list);
     return true as const;

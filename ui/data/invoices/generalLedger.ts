@@ -4,7 +4,7 @@ import type { Db } from "../db/connection";
 import { getDb } from "../db/sharedConnection";
 import { persianDateToNumber } from "../format";
 import { parsePartyData } from "../customers";
-import { readAmount } from "./arithmetic";
+import { readAmount } from "../format/amounts";
 import { datedRowsCte, MAX_CLASS_DATE_NUMBER, uniformDateClass, type DatedTable } from "./issueDateOrder";
 import { isPlainObject, parseInvoiceDocument, text, UNKNOWN_CUSTOMER_NAME } from "./invoiceDocument";
 

@@ -38,6 +38,13 @@ export {
 } from "./numbering";
 export { addInvoice, addInvoiceWith, issueInvoice, issueInvoiceWith, paidState, type IssuedInvoice } from "./issuing";
 export {
+  getInvoicesByCustomerPaginated,
+  getInvoicesByCustomerPaginatedWith,
+  type CustomerInvoice,
+  type CustomerInvoiceSort,
+  type CustomerInvoicesQuery,
+} from "./customerInvoices";
+export {
   closeInvoice,
   closeInvoiceWith,
   deleteInvoice,
@@ -78,6 +85,4 @@ export {
   type InvoiceStatsFigures,
 } from "./invoiceStats";
 export { getGeneralLedger, getGeneralLedgerWith, type JournalBankDetails, type JournalLine } from "./generalLedger";
-export { invoiceChequeHooks, resetInvoiceChequeHooks, setInvoiceChequeHooks, type InvoiceChequeHooks } from "./chequeHooks";
-export { withSavepoint } from "./savepoint";
 export { dateClassOf, datedRowsCte, uniformDateClass, type DateClass, type DatedTable } from "./issueDateOrder";

@@ -1,6 +1,6 @@
 // Between an invoice and its row: which fields are columns, which the reads add, the document
 // JSON, and the total that the ledger and the paid state follow.
-import { readAmount, round2 } from "./arithmetic";
+import { readAmount, round2 } from "../format/amounts";
 import type { InvoiceBase, InvoiceDocument, InvoiceInput, InvoiceRow } from "./types";
 
 /** Fields that live in columns (or, for `customer`, in the customer's row). */
@@ -94,6 +94,15 @@ export function invoiceTotal(doc: InvoiceDocument): number {
     return round2(finalTotal > 0 ? finalTotal : calculated);
   }
   return round2(calculated);
+}
+
+/** The amount of the document's own ledger row. For an instalment sale that is the total as
+ * issued: an early settlement lowers `finalTotal` by the interest it forgives and books that
+ * forgiveness as a row of its own, so the sale's row keeps the forgiven sum too. */
+export function saleLedgerTotal(doc: InvoiceDocument): number {
+  const total = invoiceTotal(doc);
+  if (doc.isInstallment !== true) return total;
+  return round2(total + Math.max(0, readAmount(doc.installmentData?.forgivenAmount)));
 }
 
 /** True when any payment, or (on an instalment sale) any instalment, holds a cheque. */

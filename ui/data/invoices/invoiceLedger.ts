@@ -1,7 +1,7 @@
 // The customer ledger rows of a sales invoice or instalment sale: the document's own row and
 // one row per counted payment, all in the invoice's currency.
 import type { Db } from "../db/connection";
-import { readAmount } from "./arithmetic";
+import { readAmount } from "../format/amounts";
 import { text } from "./invoiceDocument";
 import { describePaymentForLedger, isPaymentCounted, ledgerTypeForPayment, type PaymentRecord } from "./paymentRecords";
 
@@ -15,9 +15,7 @@ export function invoiceRowText(invoiceNumber: string, isInstallment: boolean): s
 
 /** The text of a payment's row at issue ("prefix - payment text"). */
 export function issuedPaymentRowText(invoiceNumber: string, isInstallment: boolean, payment: PaymentRecord): string {
-  const prefix = isInstallment
-    ? `پرداختی بابت فروش اقساطی شماره ${invoiceNumber}`
-    : `پرداختی بابت فاکتور فروش شماره ${invoiceNumber}`;
+  const prefix = isInstallment ? `پرداختی بابت فروش اقساطی شماره ${invoiceNumber}` : `پرداختی بابت فاکتور فروش شماره ${invoiceNumber}`;
   return withPaymentText(prefix, payment);
 }
 
@@ -44,7 +42,7 @@ export interface LedgerRowValues {
 }
 
 export async function insertLedgerRow(db: Db, row: LedgerRowValues): Promise<void> {
-  await db.execute(
+  await db.write(
     "INSERT INTO customer_ledger (id, customerId, date, tdate, type, amount, currency, reference_id, description, paymentId) " +
       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
     [
@@ -90,12 +88,14 @@ export async function insertIssueRows(db: Db, rows: IssueRows): Promise<void> {
   });
   for (const payment of rows.payments) {
     if (!isPaymentCounted(payment)) continue;
+    // Forgiven interest (an early settlement) is written off by its own row type and sum.
+    const forgiveness = payment.method === "forgiveness";
     await insertLedgerRow(db, {
       customerId: rows.customerId,
       date: text(payment.date) || rows.issueDate,
       tdate: rows.now + 1,
-      type: ledgerTypeForPayment(payment),
-      amount: -readAmount(payment.amount),
+      type: forgiveness ? "debt_forgiveness" : ledgerTypeForPayment(payment),
+      amount: -readAmount(forgiveness ? payment.forgivenAmount : payment.amount),
       currency: rows.currency,
       invoiceId: rows.invoiceId,
       paymentId: payment.id ?? null,

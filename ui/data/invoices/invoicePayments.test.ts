@@ -1,16 +1,21 @@
 import { afterEach, describe, expect, it } from "vitest";
-import { useHost } from "../db/hostFixture";
+import { useHost } from "../testing/hostFixture";
 import { getDb } from "../db/sharedConnection";
 import { getCustomerBalances } from "../ledger";
-import { resetInvoiceChequeHooks, setInvoiceChequeHooks } from "./chequeHooks";
+import { replaceDocumentHooks } from "../testing/documentHooks";
 import { addInvoice } from "./issuing";
 import { addPaymentToInvoice, deletePaymentFromInvoice, updatePaymentToInvoice } from "./invoicePayments";
 import { getInvoiceById } from "./invoiceReads";
-import { cash, chequePayment, invoiceOf, ledgerOf, line, newCustomer } from "./testSupport";
+import { cash, chequePayment, invoiceOf, ledgerOf, line, newCustomer } from "../testing/invoiceFixtures";
+import { written } from "../testing/chequeFixtures";
 
 useHost();
 
-afterEach(() => resetInvoiceChequeHooks());
+let restoreHooks = (): void => {};
+afterEach(() => {
+  restoreHooks();
+  restoreHooks = () => {};
+});
 
 async function issued(total: number, payments = [] as ReturnType<typeof cash>[]) {
   const customer = await newCustomer();
@@ -25,19 +30,19 @@ describe("paying an invoice", () => {
     expect(first).toMatchObject({ isPaid: false, debt: 600, calculations: { actualPaid: 400, debt: 600 } });
     const second = await addPaymentToInvoice(invoice.id, { ...cash(700), id: "given-by-caller" });
     expect(second).toMatchObject({ isPaid: true, debt: 0, calculations: { actualPaid: 1000, debt: 0 }, paidDate: "۱۴۰۳/۰۵/۰۲" });
-    expect(second!.paymentData[1]!.id).not.toBe("given-by-caller");
+    expect(written(second).paymentData[1]!.id).not.toBe("given-by-caller");
     expect((await ledgerOf(invoice.id)).map((r) => r.amount)).toEqual([1000, -400, -700]);
     expect(await getCustomerBalances(customer.id)).toEqual({ IRT: -100 });
   });
 
   it("books a pending cheque only once it is collected, and takes it back when un-collected", async () => {
     const synced: string[] = [];
-    setInvoiceChequeHooks({ syncInvoiceCheques: async (_db, id) => void synced.push(id) });
+    restoreHooks = replaceDocumentHooks({ syncInvoiceCheques: async (_db, id) => void synced.push(id) });
     const { invoice } = await issued(500);
     const pending = await addPaymentToInvoice(invoice.id, chequePayment(500, false));
     expect(pending).toMatchObject({ isPaid: false, debt: 500, withCheque: true });
     expect(await ledgerOf(invoice.id)).toHaveLength(1);
-    const paymentId = pending!.paymentData[0]!.id!;
+    const paymentId = written(pending).paymentData[0]!.id!;
 
     const collected = await updatePaymentToInvoice(invoice.id, paymentId, { isSubmitted: true });
     expect(collected).toMatchObject({ isPaid: true, debt: 0, paidDate: "۱۴۰۳/۰۵/۰۳" });
@@ -78,7 +83,10 @@ describe("paying an invoice", () => {
   it.each([
     ["adding to a missing invoice", () => addPaymentToInvoice("missing", cash(1))],
     ["changing a missing invoice", () => updatePaymentToInvoice("missing", "p", { amount: 1 })],
-    ["changing a payment the invoice does not hold", async () => updatePaymentToInvoice((await issued(10)).invoice.id, "missing", { amount: 1 })],
+    [
+      "changing a payment the invoice does not hold",
+      async () => updatePaymentToInvoice((await issued(10)).invoice.id, "missing", { amount: 1 }),
+    ],
     ["removing a payment the invoice does not hold", async () => deletePaymentFromInvoice((await issued(10)).invoice.id, "missing")],
   ])("%s answers null and writes nothing", async (_name, run) => {
     expect(await run()).toBeNull();
@@ -98,7 +106,7 @@ describe("paying an invoice", () => {
 
   it("mirrors a collected cheque to the purchase it was passed on to, and never echoes back", async () => {
     const calls: unknown[][] = [];
-    setInvoiceChequeHooks({
+    restoreHooks = replaceDocumentHooks({
       updateLinkedPurchasePayment: async (_db, purchaseId, paymentId, changes) => {
         calls.push([purchaseId, paymentId, changes]);
         if (purchaseId === "broken") throw new Error("purchase refused");
@@ -106,7 +114,7 @@ describe("paying an invoice", () => {
     });
     const { invoice } = await issued(500);
     const pending = await addPaymentToInvoice(invoice.id, chequePayment(500, false));
-    const paymentId = pending!.paymentData[0]!.id!;
+    const paymentId = written(pending).paymentData[0]!.id!;
     const db = await getDb();
     for (const purchase of ["broken", "P1"]) {
       await db.execute(
@@ -119,7 +127,7 @@ describe("paying an invoice", () => {
     await updatePaymentToInvoice(invoice.id, paymentId, { isSubmitted: true }, { fromLinkedPurchase: true });
     expect(calls).toEqual([]);
     const collected = await updatePaymentToInvoice(invoice.id, paymentId, { isSubmitted: true });
-    expect(collected?.isPaid).toBe(true);
+    expect(written(collected).isPaid).toBe(true);
     expect(calls.map((c) => c[0]).sort()).toEqual(["P1", "broken"]);
     expect(calls.find((c) => c[0] === "P1")).toEqual(["P1", "pp-P1", { isSubmitted: true }]);
   });

@@ -3,12 +3,15 @@
 // re-synchronises the invoice's cheques, all in one transaction.
 import type { Db } from "../db/connection";
 import { getDb } from "../db/sharedConnection";
-import { calculateInvoiceAmounts, readAmount, round2 } from "./arithmetic";
-import { invoiceChequeHooks } from "./chequeHooks";
+import { calculateInvoiceAmounts } from "./arithmetic";
+import { readAmount, round2 } from "../format/amounts";
+import { INVALID_AMOUNT, nonNegativeAmount, type InvalidAmountRefusal } from "../format/amountInput";
+import { documentHooks } from "../db/configuration";
+import type { WrittenDocument } from "../db/documentHooks";
 import { documentHoldsCheque, parseInvoiceDocument, SELECT_INVOICE_ROW, text } from "./invoiceDocument";
 import { insertLedgerRow, invoicePaymentRowText } from "./invoiceLedger";
 import { hasCheque, isPaymentCounted, ledgerTypeForPayment, sumCountedPayments, type PaymentRecord } from "./paymentRecords";
-import { withSavepoint } from "./savepoint";
+import { withSavepoint } from "../db/savepoint";
 import type { InvoiceDocument, InvoiceRow, RecomputedInvoice } from "./types";
 
 export interface UpdatePaymentOptions {
@@ -54,16 +57,19 @@ async function readInvoice(db: Db, id: string): Promise<InvoiceRow | null> {
   return row ?? null;
 }
 
-async function writeRecomputed(db: Db, id: string, recomputed: RecomputedInvoice): Promise<void> {
+/** Writes the recomputed invoice; answers it as written, for the cheque re-sync. */
+async function writeRecomputed(db: Db, row: InvoiceRow, recomputed: RecomputedInvoice): Promise<WrittenDocument> {
   const { isPaid, debt: _debt, ...doc } = recomputed;
-  await db.execute("UPDATE invoices SET isPaid = ?, data = ? WHERE id = ?", [isPaid ? 1 : 0, JSON.stringify(doc), id]);
+  const data = JSON.stringify(doc);
+  await db.write("UPDATE invoices SET isPaid = ?, data = ? WHERE id = ?", [isPaid ? 1 : 0, data, row.id]);
+  return { currency: row.currency ?? null, partyId: row.customerId ?? null, data };
 }
 
 /** The cheque re-sync never fails the payment: a failing sync is undone and logged, and the
  * next sync of the invoice (at the latest the next start) repairs the rows. */
-async function syncCheques(db: Db, invoiceId: string): Promise<void> {
+async function syncCheques(db: Db, invoiceId: string, written: WrittenDocument): Promise<void> {
   try {
-    await withSavepoint(db, () => invoiceChequeHooks().syncInvoiceCheques(db, invoiceId));
+    await withSavepoint(db, () => documentHooks().syncInvoiceCheques(db, invoiceId, written));
   } catch (err) {
     console.warn("Could not sync cheques for invoice:", invoiceId, err);
   }
@@ -83,26 +89,36 @@ function paymentRowValues(row: InvoiceRow, payment: PaymentRecord, date: string)
   };
 }
 
-export async function addPaymentToInvoiceWith(db: Db, invoiceId: string, payment: PaymentRecord): Promise<RecomputedInvoice | null> {
+export async function addPaymentToInvoiceWith(
+  db: Db,
+  invoiceId: string,
+  payment: PaymentRecord,
+): Promise<RecomputedInvoice | InvalidAmountRefusal | null> {
+  const amount = nonNegativeAmount(payment?.amount);
+  if (amount === null) return { error: INVALID_AMOUNT };
   return db.transaction(async (tx) => {
     const row = await readInvoice(tx, invoiceId);
     if (!row) return null;
     const doc = parseInvoiceDocument(row.data);
     // The invoice gives the payment its id; one given by the caller is replaced.
-    const added: PaymentRecord = { ...payment, id: crypto.randomUUID() };
+    const added: PaymentRecord = { ...payment, amount, id: crypto.randomUUID() };
     const payments = [...(Array.isArray(doc.paymentData) ? doc.paymentData : []), added];
     const recomputed = recomputeInvoiceDocument(doc, payments);
-    await writeRecomputed(tx, invoiceId, recomputed);
+    const written = await writeRecomputed(tx, row, recomputed);
     if (text(row.customerId) !== "" && isPaymentCounted(added)) {
       await insertLedgerRow(tx, paymentRowValues(row, added, text(added.date)));
     }
-    await syncCheques(tx, invoiceId);
+    await syncCheques(tx, invoiceId, written);
     return recomputed;
   });
 }
 
-/** Adds a payment; the recomputed invoice, or null when there is no such invoice. */
-export async function addPaymentToInvoice(invoiceId: string, payment: PaymentRecord): Promise<RecomputedInvoice | null> {
+/** Adds a payment; the recomputed invoice, null when there is no such invoice, or the refusal
+ * of an amount that is not a number of 0 or more. */
+export async function addPaymentToInvoice(
+  invoiceId: string,
+  payment: PaymentRecord,
+): Promise<RecomputedInvoice | InvalidAmountRefusal | null> {
   return addPaymentToInvoiceWith(await getDb(), invoiceId, payment);
 }
 
@@ -111,21 +127,37 @@ interface TransferredChequeRow {
   purchasePaymentId: string;
 }
 
-/** A received cheque passed on to a purchase follows its collected state there. */
-async function mirrorSettleToPurchases(db: Db, paymentId: string, isSubmitted: boolean): Promise<void> {
-  const rows = await db.select<TransferredChequeRow>(
+async function transferredChequesOf(db: Db, paymentId: string): Promise<TransferredChequeRow[]> {
+  return db.select<TransferredChequeRow>(
     "SELECT appliedPurchaseId AS purchaseId, appliedPaymentId AS purchasePaymentId FROM cheques " +
       "WHERE transferredAt IS NOT NULL AND sourceType = 'invoice' AND paymentId = ? " +
       "AND appliedPurchaseId IS NOT NULL AND appliedPaymentId IS NOT NULL",
     [paymentId],
   );
+}
+
+/** A received cheque passed on to a purchase follows its collected state there. */
+async function mirrorSettleToPurchases(db: Db, paymentId: string, isSubmitted: boolean): Promise<void> {
+  const rows = await transferredChequesOf(db, paymentId);
   for (const cheque of rows) {
     try {
       await withSavepoint(db, () =>
-        invoiceChequeHooks().updateLinkedPurchasePayment(db, cheque.purchaseId, cheque.purchasePaymentId, { isSubmitted }, { fromLinkedInvoice: true }),
+        documentHooks().updateLinkedPurchasePayment(
+          db,
+          cheque.purchaseId,
+          cheque.purchasePaymentId,
+          { isSubmitted },
+          { fromLinkedInvoice: true },
+        ),
       );
     } catch (err) {
-      console.error("updatePaymentToInvoice: mirroring settle to purchase failed:", paymentId, cheque.purchaseId, cheque.purchasePaymentId, err);
+      console.error(
+        "updatePaymentToInvoice: mirroring settle to purchase failed:",
+        paymentId,
+        cheque.purchaseId,
+        cheque.purchasePaymentId,
+        err,
+      );
     }
   }
 }
@@ -136,7 +168,9 @@ export async function updatePaymentToInvoiceWith(
   paymentId: string,
   changes: Partial<PaymentRecord>,
   options: UpdatePaymentOptions = {},
-): Promise<RecomputedInvoice | null> {
+): Promise<RecomputedInvoice | InvalidAmountRefusal | null> {
+  const amount = Object.hasOwn(changes ?? {}, "amount") ? nonNegativeAmount(changes.amount) : undefined;
+  if (amount === null) return { error: INVALID_AMOUNT };
   return db.transaction(async (tx) => {
     const row = await readInvoice(tx, invoiceId);
     if (!row) return null;
@@ -144,10 +178,21 @@ export async function updatePaymentToInvoiceWith(
     const payments = Array.isArray(doc.paymentData) ? [...doc.paymentData] : [];
     const index = payments.findIndex((p) => p.id === paymentId);
     if (index < 0) return null;
-    const changed: PaymentRecord = { ...payments[index]!, ...changes, id: payments[index]!.id };
+    const changed: PaymentRecord = {
+      ...payments[index]!,
+      ...changes,
+      ...(amount !== undefined ? { amount } : {}),
+      id: payments[index]!.id,
+    };
     payments[index] = changed;
+    // Looked at before anything is written: the re-sync never marks a row transferred or
+    // passed on, so a payment without such a cheque now has none after it either.
+    const mirror =
+      !options.fromLinkedPurchase && !options.transferTimeSettled && Object.hasOwn(changes, "isSubmitted")
+        ? (await transferredChequesOf(tx, paymentId)).length > 0
+        : false;
     const recomputed = recomputeInvoiceDocument(doc, payments);
-    await writeRecomputed(tx, invoiceId, recomputed);
+    const written = await writeRecomputed(tx, row, recomputed);
 
     if (text(row.customerId) !== "") {
       const [ledgerRow] = await tx.select<{ id: string }>(
@@ -158,7 +203,7 @@ export async function updatePaymentToInvoiceWith(
         // An edited payment sorts in the ledger at the time of the edit.
         const values = paymentRowValues(row, changed, text(changed.date) || text(row.issueDate));
         if (ledgerRow) {
-          await tx.execute(
+          await tx.write(
             "UPDATE customer_ledger SET amount = ?, date = ?, tdate = ?, currency = ?, type = ?, description = ? WHERE id = ?",
             [values.amount, values.date, String(values.tdate), values.currency, values.type, values.description, ledgerRow.id],
           );
@@ -166,13 +211,11 @@ export async function updatePaymentToInvoiceWith(
           await insertLedgerRow(tx, values);
         }
       } else if (ledgerRow) {
-        await tx.execute("DELETE FROM customer_ledger WHERE reference_id = ? AND paymentId = ?", [invoiceId, paymentId]);
+        await tx.write("DELETE FROM customer_ledger WHERE reference_id = ? AND paymentId = ?", [invoiceId, paymentId]);
       }
     }
-    await syncCheques(tx, invoiceId);
-    if (!options.fromLinkedPurchase && !options.transferTimeSettled && Object.hasOwn(changes, "isSubmitted")) {
-      await mirrorSettleToPurchases(tx, paymentId, changes.isSubmitted === true);
-    }
+    await syncCheques(tx, invoiceId, written);
+    if (mirror) await mirrorSettleToPurchases(tx, paymentId, changes.isSubmitted === true);
     return recomputed;
   });
 }
@@ -184,7 +227,7 @@ export async function updatePaymentToInvoice(
   paymentId: string,
   changes: Partial<PaymentRecord>,
   options: UpdatePaymentOptions = {},
-): Promise<RecomputedInvoice | null> {
+): Promise<RecomputedInvoice | InvalidAmountRefusal | null> {
   return updatePaymentToInvoiceWith(await getDb(), invoiceId, paymentId, changes, options);
 }
 
@@ -197,7 +240,7 @@ export async function deletePaymentFromInvoiceWith(
     const row = await readInvoice(tx, invoiceId);
     if (!row) return null;
     // The payment's cheque was passed on: its transfer is reverted first.
-    const blocked = await invoiceChequeHooks().transferredChequeBlock(tx, [invoiceId], paymentId);
+    const blocked = await documentHooks().transferredChequeBlock(tx, [invoiceId], paymentId);
     if (blocked) return { error: blocked };
     const doc = parseInvoiceDocument(row.data);
     const payments = Array.isArray(doc.paymentData) ? doc.paymentData : [];
@@ -205,11 +248,11 @@ export async function deletePaymentFromInvoiceWith(
     // Removing a payment the invoice does not hold is a failure, not a silent success.
     if (kept.length === payments.length) return null;
     const recomputed = recomputeInvoiceDocument(doc, kept);
-    await writeRecomputed(tx, invoiceId, recomputed);
+    const written = await writeRecomputed(tx, row, recomputed);
     if (text(row.customerId) !== "") {
-      await tx.execute("DELETE FROM customer_ledger WHERE reference_id = ? AND paymentId = ?", [invoiceId, paymentId]);
+      await tx.write("DELETE FROM customer_ledger WHERE reference_id = ? AND paymentId = ?", [invoiceId, paymentId]);
     }
-    await syncCheques(tx, invoiceId);
+    await syncCheques(tx, invoiceId, written);
     return recomputed;
   });
 }

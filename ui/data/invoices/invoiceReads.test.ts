@@ -1,5 +1,5 @@
 import { beforeEach, describe, expect, it } from "vitest";
-import { useHost } from "../db/hostFixture";
+import { useHost } from "../testing/hostFixture";
 import { getDb } from "../db/sharedConnection";
 import { updateCustomer } from "../customers";
 import { updateInvoice } from "./editing";
@@ -7,7 +7,7 @@ import { addInvoice } from "./issuing";
 import { getGeneralLedger } from "./generalLedger";
 import { getCustomerInvoiceStats, getInvoiceStats } from "./invoiceStats";
 import { getInvoiceById, getInvoicesPaginated, getInvoicesTotal } from "./invoiceReads";
-import { cash, invoiceOf, line, newCustomer } from "./testSupport";
+import { cash, invoiceOf, line, newCustomer } from "../testing/invoiceFixtures";
 
 useHost();
 
@@ -37,7 +37,13 @@ describe("the invoice list", () => {
   });
 
   it("sorts on the date index when every date has the same form", async () => {
-    for (const [n, d] of [["1", "۱۴۰۳/۰۱/۰۲"], ["2", "۱۴۰۳/۰۱/۰۱"], ["3", "۱۴۰۲/۱۱/۰۵"], ["4", "۱۴۰۳/۱۰/۰۱"]]) await issue(`N${n}`, d!);
+    for (const [n, d] of [
+      ["1", "۱۴۰۳/۰۱/۰۲"],
+      ["2", "۱۴۰۳/۰۱/۰۱"],
+      ["3", "۱۴۰۲/۱۱/۰۵"],
+      ["4", "۱۴۰۳/۱۰/۰۱"],
+    ])
+      await issue(`N${n}`, d!);
     expect((await getInvoicesPaginated(1, 2)).data.map((i) => i.invoiceNumber)).toEqual(["N4", "N1"]);
     expect((await getInvoicesPaginated(2, 2)).data.map((i) => i.invoiceNumber)).toEqual(["N2", "N3"]);
     // A date of another form, written after the list was read, is ordered by its number too.
@@ -116,7 +122,14 @@ describe("the general sales journal", () => {
     await issue("J0", "۱۴۰۳/۰۵/۰۱", 50);
     const lines = await getGeneralLedger("1403/05/01", "۱۴۰۳/۰۵/۳۱");
     expect(lines.map((l) => l.docNumber)).toEqual(["J0", "J1", "J2"]);
-    expect(lines[1]).toMatchObject({ type: "sale", entityName: customer.name, entityType: "customer", total: 100, debt: 100, description: "فاکتور فروش شماره J1" });
+    expect(lines[1]).toMatchObject({
+      type: "sale",
+      entityName: customer.name,
+      entityType: "customer",
+      total: 100,
+      debt: 100,
+      description: "فاکتور فروش شماره J1",
+    });
     expect(lines[0]!.entityName).toBe("نامشخص");
     expect((await getGeneralLedger("", "")).map((l) => l.docNumber)).toEqual(["J0", "J1", "J2", "J3"]);
     expect((await getGeneralLedger("۱۴۰۳/۰۵/۱۶", "")).map((l) => l.docNumber)).toEqual(["J3"]);
@@ -126,10 +139,13 @@ describe("the general sales journal", () => {
     await issue("K1", "۱۴۰۳/۰۵/۰۱");
     await issue("K2", "۱۴۰۳/۰۴/۳۱");
     const db = await getDb();
-    await db.execute("INSERT INTO suppliers (id, name, data) VALUES ('s1', 'تامین', ?)", [JSON.stringify({ bankName: "ملی", iban: "IR1" })]);
-    await db.execute("INSERT INTO purchases (id, purchaseNumber, supplierId, issueDate, currency, isPaid, data) VALUES ('p1', '7', 's1', '۱۴۰۳/۰۵/۰۱', 'IRT', 0, ?)", [
-      JSON.stringify({ calculations: { total: 90, actualPaid: 0, debt: 90 }, items: [] }),
+    await db.execute("INSERT INTO suppliers (id, name, data) VALUES ('s1', 'تامین', ?)", [
+      JSON.stringify({ bankName: "ملی", iban: "IR1" }),
     ]);
+    await db.execute(
+      "INSERT INTO purchases (id, purchaseNumber, supplierId, issueDate, currency, isPaid, data) VALUES ('p1', '7', 's1', '۱۴۰۳/۰۵/۰۱', 'IRT', 0, ?)",
+      [JSON.stringify({ calculations: { total: 90, actualPaid: 0, debt: 90 }, items: [] })],
+    );
     const lines = await getGeneralLedger("۱۴۰۳/۰۵/۰۱", "۱۴۰۳/۰۵/۰۱", true);
     expect(lines.map((l) => [l.type, l.docNumber])).toEqual([
       ["purchase", "7"],

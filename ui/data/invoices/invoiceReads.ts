@@ -103,7 +103,8 @@ export async function getInvoicesPaginatedWith(db: Db, query: InvoicesPageQuery 
   const { limit, offset } = pageWindow(query.page ?? 1, query.pageSize ?? INVOICE_PAGE_SIZE, INVOICE_PAGE_SIZE);
   const q = pageQuery(text(query.search), query.debtOnly === true);
   const totalCount = await countInvoices(db, q);
-  const rowids = totalCount > offset ? await pageRowids(db, q, text(query.sortBy ?? "date"), sortDirection(query.sortDir), limit, offset) : [];
+  const rowids =
+    totalCount > offset ? await pageRowids(db, q, text(query.sortBy ?? "date"), sortDirection(query.sortDir), limit, offset) : [];
   const data = (await salesListRows(db, rowids)).map((row) => {
     const { rid: _rid, cName: _n, cPhone: _p, cSecondPhone: _s, cLocalPhone: _l, ...invoiceRow } = row;
     const doc = parseInvoiceDocument(row.data);

@@ -1,12 +1,13 @@
 // Invoice statistics per currency: counts and sums of totals, paid amounts and debts.
 import type { Db } from "../db/connection";
 import { getDb } from "../db/sharedConnection";
-import { round2 } from "./arithmetic";
+import { round2 } from "../format/amounts";
 import {
   currencyStatsWith,
   emptyStatsFigures,
   STATS_AMOUNTS,
   STATS_COUNTS,
+  storedCurrencyStatsWith,
   type CurrencyDocumentStats,
   type DocumentStatsFigures,
 } from "./documentStats";
@@ -20,10 +21,10 @@ export interface InvoiceStats {
   byCurrency: Record<string, CurrencyInvoiceStats>;
 }
 
-async function statsWith(db: Db, where: string, values: unknown[]): Promise<InvoiceStats> {
+function statsOf(currencies: readonly CurrencyInvoiceStats[]): InvoiceStats {
   const overall = emptyStatsFigures();
   const byCurrency: Record<string, CurrencyInvoiceStats> = {};
-  for (const figures of await currencyStatsWith(db, "invoices", where, values)) {
+  for (const figures of currencies) {
     for (const name of STATS_COUNTS) overall[name] += figures[name];
     for (const name of STATS_AMOUNTS) overall[name] = round2(overall[name] + figures[name]);
     byCurrency[figures.currency] = figures;
@@ -31,7 +32,17 @@ async function statsWith(db: Db, where: string, values: unknown[]): Promise<Invo
   return { overall, byCurrency };
 }
 
+async function statsWith(db: Db, where: string, values: unknown[]): Promise<InvoiceStats> {
+  return statsOf(await currencyStatsWith(db, "invoices", where, values));
+}
+
+/** From the totals kept with each write: the cost does not grow with the invoices. */
 export async function getInvoiceStatsWith(db: Db): Promise<InvoiceStats> {
+  return statsOf(await storedCurrencyStatsWith(db, "invoices"));
+}
+
+/** The same figures recomputed from every document (the kept totals are checked against it). */
+export async function recomputeInvoiceStatsWith(db: Db): Promise<InvoiceStats> {
   return statsWith(db, "", []);
 }
 

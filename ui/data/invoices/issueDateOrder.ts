@@ -6,6 +6,7 @@
 // of the date numbers. When every stored date of the table is in one class, orderings and
 // ranges run on the index; otherwise they compute the date number of each row in SQL.
 import type { Db } from "../db/connection";
+import { DATE_SCRIPT_ZEROS, DATE_SEPARATORS, dateClassGlob, ISSUE_DATE_CLASS_SQL } from "../db/derivedSchema";
 import { sqlDateNumberOfText, sqlDateText } from "../db/sqlDateNumber";
 
 /** Tables with an `issueDate` column and an index on it. */
@@ -19,14 +20,10 @@ export interface DateClass {
   textOf(dateNumber: number): string;
 }
 
-const SCRIPT_ZEROS = [0x06f0, 0x30, 0x0660] as const;
-const SEPARATORS = ["/", "-"] as const;
-
 function makeClass(zero: number, separator: string): DateClass {
   const range = `${String.fromCharCode(zero)}-${String.fromCharCode(zero + 9)}`;
-  const digit = `[${range}]`;
   return {
-    glob: `${digit.repeat(4)}${separator}${digit.repeat(2)}${separator}${digit.repeat(2)}`,
+    glob: dateClassGlob(zero, separator),
     test: new RegExp(`^[${range}]{4}${separator}[${range}]{2}${separator}[${range}]{2}$`),
     textOf(dateNumber: number) {
       const digits = String(Math.trunc(dateNumber))
@@ -37,7 +34,8 @@ function makeClass(zero: number, separator: string): DateClass {
   };
 }
 
-const CLASSES: readonly DateClass[] = SCRIPT_ZEROS.flatMap((zero) => SEPARATORS.map((sep) => makeClass(zero, sep)));
+// In the order of the class numbers the date-class index holds.
+const CLASSES: readonly DateClass[] = DATE_SCRIPT_ZEROS.flatMap((zero) => DATE_SEPARATORS.map((sep) => makeClass(zero, sep)));
 
 export function dateClassOf(text: string | null | undefined): DateClass | null {
   if (typeof text !== "string") return null;
@@ -47,49 +45,18 @@ export function dateClassOf(text: string | null | undefined): DateClass | null {
 /** The largest date number a class can hold; every class text reads between 0 and it. */
 export const MAX_CLASS_DATE_NUMBER = 99999999;
 
-interface CheckedClass {
-  /** The connection's count of changed rows when the check was made. */
-  changes: number;
-  cls: DateClass | null;
-}
-
-// Per connection and table, the last check. SQLite's total_changes() of the one connection
-// that every statement goes through grows with every row written, so an unchanged count means
-// the dates are still as checked; any write makes the next call check again.
-const checked = new WeakMap<Db, Map<DatedTable, CheckedClass>>();
-
 /**
  * The class of every stored `issueDate` of the table, or null when the texts are of several
- * classes or some are not in any (unpadded, mixed digits, empty). One look at the largest
- * text, then one pass over the date index (skipped while nothing was written since).
+ * classes or some are not in any (unpadded, mixed digits, empty). The class number of every
+ * row is kept in an index, so its smallest and largest are two index lookups.
  */
 export async function uniformDateClass(db: Db, table: DatedTable): Promise<DateClass | null> {
-  const [state] = await db.select<{ changes: number; top: string | null; rows: number }>(
-    `SELECT total_changes() AS changes, (SELECT issueDate FROM ${table} ORDER BY issueDate DESC LIMIT 1) AS top, ` +
-      `EXISTS (SELECT 1 FROM ${table}) AS rows`,
+  const [state] = await db.select<{ low: number | null; high: number | null }>(
+    `SELECT (SELECT MIN(${ISSUE_DATE_CLASS_SQL}) FROM ${table}) AS low, (SELECT MAX(${ISSUE_DATE_CLASS_SQL}) FROM ${table}) AS high`,
   );
-  const changes = Number(state?.changes ?? -1);
-  const known = checked.get(db)?.get(table);
-  if (known && known.changes === changes && !db.inTransaction) return known.cls;
-  let cls: DateClass | null;
-  if (!state || Number(state.rows) === 0) {
-    cls = CLASSES[0]!;
-  } else {
-    cls = dateClassOf(state.top);
-    if (cls) {
-      const [other] = await db.select<{ one: number }>(
-        `SELECT 1 AS one FROM ${table} WHERE issueDate IS NULL OR NOT (issueDate GLOB ?) LIMIT 1`,
-        [cls.glob],
-      );
-      if (other) cls = null;
-    }
-  }
-  if (!db.inTransaction) {
-    const perTable = checked.get(db) ?? new Map<DatedTable, CheckedClass>();
-    perTable.set(table, { changes, cls });
-    checked.set(db, perTable);
-  }
-  return cls;
+  if (!state || state.low === null || state.low === undefined) return CLASSES[0]!;
+  const low = Number(state.low);
+  return low >= 0 && low === Number(state.high) ? (CLASSES[low] ?? null) : null;
 }
 
 // Ten characters of any digit script, "/" or "-" between: their date number is read digit

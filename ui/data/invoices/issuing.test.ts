@@ -1,10 +1,10 @@
 import { describe, expect, it } from "vitest";
-import { useHost } from "../db/hostFixture";
+import { useHost } from "../testing/hostFixture";
 import { getDb } from "../db/sharedConnection";
 import { adjustCustomerBalance, getCustomerBalances } from "../ledger";
 import { addInvoice, issueInvoice } from "./issuing";
 import { getInvoiceById } from "./invoiceReads";
-import { cash, chequePayment, invoiceOf, ledgerOf, line, newCustomer, newItem, stockOf } from "./testSupport";
+import { cash, chequePayment, invoiceOf, ledgerOf, line, newCustomer, newItem, stockOf } from "../testing/invoiceFixtures";
 
 useHost();
 
@@ -13,7 +13,15 @@ describe("credit from an earlier overpayment at issue", () => {
     { name: "covers part of a larger invoice", total: 300, payments: [], currency: "IRT", credit: 100, debt: 200, balance: 200 },
     { name: "pays a smaller invoice and keeps the rest", total: 60, payments: [], currency: "IRT", credit: 60, debt: 0, balance: -40 },
     { name: "is not used in another currency", total: 300, payments: [], currency: "USD", credit: 0, debt: 300, balance: -100 },
-    { name: "is not used when a pending cheque was given", total: 300, payments: [chequePayment(50, false)], currency: "IRT", credit: 0, debt: 300, balance: 200 },
+    {
+      name: "is not used when a pending cheque was given",
+      total: 300,
+      payments: [chequePayment(50, false)],
+      currency: "IRT",
+      credit: 0,
+      debt: 300,
+      balance: 200,
+    },
   ])("credit of 100: $name", async ({ total, payments, currency, credit, debt, balance }) => {
     const customer = await newCustomer();
     await adjustCustomerBalance(customer.id, -100, "IRT", "پیش پرداخت", "۱۴۰۳/۰۴/۰۱");
@@ -65,7 +73,9 @@ describe("issuing", () => {
 
   it("writes a payment row for each counted payment with the payment's text and id", async () => {
     const customer = await newCustomer();
-    const stored = await addInvoice(invoiceOf([line(2, 500)], { customer, payments: [cash(400, { description: "نقد" }), chequePayment(600, true)] }));
+    const stored = await addInvoice(
+      invoiceOf([line(2, 500)], { customer, payments: [cash(400, { description: "نقد" }), chequePayment(600, true)] }),
+    );
     const rows = await ledgerOf(stored.id);
     expect(rows.map((r) => r.description)).toEqual([
       `بابت فاکتور فروش شماره ${stored.invoiceNumber}`,
@@ -107,7 +117,9 @@ describe("atomicity", () => {
     const customer = await newCustomer();
     const db = await getDb();
     await db.execute(
-      "CREATE TRIGGER refuse_stock BEFORE UPDATE OF quantity ON items WHEN NEW.id = '" + itemId + "' BEGIN SELECT RAISE(ABORT, 'stock refused'); END",
+      "CREATE TRIGGER refuse_stock BEFORE UPDATE OF quantity ON items WHEN NEW.id = '" +
+        itemId +
+        "' BEGIN SELECT RAISE(ABORT, 'stock refused'); END",
     );
     try {
       const invoice = invoiceOf([line(2, 100, itemId)], { customer, payments: [cash(50)] });

@@ -4,7 +4,7 @@ import type { Db } from "../db/connection";
 import { getDb } from "../db/sharedConnection";
 import { applySaleStockWith } from "../catalogue";
 import { getPartyBalancesWith } from "../ledger";
-import { readAmount, round2 } from "./arithmetic";
+import { readAmount, round2 } from "../format/amounts";
 import {
   customerIdOf,
   DEFAULT_INVOICE_CURRENCY,
@@ -76,10 +76,15 @@ export async function addInvoiceWith(db: Db, invoice: InvoiceInput): Promise<Sto
       calculations: { ...(doc.calculations ?? {}), total, actualPaid: state.actualPaid, debt: state.debt },
     };
 
-    await tx.execute(
-      "INSERT INTO invoices (id, invoiceNumber, customerId, issueDate, currency, isPaid, data) VALUES (?, ?, ?, ?, ?, ?, ?)",
-      [id, invoiceNumber, customerId, issueDate, currency, state.isPaid, JSON.stringify(stored)],
-    );
+    await tx.write("INSERT INTO invoices (id, invoiceNumber, customerId, issueDate, currency, isPaid, data) VALUES (?, ?, ?, ?, ?, ?, ?)", [
+      id,
+      invoiceNumber,
+      customerId,
+      issueDate,
+      currency,
+      state.isPaid,
+      JSON.stringify(stored),
+    ]);
     if (customerId !== "") {
       await insertIssueRows(tx, {
         customerId,
@@ -110,7 +115,11 @@ export interface IssuedInvoice {
   numberingCounter: number | null;
 }
 
-export async function issueInvoiceWith(db: Db, invoice: InvoiceInput, settings: NumberingSettings | null | undefined): Promise<IssuedInvoice> {
+export async function issueInvoiceWith(
+  db: Db,
+  invoice: InvoiceInput,
+  settings: NumberingSettings | null | undefined,
+): Promise<IssuedInvoice> {
   return db.transaction(async (tx) => {
     const assigned = await assignInvoiceNumberWith(tx, invoice, settings);
     const today = todayUtc();

@@ -1,10 +1,10 @@
 import { beforeEach, describe, expect, it } from "vitest";
-import { useHost } from "../db/hostFixture";
+import { useHost } from "../testing/hostFixture";
 import { getDb } from "../db/sharedConnection";
 import { deleteInvoice } from "./editing";
 import { addInvoice, issueInvoice } from "./issuing";
 import { getMaxInvoiceNumber, getNextInvoiceNumber, readInvoiceSequence, type NumberingSettings } from "./numbering";
-import { invoiceOf, line } from "./testSupport";
+import { invoiceOf, line } from "../testing/invoiceFixtures";
 
 useHost();
 
@@ -46,9 +46,21 @@ describe("numbering new invoices", () => {
   it.each([
     { name: "no prefix, start 1", settings: { invoiceNumbering: "" }, expected: ["00001", "00002", "00003"] },
     { name: "start 33331", settings: { invoiceNumbering: 33331 }, expected: ["33331", "33332", "33333"] },
-    { name: "prefix INV-", settings: { invoiceNumberPrefix: "INV-", invoiceNumbering: 1 }, expected: ["INV-00001", "INV-00002", "INV-00003"] },
-    { name: "a prefix with digits", settings: { invoiceNumberPrefix: "1403-", invoiceNumbering: 1 }, expected: ["1403-00001", "1403-00002", "1403-00003"] },
-    { name: "the sequence switched off", settings: { invoiceNumbering: 5, useInvoiceSequence: false }, expected: ["00005", "00006", "00007"] },
+    {
+      name: "prefix INV-",
+      settings: { invoiceNumberPrefix: "INV-", invoiceNumbering: 1 },
+      expected: ["INV-00001", "INV-00002", "INV-00003"],
+    },
+    {
+      name: "a prefix with digits",
+      settings: { invoiceNumberPrefix: "1403-", invoiceNumbering: 1 },
+      expected: ["1403-00001", "1403-00002", "1403-00003"],
+    },
+    {
+      name: "the sequence switched off",
+      settings: { invoiceNumbering: 5, useInvoiceSequence: false },
+      expected: ["00005", "00006", "00007"],
+    },
   ])("$name", async ({ settings, expected }) => {
     expect(await issueAll(settings, 3)).toEqual(expected);
   });

@@ -3,15 +3,14 @@
 // is removed, so a prefix that holds digits ("1403-") never leaks into the sequence. Numbers
 // typed by hand (`invoiceNumberOverride`) never take part.
 import type { Db } from "../db/connection";
+import { INVOICE_SEQUENCE_SQL, MAX_SEQUENCE_DIGITS } from "../db/derivedSchema";
 import { getDb } from "../db/sharedConnection";
 import { generateInvoiceNumber } from "../format";
 import { getSettingsStore } from "../settings";
-import { readAmount } from "./arithmetic";
+import { readAmount } from "../format/amounts";
 import { isPlainObject, nonEmpty, text } from "./invoiceDocument";
 import type { InvoiceInput } from "./types";
 
-/** Longer digit runs take no part: they cannot be counted on exactly as numbers. */
-const MAX_SEQUENCE_DIGITS = 15;
 const TRAILING_DIGITS = /[0-9]+$/;
 
 /** The settings that numbering reads. */
@@ -51,9 +50,7 @@ function highestReadingSql(prefix: string): { sql: string; values: unknown[] } {
   const inside = aggregate(
     "SELECT rowid AS rid, substr(invoiceNumber, ?) AS r FROM invoices WHERE invoiceNumber >= ? AND invoiceNumber < ?",
   );
-  const outside = aggregate(
-    "SELECT rowid AS rid, invoiceNumber AS r FROM invoices WHERE invoiceNumber < ? OR invoiceNumber >= ?",
-  );
+  const outside = aggregate("SELECT rowid AS rid, invoiceNumber AS r FROM invoices WHERE invoiceNumber < ? OR invoiceNumber >= ?");
   return { sql: `${inside} UNION ALL ${outside}`, values: [[...prefix].length + 1, prefix, upper, prefix, upper] };
 }
 
@@ -92,6 +89,27 @@ async function numberedByHand(db: Db, rowids: readonly number[]): Promise<Set<nu
   return new Set(rows.filter((o) => text(o.override) !== "").map((o) => o.rid));
 }
 
+// The sequence index holds every number's digits at its end. Without a prefix, or with one
+// that does not end in a digit, that run is the same whether or not the prefix is cut off, so
+// the highest sequences are read straight from the index, highest first.
+const INDEXED_CANDIDATES_SQL =
+  `SELECT rowid AS rid, ${INVOICE_SEQUENCE_SQL} AS sequence FROM invoices WHERE ${INVOICE_SEQUENCE_SQL} IS NOT NULL ` +
+  `ORDER BY ${INVOICE_SEQUENCE_SQL} DESC, rowid DESC LIMIT ? OFFSET ?`;
+
+async function indexedMaxSequence(db: Db): Promise<number> {
+  for (let offset = 0, batch = 1; ; offset += batch, batch = CANDIDATE_BATCH) {
+    const candidates = await db.select<{ rid: number; sequence: number }>(INDEXED_CANDIDATES_SQL, [batch, offset]);
+    if (candidates.length === 0) return 0;
+    const byHand = await numberedByHand(
+      db,
+      candidates.map((c) => c.rid),
+    );
+    const automatic = candidates.find((c) => !byHand.has(c.rid));
+    if (automatic) return Math.max(0, Number(automatic.sequence) || 0);
+    if (candidates.length < batch) return 0;
+  }
+}
+
 async function carefulMaxSequence(db: Db, prefix: string): Promise<number> {
   for (let offset = 0; ; offset += CANDIDATE_BATCH) {
     const candidates = await db.select<{ rid: number; sequence: number }>(CANDIDATES_SQL, [prefix, CANDIDATE_BATCH, offset]);
@@ -111,11 +129,10 @@ async function carefulMaxSequence(db: Db, prefix: string): Promise<number> {
  * on) are the next ones looked at. Storage failures propagate. */
 export async function readMaxInvoiceSequenceWith(db: Db, prefix: unknown): Promise<number> {
   const p = text(prefix);
+  if (!/[0-9]$/.test(p)) return indexedMaxSequence(db);
   const { sql, values } = highestReadingSql(p);
   const rows = await db.select<{ rid: number | null; sequence: number | null }>(sql, values);
-  const best = rows
-    .filter((row) => row.rid !== null && row.sequence !== null)
-    .sort((a, b) => Number(b.sequence) - Number(a.sequence))[0];
+  const best = rows.filter((row) => row.rid !== null && row.sequence !== null).sort((a, b) => Number(b.sequence) - Number(a.sequence))[0];
   if (!best || !(Number(best.sequence) > 0)) return 0;
   if (Number(best.sequence) <= MAX_SEQUENCE && !(await numberedByHand(db, [best.rid!])).has(best.rid!)) return Number(best.sequence);
   return carefulMaxSequence(db, p);

@@ -60,7 +60,11 @@ describe("counted payments and ledger texts", () => {
     ["a collected cheque", payments[0], "چک شماره 123 - ملت - سررسید ۱۴۰۳/۰۵/۰۱ - وصول شده"],
     ["a pending cheque", payments[1], "چک شماره 123 - ملت - سررسید ۱۴۰۳/۰۵/۰۱"],
     ["cash without a description", payments[2], ""],
-    ["a leftover cheque on a cash payment", { date: "", amount: 1, description: "نقد", cheque: { ...cheque, bankName: "", dueDate: "" } }, "نقد - چک شماره 123 - وصول شده"],
+    [
+      "a leftover cheque on a cash payment",
+      { date: "", amount: 1, description: "نقد", cheque: { ...cheque, bankName: "", dueDate: "" } },
+      "نقد - چک شماره 123 - وصول شده",
+    ],
   ])("%s", (_n, payment, expected) => {
     expect(describePaymentForLedger(payment as PaymentRecord)).toBe(expected);
   });
@@ -72,7 +76,16 @@ describe("counted payments and ledger texts", () => {
 });
 
 describe("cheques on instalments", () => {
-  const installment = { id: "i", amount: 1000, paidAmount: 300, isPaid: false, paidDate: null, paymentId: "p", dueDate: "1403/01/01", number: 2 };
+  const installment = {
+    id: "i",
+    amount: 1000,
+    paidAmount: 300,
+    isPaid: false,
+    paidDate: null,
+    paymentId: "p",
+    dueDate: "1403/01/01",
+    number: 2,
+  };
 
   it("keeps what was paid before a pending cheque and pays the instalment once it is collected", () => {
     const pending = installmentWithCheque(installment, { isSubmitted: false, cheque, paidAmountBeforeCheque: 300 });

@@ -1,7 +1,7 @@
 // One payment inside a document (sales invoice, instalment sale, purchase): its shape, the
 // blank drafts of the payment dialogs, which payments count as paid, and how a payment reads
 // in a party's ledger. Pure functions, shared by the data layer and the screens.
-import { readAmount } from "./arithmetic";
+import { readAmount } from "../format/amounts";
 
 export interface PaymentCheque {
   payerName: string;
@@ -187,7 +187,7 @@ export function installmentWithCheque<T extends InstallmentChequeFields>(
   const collected = draft.isSubmitted === true;
   const cheque = draft.cheque ? { ...draft.cheque } : emptyChequeDraft();
   const paidDate = collected
-    ? [text(draft.date), text(draft.cheque?.dueDate), text(installment.dueDate)].find((d) => d !== "") ?? null
+    ? ([text(draft.date), text(draft.cheque?.dueDate), text(installment.dueDate)].find((d) => d !== "") ?? null)
     : null;
   return {
     ...installment,

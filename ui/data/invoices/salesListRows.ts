@@ -1,7 +1,7 @@
 // The rows of a page of the sales lists (sales and instalment sales): the invoice columns with
 // the joined customer's name and phones, in the page's order.
 import type { Db } from "../db/connection";
-import { placeholders } from "../catalogue/chunks";
+import { placeholders } from "../db/chunks";
 import { inRowidOrder } from "./documentListSql";
 import type { SaleCustomerRow } from "./saleCustomer";
 import type { InvoiceRow } from "./types";

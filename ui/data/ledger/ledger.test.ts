@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import type { Db } from "../db/connection";
-import { countingDb, useHost } from "../db/hostFixture";
+import { countingDb, useHost } from "../testing/hostFixture";
 import { getDb } from "../db/sharedConnection";
 import { addCustomer } from "../customers";
 import {
@@ -49,11 +49,50 @@ async function customerWith(id: string, rows: Row[], extra: Record<string, unkno
 
 describe("the balance rule", () => {
   it.each<[string, Row[], Record<string, number>]>([
-    ["leaves out credit_used", [["invoice", 100, "IRT"], ["payment", -30, "IRT"], ["credit_used", -20, "IRT"]], { IRT: 70 }],
-    ["counts a missing currency as IRT", [["invoice", 100, null], ["payment", -10, ""], ["payment", -5, "IRT"]], { IRT: 85 }],
-    ["keeps currencies apart and includes a zero sum", [["invoice", 40, "IRT"], ["payment", -40, "IRT"], ["invoice", 50, "USD"]], { IRT: 0, USD: 50 }],
-    ["settles 0.1 + 0.2 paid against 0.3", [["invoice", 0.3, "IRT"], ["payment", -0.1, "IRT"], ["payment", -0.2, "IRT"]], { IRT: 0 }],
-    ["rounds a fractional balance to cents", [["invoice", 10.005, "USD"], ["payment", -0.001, "USD"]], { USD: 10 }],
+    [
+      "leaves out credit_used",
+      [
+        ["invoice", 100, "IRT"],
+        ["payment", -30, "IRT"],
+        ["credit_used", -20, "IRT"],
+      ],
+      { IRT: 70 },
+    ],
+    [
+      "counts a missing currency as IRT",
+      [
+        ["invoice", 100, null],
+        ["payment", -10, ""],
+        ["payment", -5, "IRT"],
+      ],
+      { IRT: 85 },
+    ],
+    [
+      "keeps currencies apart and includes a zero sum",
+      [
+        ["invoice", 40, "IRT"],
+        ["payment", -40, "IRT"],
+        ["invoice", 50, "USD"],
+      ],
+      { IRT: 0, USD: 50 },
+    ],
+    [
+      "settles 0.1 + 0.2 paid against 0.3",
+      [
+        ["invoice", 0.3, "IRT"],
+        ["payment", -0.1, "IRT"],
+        ["payment", -0.2, "IRT"],
+      ],
+      { IRT: 0 },
+    ],
+    [
+      "rounds a fractional balance to cents",
+      [
+        ["invoice", 10.005, "USD"],
+        ["payment", -0.001, "USD"],
+      ],
+      { USD: 10 },
+    ],
     ["counts a row without a type", [[null, 7, "IRT"]], { IRT: 7 }],
     ["answers nothing for only credit_used rows", [["credit_used", -20, "IRT"]], {}],
   ])("%s", async (_label, rows, expected) => {
@@ -68,9 +107,32 @@ describe("the balance rule", () => {
 describe("lists of parties with balances", () => {
   it("shows a party once, with all its non-zero balances, in the lists its balances qualify for", async () => {
     await reset();
-    await customerWith("zero-irt", [["invoice", 40, "IRT"], ["payment", -40, "IRT"], ["invoice", 50, "USD"]], { name: "الف" });
-    await customerWith("mixed", [["invoice", 100, "IRT"], ["payment", -30, "USD"]], { name: "ب", type: "حقوقی" });
-    await customerWith("residue", [["invoice", 0.3, "IRT"], ["payment", -0.1, "IRT"], ["payment", -0.2, "IRT"]], { name: "پ" });
+    await customerWith(
+      "zero-irt",
+      [
+        ["invoice", 40, "IRT"],
+        ["payment", -40, "IRT"],
+        ["invoice", 50, "USD"],
+      ],
+      { name: "الف" },
+    );
+    await customerWith(
+      "mixed",
+      [
+        ["invoice", 100, "IRT"],
+        ["payment", -30, "USD"],
+      ],
+      { name: "ب", type: "حقوقی" },
+    );
+    await customerWith(
+      "residue",
+      [
+        ["invoice", 0.3, "IRT"],
+        ["payment", -0.1, "IRT"],
+        ["payment", -0.2, "IRT"],
+      ],
+      { name: "پ" },
+    );
     await customerWith("none", [], { name: "ت" });
 
     const names = async (filter: string) => {
@@ -137,8 +199,12 @@ describe("lists of parties with balances", () => {
     await db.execute("INSERT INTO suppliers (id, name, phone, data) VALUES ('s', 'تامین', '0911', ?)", [
       JSON.stringify({ type: "حقیقی", bankName: "ملت", iban: "IR12" }),
     ]);
-    await db.execute("INSERT INTO supplier_ledger (id, supplierId, date, type, amount, currency) VALUES ('r1', 's', '1403/01/01', 'purchase', 300, 'IRT')");
-    await db.execute("INSERT INTO supplier_ledger (id, supplierId, date, type, amount, currency) VALUES ('r2', 's', '1403/01/02', 'credit_used', -300, 'IRT')");
+    await db.execute(
+      "INSERT INTO supplier_ledger (id, supplierId, date, type, amount, currency) VALUES ('r1', 's', '1403/01/01', 'purchase', 300, 'IRT')",
+    );
+    await db.execute(
+      "INSERT INTO supplier_ledger (id, supplierId, date, type, amount, currency) VALUES ('r2', 's', '1403/01/02', 'credit_used', -300, 'IRT')",
+    );
     expect(await getSupplierBalances("s")).toEqual({ IRT: 300 });
     expect((await getSuppliersWithBalancesPaginated()).data.map((p) => p.balances)).toEqual([{ IRT: 300 }]);
     expect(await getSuppliersBalancesForReport()).toEqual([

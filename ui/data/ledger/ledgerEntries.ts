@@ -33,8 +33,7 @@ const finiteAmount = (amount: unknown): number | null => {
   return Number.isFinite(n) ? n : null;
 };
 
-const currencyOrDefault = (currency: unknown): string =>
-  typeof currency === "string" && currency.trim() !== "" ? currency : "IRT";
+const currencyOrDefault = (currency: unknown): string => (typeof currency === "string" && currency.trim() !== "" ? currency : "IRT");
 
 export type AdjustResult = { success: true; id: string } | { success: false; error: "invalid_amount" };
 
@@ -51,7 +50,7 @@ export async function adjustPartyBalanceWith(
   if (value === null) return { success: false, error: "invalid_amount" };
   const { ledger, partyColumn } = ledgerTables(side);
   const id = crypto.randomUUID();
-  await db.execute(
+  await db.write(
     `INSERT INTO ${ledger} (id, ${partyColumn}, date, tdate, type, amount, currency, reference_id, description, paymentId) ` +
       "VALUES (?, ?, ?, ?, 'manual_adjustment', ?, ?, 'manual', ?, NULL)",
     [id, partyId, date, String(Date.now()), value, currencyOrDefault(currency), description ?? ""],

@@ -1,15 +1,35 @@
 // The two ledgers and the SQL pieces of the balance rule. Table and column names come only
 // from here.
+import { BALANCE_TABLES } from "../db/derivedSchema";
 import type { LedgerSide } from "./types";
 
 export interface LedgerTables {
   ledger: "customer_ledger" | "supplier_ledger";
   parties: "customers" | "suppliers";
   partyColumn: "customerId" | "supplierId";
+  /** The per-party, per-currency balances kept with every ledger write. */
+  balances: string;
 }
 
-const CUSTOMER: LedgerTables = Object.freeze({ ledger: "customer_ledger", parties: "customers", partyColumn: "customerId" });
-const SUPPLIER: LedgerTables = Object.freeze({ ledger: "supplier_ledger", parties: "suppliers", partyColumn: "supplierId" });
+const CUSTOMER: LedgerTables = Object.freeze({
+  ledger: "customer_ledger",
+  parties: "customers",
+  partyColumn: "customerId",
+  balances: BALANCE_TABLES.customer_ledger.table,
+});
+const SUPPLIER: LedgerTables = Object.freeze({
+  ledger: "supplier_ledger",
+  parties: "suppliers",
+  partyColumn: "supplierId",
+  balances: BALANCE_TABLES.supplier_ledger.table,
+});
+
+/** The kept balances as (`partyId`, `currency`, `balance` rounded to cents), one row per party
+ * and currency with counted rows: the same as summing the ledger by the balance rule. */
+export function keptBalancesSql(side: LedgerSide | string): string {
+  const { balances, partyColumn } = ledgerTables(side);
+  return `SELECT b.${partyColumn} AS partyId, b.currency AS currency, ROUND(b.balance, 2) AS balance FROM ${balances} b`;
+}
 
 export function ledgerTables(side: LedgerSide | string): LedgerTables {
   return side === "customer" ? CUSTOMER : SUPPLIER;

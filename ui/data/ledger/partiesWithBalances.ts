@@ -6,7 +6,7 @@ import { getDb } from "../db/sharedConnection";
 import { partySearchCondition } from "../customers/partySearch";
 import { parsePartyData, partyColumns } from "../customers/partyRecord";
 import type { Page, PartyRow } from "../customers/types";
-import { balanceValue, COUNTED_ROW, filterComparison, ledgerTables, ROUNDED_SUM, ROW_CURRENCY } from "./ledgerTables";
+import { balanceValue, filterComparison, keptBalancesSql, ledgerTables } from "./ledgerTables";
 import type { BalanceFilter, LedgerSide, PartyWithBalances, SupplierWithBalances } from "./types";
 
 const BALANCES_PAGE_SIZE = 15;
@@ -62,24 +62,22 @@ export async function getPartiesWithBalancesPaginatedWith(
   side: LedgerSide,
   query: BalancesPageQuery = {},
 ): Promise<Page<PartyWithBalances>> {
-  const { ledger, parties, partyColumn } = ledgerTables(side);
+  const { parties } = ledgerTables(side);
+  const kept = keptBalancesSql(side);
   const { limit, offset } = pageWindow(query.page ?? 1, query.pageSize ?? BALANCES_PAGE_SIZE, BALANCES_PAGE_SIZE);
   const search = partySearchCondition(parties, query.search ?? "", "p");
   // A party qualifies when at least one of its per-currency balances meets the filter.
-  const qualifies =
-    `EXISTS (SELECT 1 FROM ${ledger} l WHERE l.${partyColumn} = p.id AND ${COUNTED_ROW} ` +
-    `GROUP BY ${ROW_CURRENCY} HAVING ${ROUNDED_SUM} ${filterComparison(query.filter)})`;
+  const qualifies = `EXISTS (SELECT 1 FROM (${kept}) k WHERE k.partyId = p.id AND k.balance ${filterComparison(query.filter)})`;
   const where = `${search.sql} AND ${qualifies}`;
 
   // The page of parties (with the number of all qualifying ones), then every non-zero balance
   // of those parties, whatever the filter: one query.
   const rows = await db.select<PartyBalanceRow & { matchCount: number }>(
     `WITH page AS MATERIALIZED (SELECT ${PARTY_SELECT}, COUNT(*) OVER () AS matchCount FROM ${parties} p WHERE ${where} ` +
-      "ORDER BY p.name ASC, p.id ASC LIMIT ? OFFSET ?), " +
-      `sums AS (SELECT l.${partyColumn} AS partyId, ${ROW_CURRENCY} AS currency, ${ROUNDED_SUM} AS balance FROM ${ledger} l ` +
-      `WHERE l.${partyColumn} IN (SELECT id FROM page) AND ${COUNTED_ROW} GROUP BY l.${partyColumn}, ${ROW_CURRENCY}) ` +
+      "ORDER BY p.name COLLATE fa ASC, p.id ASC LIMIT ? OFFSET ?), " +
+      `sums AS (SELECT * FROM (${kept}) k WHERE k.partyId IN (SELECT id FROM page)) ` +
       "SELECT page.*, sums.currency AS balanceCurrency, sums.balance AS balanceAmount FROM page " +
-      "JOIN sums ON sums.partyId = page.id WHERE sums.balance != 0 ORDER BY page.name ASC, page.id ASC, sums.currency ASC",
+      "JOIN sums ON sums.partyId = page.id WHERE sums.balance != 0 ORDER BY page.name COLLATE fa ASC, page.id ASC, sums.currency ASC",
     [...search.values, limit, offset],
   );
   let totalCount = balanceValue(rows[0]?.matchCount);
@@ -111,12 +109,11 @@ export async function getSuppliersWithBalancesPaginated(
 }
 
 export async function getPartiesBalancesForReportWith(db: Db, side: LedgerSide): Promise<PartyWithBalances[]> {
-  const { ledger, parties, partyColumn } = ledgerTables(side);
+  const { parties } = ledgerTables(side);
   const rows = await db.select<PartyBalanceRow>(
-    `WITH sums AS (SELECT l.${partyColumn} AS partyId, ${ROW_CURRENCY} AS currency, ${ROUNDED_SUM} AS balance ` +
-      `FROM ${ledger} l WHERE ${COUNTED_ROW} GROUP BY l.${partyColumn}, ${ROW_CURRENCY}) ` +
+    `WITH sums AS (${keptBalancesSql(side)}) ` +
       `SELECT ${PARTY_SELECT}, sums.currency AS balanceCurrency, sums.balance AS balanceAmount FROM ${parties} p ` +
-      "JOIN sums ON sums.partyId = p.id WHERE sums.balance != 0 ORDER BY p.name ASC, p.id ASC, sums.currency ASC",
+      "JOIN sums ON sums.partyId = p.id WHERE sums.balance != 0 ORDER BY p.name COLLATE fa ASC, p.id ASC, sums.currency ASC",
   );
   return groupByParty(rows, side === "supplier");
 }

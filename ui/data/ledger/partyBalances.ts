@@ -1,7 +1,7 @@
 // Balances of one party, and the summary over all parties of one side.
 import type { Db } from "../db/connection";
 import { getDb } from "../db/sharedConnection";
-import { balanceValue, COUNTED_ROW, ledgerTables, ROUNDED_SUM, ROW_CURRENCY } from "./ledgerTables";
+import { balanceValue, COUNTED_ROW, keptBalancesSql, ledgerTables, ROUNDED_SUM, ROW_CURRENCY } from "./ledgerTables";
 import type { Balances, BalancesSummary, LedgerSide } from "./types";
 
 /** Every currency in which the party has counted rows, with its balance (0 included). */
@@ -25,13 +25,9 @@ export async function getSupplierBalances(supplierId: string): Promise<Balances>
   return getPartyBalancesWith(await getDb(), "supplier", supplierId);
 }
 
-/** Per party and currency, the rounded balance. */
+/** Per party and currency, the rounded balance, as kept with every ledger write. */
 function perPartySums(side: LedgerSide): string {
-  const { ledger, partyColumn } = ledgerTables(side);
-  return (
-    `SELECT l.${partyColumn} AS partyId, ${ROW_CURRENCY} AS currency, ${ROUNDED_SUM} AS balance ` +
-    `FROM ${ledger} l WHERE ${COUNTED_ROW} GROUP BY l.${partyColumn}, ${ROW_CURRENCY}`
-  );
+  return keptBalancesSql(side);
 }
 
 export async function getBalancesSummaryWith(db: Db, side: LedgerSide): Promise<BalancesSummary> {

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { useHost } from "../db/hostFixture";
+import { useHost } from "../testing/hostFixture";
 import { getDb } from "../db/sharedConnection";
 import {
   addPersonalNote,
@@ -25,7 +25,9 @@ describe("the notebook", () => {
     await db.execute(
       "INSERT INTO personal_notes (id, title, description, tags, createdAt, updatedAt) VALUES ('bad', 'خراب', '', '[\"x\"', '', '2023-12-31T00:00:00.000Z')",
     );
-    await db.execute("INSERT INTO personal_notes (id, title, description, tags, createdAt, updatedAt) VALUES ('obj', 'شیء', '', '{\"t\":\"x\"}', '', '2023-12-30T00:00:00.000Z')");
+    await db.execute(
+      "INSERT INTO personal_notes (id, title, description, tags, createdAt, updatedAt) VALUES ('obj', 'شیء', '', '{\"t\":\"x\"}', '', '2023-12-30T00:00:00.000Z')",
+    );
 
     const all = await getPersonalNotesPaginated();
     expect(all.totalCount).toBe(5);
@@ -44,7 +46,13 @@ describe("the notebook", () => {
 
   it("moves an edited note to the top and keeps its creation time; a missing note answers null", async () => {
     const updated = await updatePersonalNote("c", { title: "تازه", tags: ["نو"] });
-    expect(updated).toMatchObject({ id: "c", title: "تازه", description: "متن بی‌برچسب", tags: ["نو"], createdAt: "2024-01-01T00:00:00.000Z" });
+    expect(updated).toMatchObject({
+      id: "c",
+      title: "تازه",
+      description: "متن بی‌برچسب",
+      tags: ["نو"],
+      createdAt: "2024-01-01T00:00:00.000Z",
+    });
     expect((await getPersonalNotesPaginated()).data[0]!.id).toBe("c");
     expect(await updatePersonalNote("missing", { title: "x" })).toBeNull();
     expect(await deletePersonalNote("a")).toBe(true);

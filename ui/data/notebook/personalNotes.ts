@@ -3,8 +3,8 @@
 import type { Db } from "../db/connection";
 import { pageWindow, type Page } from "../db/paging";
 import { getDb } from "../db/sharedConnection";
-import { LIKE_ESCAPE, likeContains } from "../db/sqlText";
-import { chunked, idList, placeholders } from "../catalogue/chunks";
+import { likeFolded, sqlContainsFolded } from "../db/sqlText";
+import { chunked, idList, placeholders } from "../db/chunks";
 
 export interface PersonalNote {
   id: string;
@@ -21,7 +21,6 @@ export interface PersonalNoteChanges {
   description?: string;
   tags?: string[];
 }
-
 
 interface NoteRow {
   id: string;
@@ -78,10 +77,16 @@ export async function getAllPersonalNoteTags(): Promise<string[]> {
   }
 }
 
-export async function getPersonalNotesPaginatedWith(db: Db, page = 1, pageSize = PAGE_SIZE, search = "", tag = ""): Promise<Page<PersonalNote>> {
+export async function getPersonalNotesPaginatedWith(
+  db: Db,
+  page = 1,
+  pageSize = PAGE_SIZE,
+  search = "",
+  tag = "",
+): Promise<Page<PersonalNote>> {
   const { limit, offset } = pageWindow(page, pageSize, PAGE_SIZE);
-  const pattern = likeContains(text(search));
-  const tests = [`(n.title LIKE ? ${LIKE_ESCAPE} OR n.description LIKE ? ${LIKE_ESCAPE})`];
+  const pattern = likeFolded(text(search));
+  const tests = [`(${sqlContainsFolded("n.title")} OR ${sqlContainsFolded("n.description")})`];
   const values: unknown[] = [pattern, pattern];
   if (text(tag) !== "") {
     tests.push(`EXISTS (SELECT 1 FROM json_each(${TAGS_ARRAY}) t WHERE t.value = ?)`);
@@ -106,7 +111,7 @@ const tagsText = (tags: unknown): string => JSON.stringify(Array.isArray(tags) ?
 /** Stores a note as given (empty title or text for missing ones, no tags for missing tags). */
 export async function addPersonalNote(note: PersonalNote): Promise<PersonalNote> {
   const db = await getDb();
-  await db.execute("INSERT INTO personal_notes (id, title, description, tags, createdAt, updatedAt) VALUES (?, ?, ?, ?, ?, ?)", [
+  await db.write("INSERT INTO personal_notes (id, title, description, tags, createdAt, updatedAt) VALUES (?, ?, ?, ?, ?, ?)", [
     note.id,
     text(note.title),
     text(note.description),
@@ -131,7 +136,7 @@ export async function updatePersonalNote(id: string, changes: PersonalNoteChange
       ...(changes.tags !== undefined ? { tags: JSON.parse(tagsText(changes.tags)) as string[] } : {}),
       updatedAt: new Date().toISOString(),
     };
-    await tx.execute("UPDATE personal_notes SET title = ?, description = ?, tags = ?, updatedAt = ? WHERE id = ?", [
+    await tx.write("UPDATE personal_notes SET title = ?, description = ?, tags = ?, updatedAt = ? WHERE id = ?", [
       merged.title,
       merged.description,
       changes.tags !== undefined ? tagsText(changes.tags) : row.tags,
@@ -144,7 +149,7 @@ export async function updatePersonalNote(id: string, changes: PersonalNoteChange
 
 export async function deletePersonalNote(id: string): Promise<true> {
   const db = await getDb();
-  await db.execute("DELETE FROM personal_notes WHERE id = ?", [id]);
+  await db.write("DELETE FROM personal_notes WHERE id = ?", [id]);
   return true;
 }
 
@@ -153,7 +158,7 @@ export async function deletePersonalNotesBatch(ids: readonly string[] | null | u
   if (list.length === 0) return true;
   const db = await getDb();
   await db.transaction(async (tx) => {
-    for (const part of chunked(list)) await tx.execute(`DELETE FROM personal_notes WHERE id IN (${placeholders(part.length)})`, part);
+    for (const part of chunked(list)) await tx.write(`DELETE FROM personal_notes WHERE id IN (${placeholders(part.length)})`, part);
   });
   return true;
 }

@@ -1,7 +1,7 @@
 // Storing the ready-made texts.
 import type { Db } from "../db/connection";
 import { getDb } from "../db/sharedConnection";
-import { chunked, idList, placeholders } from "../catalogue/chunks";
+import { chunked, idList, placeholders } from "../db/chunks";
 import type { AddNoteResult, InvoiceNote, InvoiceNoteInput } from "./types";
 
 const text = (value: unknown): string => (value === null || value === undefined ? "" : String(value));
@@ -19,7 +19,11 @@ export async function getNotes(): Promise<InvoiceNote[]> {
 }
 
 export async function addNoteWith(db: Db, input: InvoiceNoteInput): Promise<AddNoteResult> {
-  const note: InvoiceNote = { id: text(input.id) || crypto.randomUUID(), caption: text(input.caption), description: text(input.description) };
+  const note: InvoiceNote = {
+    id: text(input.id) || crypto.randomUUID(),
+    caption: text(input.caption),
+    description: text(input.description),
+  };
   const { rowsAffected } = await db.execute("INSERT OR IGNORE INTO notes (id, caption, description) VALUES (?, ?, ?)", [
     note.id,
     note.caption,
@@ -38,7 +42,7 @@ export async function updateNote(id: string, changes: InvoiceNoteInput): Promise
   const db = await getDb();
   const fields = (["caption", "description"] as const).filter((f) => changes[f] !== undefined);
   if (fields.length > 0) {
-    await db.execute(`UPDATE notes SET ${fields.map((f) => `${f} = ?`).join(", ")} WHERE id = ?`, [
+    await db.write(`UPDATE notes SET ${fields.map((f) => `${f} = ?`).join(", ")} WHERE id = ?`, [
       ...fields.map((f) => text(changes[f])),
       id,
     ]);
@@ -48,7 +52,7 @@ export async function updateNote(id: string, changes: InvoiceNoteInput): Promise
 
 export async function deleteNote(id: string): Promise<void> {
   const db = await getDb();
-  await db.execute("DELETE FROM notes WHERE id = ?", [id]);
+  await db.write("DELETE FROM notes WHERE id = ?", [id]);
 }
 
 export async function deleteNotesBatch(ids: readonly string[] | null | undefined): Promise<void> {
@@ -56,6 +60,6 @@ export async function deleteNotesBatch(ids: readonly string[] | null | undefined
   if (list.length === 0) return;
   const db = await getDb();
   await db.transaction(async (tx) => {
-    for (const part of chunked(list)) await tx.execute(`DELETE FROM notes WHERE id IN (${placeholders(part.length)})`, part);
+    for (const part of chunked(list)) await tx.write(`DELETE FROM notes WHERE id IN (${placeholders(part.length)})`, part);
   });
 }

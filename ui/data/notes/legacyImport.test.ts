@@ -2,7 +2,7 @@ import { existsSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSy
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { afterAll, describe, expect, it } from "vitest";
-import { useHost } from "../db/hostFixture";
+import { useHost } from "../testing/hostFixture";
 import { closeDb, getDb } from "../db/sharedConnection";
 import { getItemCategories, getItems } from "../catalogue";
 import { addNote, deleteNotesBatch, getNotes, updateNote } from "./invoiceNotes";
@@ -50,7 +50,10 @@ describe("the legacy import at start-up", () => {
     const db = await getDb();
     await db.execute("DELETE FROM items");
     await db.execute("CREATE TRIGGER refuse_bad BEFORE INSERT ON items WHEN NEW.name = 'بد' BEGIN SELECT RAISE(ABORT, 'refused'); END");
-    writeList("items.json", [{ id: "good", name: "خوب" }, { id: "bad", name: "بد" }]);
+    writeList("items.json", [
+      { id: "good", name: "خوب" },
+      { id: "bad", name: "بد" },
+    ]);
     await closeDb();
     await getDb();
     expect((await getItems()).map((i) => [i.id, i.code])).toEqual([["good", "1001"]]);
@@ -63,7 +66,10 @@ describe("ready-made texts", () => {
   it("reports whether a text was really added, and updates only what is given", async () => {
     const added = await addNote({ caption: "الف", description: "متن" });
     expect(added.added).toBe(true);
-    expect(await addNote({ id: added.note.id, caption: "دیگر" })).toEqual({ note: { id: added.note.id, caption: "دیگر", description: "" }, added: false });
+    expect(await addNote({ id: added.note.id, caption: "دیگر" })).toEqual({
+      note: { id: added.note.id, caption: "دیگر", description: "" },
+      added: false,
+    });
     const list = await updateNote(added.note.id, { caption: "عنوان تازه" });
     expect(list.find((n) => n.id === added.note.id)).toEqual({ id: added.note.id, caption: "عنوان تازه", description: "متن" });
     await deleteNotesBatch([added.note.id]);
@@ -87,7 +93,12 @@ function archiveOf(entries: Record<string, string | Uint8Array>): LegacyBackupAr
 describe("backups", () => {
   it("imports an archive's lists once, with codes, and reports the same counts the second time", async () => {
     const archive = archiveOf({
-      "items.json": JSON.stringify({ list: [{ id: "z-1", name: "زرد", code: "1001" }, { id: "z-2", name: "زیتون" }] }),
+      "items.json": JSON.stringify({
+        list: [
+          { id: "z-1", name: "زرد", code: "1001" },
+          { id: "z-2", name: "زیتون" },
+        ],
+      }),
       "notes.json": JSON.stringify({ list: [{ id: "bn", caption: "پشتیبان" }] }),
     });
     expect(await importLegacyItemsNotesFromBackup(archive)).toEqual({ items: 2, notes: 1 });

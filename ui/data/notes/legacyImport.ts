@@ -4,7 +4,7 @@ import { hasBridge, invoke } from "../bridge/client";
 import { HostDb, type Db } from "../db/connection";
 import { getDb } from "../db/sharedConnection";
 import { getNextItemCodeWith, SQL_TRIM_CHARACTERS, sqlTrimmedCode } from "../catalogue/itemCodes";
-import { withSavepoint } from "../invoices/savepoint";
+import { withSavepoint } from "../db/savepoint";
 import { APP_DATA_DIR, markLegacyFileImported, readLegacyList, type LegacyListName } from "./legacyLists";
 import { insertLegacyItems, insertLegacyNotes, takenItemKeys, type InsertOutcome } from "./legacyRows";
 
@@ -87,7 +87,7 @@ export async function backfillItemCodes(db: Db): Promise<void> {
     if (missing.length === 0) return;
     let next = BigInt(await getNextItemCodeWith(db));
     for (const item of missing) {
-      await db.execute("UPDATE items SET code = ? WHERE id = ?", [String(next), item.id]);
+      await db.write("UPDATE items SET code = ? WHERE id = ?", [String(next), item.id]);
       next += 1n;
     }
   } catch (err) {

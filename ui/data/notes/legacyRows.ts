@@ -3,7 +3,7 @@
 import type { Db } from "../db/connection";
 import { addItemCategoryWith } from "../catalogue/categories";
 import { ITEM_COLUMNS, itemNumber, itemWhole, normalizeItemBarcode, normalizeItemCode } from "../catalogue/itemRecord";
-import { placeholders } from "../catalogue/chunks";
+import { placeholders } from "../db/chunks";
 
 const isRecord = (value: unknown): value is Record<string, unknown> => typeof value === "object" && value !== null && !Array.isArray(value);
 const text = (value: unknown): string => (value === null || value === undefined ? "" : String(value));
@@ -49,7 +49,12 @@ export interface InsertOutcome {
  * `stopAtFirstFailure` the first failing entry ends the walk (and is rethrown); otherwise it
  * is logged and the next entry follows.
  */
-export async function insertLegacyItems(db: Db, list: readonly unknown[], taken: TakenKeys, stopAtFirstFailure: boolean): Promise<InsertOutcome> {
+export async function insertLegacyItems(
+  db: Db,
+  list: readonly unknown[],
+  taken: TakenKeys,
+  stopAtFirstFailure: boolean,
+): Promise<InsertOutcome> {
   const outcome: InsertOutcome = { count: 0, failures: 0 };
   const categories = new Map<string, string | null>();
   for (const raw of list) {

@@ -116,11 +116,6 @@ describe("the notification store", () => {
     upsertNotification("new-warning", { ...expense("c"), tone: "warning" });
     vi.setSystemTime(400);
     upsertNotification("newest-success", expense("d"));
-    expect(orderNotifications(getNotifications()).map((n) => n.id)).toEqual([
-      "new-warning",
-      "old-warning",
-      "newest-success",
-      "success",
-    ]);
+    expect(orderNotifications(getNotifications()).map((n) => n.id)).toEqual(["new-warning", "old-warning", "newest-success", "success"]);
   });
 });

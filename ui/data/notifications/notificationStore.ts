@@ -15,8 +15,7 @@ function storage(): Storage | null {
   }
 }
 
-const isObject = (value: unknown): value is Record<string, unknown> =>
-  typeof value === "object" && value !== null && !Array.isArray(value);
+const isObject = (value: unknown): value is Record<string, unknown> => typeof value === "object" && value !== null && !Array.isArray(value);
 
 /** The whole map; empty when the key is missing, unreadable, or not a JSON object. Entries
  * that are not objects are left out, so no reader trips over them. */

@@ -8,7 +8,7 @@ export const CONTRACT_EARNINGS: readonly { key: string; label: string }[] = Obje
   { key: "childrenAllowance", label: "حق اولاد" },
 ]);
 
-export const CONTRACT_TYPES: readonly string[] = Object.freeze(["رسمی", "پیمانی", "قراردادی", "پارهوقت"]);
+export const CONTRACT_TYPES: readonly string[] = Object.freeze(["رسمی", "پیمانی", "قراردادی", "پاره‌وقت"]);
 
 export const PAYROLL_KINDS: readonly PayrollKind[] = Object.freeze(["monthly", "advance", "bonus", "senovatat"]);
 

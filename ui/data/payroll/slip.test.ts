@@ -92,9 +92,12 @@ describe("computePayrollSlip", () => {
   });
 
   it("adds overtime rounded half up, and drops earning lines not above 0", () => {
-    const s = monthly({}, { replaceContract: true, overtime: { hours: 0.29, unitPrice: 1450 }, earnings: [{ title: "کسر", amount: -500 }] });
+    const s = monthly(
+      {},
+      { replaceContract: true, overtime: { hours: 0.29, unitPrice: 1450 }, earnings: [{ title: "کسر", amount: -500 }] },
+    );
     expect(s.overtime).toEqual({ hours: 0.29, unitPrice: 1450, amount: 421 });
-    expect(s.earnings).toEqual([{ key: "overtime", title: "ساعات اضافهکاری", amount: 421 }]);
+    expect(s.earnings).toEqual([{ key: "overtime", title: "ساعات اضافه‌کاری", amount: 421 }]);
     expect(s.gross).toBe(421);
   });
 
@@ -109,7 +112,7 @@ describe("computePayrollSlip", () => {
     );
     expect(s.deductions).toEqual([
       { key: null, title: "کسورات", amount: 1_000_000, refItemId: "adv1" },
-      { key: "absence", title: "غیبت یا کمکاری", amount: 2_000_000, refItemId: null },
+      { key: "absence", title: "غیبت یا کم‌کاری", amount: 2_000_000, refItemId: null },
       { key: "loan", title: "وام مسکن", amount: 9_000_000, refItemId: "loan1" },
     ]);
     expect(s.deductionsTotal).toBe(12_000_000);

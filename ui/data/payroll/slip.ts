@@ -45,20 +45,34 @@ function exemptAmount(lines: readonly EarningLine[], exempt: readonly string[]):
 function deductionLines(monthInput: MonthInput): DeductionLine[] {
   const lines: DeductionLine[] = [];
   for (const d of monthInput.deductions ?? []) {
-    lines.push({ key: d?.key ?? null, title: titleOr(d?.title, "کسورات"), amount: Math.abs(toAmount(d?.amount)), refItemId: d?.refItemId ?? null });
+    lines.push({
+      key: d?.key ?? null,
+      title: titleOr(d?.title, "کسورات"),
+      amount: Math.abs(toAmount(d?.amount)),
+      refItemId: d?.refItemId ?? null,
+    });
   }
   for (const a of monthInput.absence ?? []) {
-    lines.push({ key: "absence", title: titleOr(a?.title, "غیبت یا کمکاری"), amount: Math.abs(toAmount(a?.amount)), refItemId: null });
+    lines.push({ key: "absence", title: titleOr(a?.title, "غیبت یا کم‌کاری"), amount: Math.abs(toAmount(a?.amount)), refItemId: null });
   }
   for (const l of monthInput.loans ?? []) {
-    lines.push({ key: "loan", title: titleOr(l?.title, "وام یا مساعده"), amount: Math.abs(toAmount(l?.amount)), refItemId: l?.refItemId ?? null });
+    lines.push({
+      key: "loan",
+      title: titleOr(l?.title, "وام یا مساعده"),
+      amount: Math.abs(toAmount(l?.amount)),
+      refItemId: l?.refItemId ?? null,
+    });
   }
   return lines.filter((line) => line.amount !== 0);
 }
 
 /** The insured base after the exemptions, raised to the floor (only a base above 0) and then
  * lowered to the ceiling. */
-function insuredBaseOf(gross: number, earnings: readonly EarningLine[], rates: PayrollRateValues): Pick<PayrollSlip, "insuredBase" | "clampedTo"> {
+function insuredBaseOf(
+  gross: number,
+  earnings: readonly EarningLine[],
+  rates: PayrollRateValues,
+): Pick<PayrollSlip, "insuredBase" | "clampedTo"> {
   let base = roundWhole(gross - exemptAmount(earnings, rates.exemptFromInsurance ?? []));
   let clampedTo: PayrollSlip["clampedTo"] = null;
   if (rates.insuredFloor !== null && base > 0 && base < rates.insuredFloor) {
@@ -97,7 +111,7 @@ export function computePayrollSlip({ person, rates, monthInput, kind = "monthly"
   const earnings = [
     ...(input.replaceContract ? [] : contractEarnings(person)),
     ...extra,
-    ...(overtime ? [{ key: "overtime", title: "ساعات اضافهکاری", amount: overtime.amount }] : []),
+    ...(overtime ? [{ key: "overtime", title: "ساعات اضافه‌کاری", amount: overtime.amount }] : []),
   ].filter((line) => line.amount > 0);
   const deductions = deductionLines(input);
 

@@ -36,10 +36,7 @@ export function buildYearSummary(
 
   const taken = items.filter(
     (item): item is PayrollItemSummaryInput =>
-      Boolean(item) &&
-      item?.status !== "draft" &&
-      periodYear(item?.period) === y &&
-      (!currency || (item?.currency || "IRT") === currency),
+      Boolean(item) && item?.status !== "draft" && periodYear(item?.period) === y && (!currency || (item?.currency || "IRT") === currency),
   );
   const periodOfItem = (item: PayrollItemSummaryInput): string => toPeriod(item.period);
 

@@ -58,10 +58,7 @@ function digitsOf(text: string): string {
  * (both in Latin digits, so "0912 345" is found by "912345"); without digits in the search,
  * or without such a line, the first line; null when the party has no phone.
  */
-export function matchedPhone(
-  party: PartyPhones | null | undefined,
-  search: string | null | undefined = "",
-): PhoneLine | null {
+export function matchedPhone(party: PartyPhones | null | undefined, search: string | null | undefined = ""): PhoneLine | null {
   const lines = partyPhoneLines(party);
   if (lines.length === 0) return null;
   const wanted = digitsOf(search ?? "");

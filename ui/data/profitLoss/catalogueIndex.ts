@@ -1,6 +1,6 @@
 // The catalogue as the report looks items up: by id, and by the name key of the name (the
 // first item of the catalogue's order with that key).
-import { readAmount } from "../invoices/arithmetic";
+import { readAmount } from "../format/amounts";
 import { trimmedText } from "./lineAmounts";
 import type { CatalogueFacts } from "./types";
 

@@ -12,7 +12,13 @@ const SLICE = 5000;
 const DETAILS: Readonly<Record<DatedTable, { number: string; head: readonly string[] }>> = Object.freeze({
   invoices: {
     number: "invoiceNumber",
-    head: ["$.calculations.amountAfterDiscount", "$.calculations.total", "$.calculations.taxAmount", "$.isInstallment", "$.installmentData.totalInterest"],
+    head: [
+      "$.calculations.amountAfterDiscount",
+      "$.calculations.total",
+      "$.calculations.taxAmount",
+      "$.isInstallment",
+      "$.installmentData.totalInterest",
+    ],
   },
   purchases: { number: "purchaseNumber", head: ["$.calculations.amountAfterDiscount", "$.calculations.discountAmount"] },
 });
@@ -84,7 +90,9 @@ export async function readDocuments(db: Db, table: DatedTable, currency: string,
     docs.values,
   );
   const order = new Map<number, number>();
-  ids.forEach((row, i) => order.set(row.rid, i));
+  ids.forEach((row, i) => {
+    order.set(row.rid, i);
+  });
   const slices: number[][] = [];
   for (let i = 0; i < ids.length; i += SLICE) slices.push(ids.slice(i, i + SLICE).map((row) => row.rid));
   const sql = detailSql(table);

@@ -33,6 +33,11 @@ export class ExpenseRows {
   }
 
   byTitle(): ExpenseTitleRow[] {
-    return byAmount([...this.titles.values()]).map((r) => ({ title: r.title, category: r.category, amount: rnd(r.amount), count: r.count }));
+    return byAmount([...this.titles.values()]).map((r) => ({
+      title: r.title,
+      category: r.category,
+      amount: rnd(r.amount),
+      count: r.count,
+    }));
   }
 }

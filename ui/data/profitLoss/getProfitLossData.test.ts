@@ -1,12 +1,12 @@
 // The profit-and-loss report over documents stored through the real host. Each scenario keeps
 // to its own currency, so the scenarios of one database do not see each other's documents.
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { useHost } from "../db/hostFixture";
+import { useHost } from "../testing/hostFixture";
 import { getDb } from "../db/sharedConnection";
 import { addExpense } from "../expenses";
 import { addPayrollItem, addPersonnel } from "../payroll";
 import { addRental, addRentalItem, addRentalPayment } from "../rentals";
-import { addSale, insertItem, addTestPurchase, line } from "../analytics/reportFixtures";
+import { addSale, insertItem, addTestPurchase, line } from "../testing/reportFixtures";
 import { getProfitLossData } from "./getProfitLossData";
 import type { ProfitLossData } from "./types";
 
@@ -28,20 +28,38 @@ describe("costing sold lines", () => {
   it("uses the average purchase cost up to the sale day, then the catalogue price, then the margin", async () => {
     await insertItem({ id: "x", name: "کالای ایکس", buyPrice: 90 });
     await insertItem({ id: "y", name: "کالای ایگرگ", buyPrice: 0 });
-    await addTestPurchase({ issueDate: "۱۴۰۳/۰۱/۱۰", lines: [line({ description: "کالای ایکس", quantity: 10, unitPrice: 100, orgId: "x" })] });
-    await addTestPurchase({ issueDate: "۱۴۰۳/۰۲/۱۰", lines: [line({ description: "کالای ایکس", quantity: 10, unitPrice: 200, orgId: "x" })] });
+    await addTestPurchase({
+      issueDate: "۱۴۰۳/۰۱/۱۰",
+      lines: [line({ description: "کالای ایکس", quantity: 10, unitPrice: 100, orgId: "x" })],
+    });
+    await addTestPurchase({
+      issueDate: "۱۴۰۳/۰۲/۱۰",
+      lines: [line({ description: "کالای ایکس", quantity: 10, unitPrice: 200, orgId: "x" })],
+    });
     // After every report's end: never used.
-    await addTestPurchase({ issueDate: "۱۴۰۴/۰۱/۱۰", lines: [line({ description: "کالای ایگرگ", quantity: 1, unitPrice: 1, orgId: "y" })] });
+    await addTestPurchase({
+      issueDate: "۱۴۰۴/۰۱/۱۰",
+      lines: [line({ description: "کالای ایگرگ", quantity: 1, unitPrice: 1, orgId: "y" })],
+    });
 
     const x = (quantity: number) => line({ description: "کالای ایکس", quantity, unitPrice: 300, orgId: "x" });
-    await addSale({ issueDate: "۱۴۰۳/۰۱/۰۵", lines: [x(1), line({ description: "کالای ایگرگ", quantity: 1, unitPrice: 1000, orgId: "y" })] });
+    await addSale({
+      issueDate: "۱۴۰۳/۰۱/۰۵",
+      lines: [x(1), line({ description: "کالای ایگرگ", quantity: 1, unitPrice: 1000, orgId: "y" })],
+    });
     await addSale({ issueDate: "۱۴۰۳/۰۲/۰۱", lines: [x(2)] });
     await addSale({ issueDate: "۱۴۰۳/۰۲/۱۰", lines: [x(1)] });
     await addSale({ issueDate: "۱۴۰۳/۰۳/۰۱", lines: [x(1)] });
 
     const data = await report("IRT");
     expect(data.range).toEqual({ ...YEAR, currency: "IRT", fallbackProfitPercent: 20 });
-    expect(data.summary).toMatchObject({ salesRevenue: 2500, cogs: 90 + 800 + 200 + 150 + 150, grossProfit: 1110, invoiceCount: 4, lineCount: 5 });
+    expect(data.summary).toMatchObject({
+      salesRevenue: 2500,
+      cogs: 90 + 800 + 200 + 150 + 150,
+      grossProfit: 1110,
+      invoiceCount: 4,
+      lineCount: 5,
+    });
     expect(data.costSources).toEqual({ purchase: 3, catalog: 1, margin: 1 });
     expect(itemRow(data, "id:x")).toEqual({
       key: "id:x",
@@ -55,7 +73,15 @@ describe("costing sold lines", () => {
       costSource: "mixed",
     });
     expect(data.unmatchedLines).toEqual([
-      { invoiceNumber: expect.any(String), issueDate: "۱۴۰۳/۰۱/۰۵", description: "کالای ایگرگ", quantity: 1, unitPrice: 1000, netRevenue: 1000, appliedPercent: 20 },
+      {
+        invoiceNumber: expect.any(String),
+        issueDate: "۱۴۰۳/۰۱/۰۵",
+        description: "کالای ایگرگ",
+        quantity: 1,
+        unitPrice: 1000,
+        netRevenue: 1000,
+        appliedPercent: 20,
+      },
     ]);
     expect(data.monthly.map((m) => [m.key, m.label, m.salesRevenue, m.cogs])).toEqual([
       ["1403/01", "فروردین", 1300, 890],
@@ -100,7 +126,10 @@ describe("costing sold lines", () => {
       currency: "EUR",
       issueDate: "۱۴۰۳/۰۴/۰۵",
       discount: { type: "percentage", value: 10 },
-      lines: [line({ description: "کالای زد", quantity: 1, unitPrice: 200, orgId: "z" }), line({ description: "کالای دبلیو", quantity: 2, unitPrice: 200, orgId: "w" })],
+      lines: [
+        line({ description: "کالای زد", quantity: 1, unitPrice: 200, orgId: "z" }),
+        line({ description: "کالای دبلیو", quantity: 2, unitPrice: 200, orgId: "w" }),
+      ],
     });
     const data = await report("EUR");
     expect(itemRow(data, "id:z")).toMatchObject({ salesRevenue: 180, cogs: 90, costSource: "purchase" });
@@ -110,12 +139,20 @@ describe("costing sold lines", () => {
 
   it("matches a line typed by hand to its catalogue item ignoring case, Arabic letter forms and spacing", async () => {
     await insertItem({ id: "k", name: "کتاب فارسی Pro", buyPrice: 70 });
-    await addSale({ currency: "AED", issueDate: "۱۴۰۳/۰۳/۰۱", lines: [line({ description: "  كتاب   فارسي  pro ", quantity: 1, unitPrice: 100 })] });
+    await addSale({
+      currency: "AED",
+      issueDate: "۱۴۰۳/۰۳/۰۱",
+      lines: [line({ description: "  كتاب   فارسي  pro ", quantity: 1, unitPrice: 100 })],
+    });
     let data = await report("AED");
     expect(data.itemProfit).toEqual([expect.objectContaining({ key: "id:k", name: "کتاب فارسی Pro", cogs: 70, costSource: "catalog" })]);
 
     // A purchase of the item whose line was typed with the Arabic letter forms.
-    await addTestPurchase({ currency: "AED", issueDate: "۱۴۰۳/۰۲/۰۱", lines: [line({ description: "كتاب فارسي PRO", quantity: 5, unitPrice: 60, orgId: "k" })] });
+    await addTestPurchase({
+      currency: "AED",
+      issueDate: "۱۴۰۳/۰۲/۰۱",
+      lines: [line({ description: "كتاب فارسي PRO", quantity: 5, unitPrice: 60, orgId: "k" })],
+    });
     data = await report("AED");
     expect(data.itemProfit).toEqual([expect.objectContaining({ key: "id:k", cogs: 60, costSource: "purchase" })]);
   });
@@ -160,7 +197,14 @@ describe("income, expenses and months", () => {
     }
     const rentalItem = await addRentalItem({ name: "داربست", currency: "GBP" });
     if (!("id" in rentalItem)) throw new Error("no rental item");
-    const contract = await addRental({ rentalItemId: rentalItem.id, startDate: "1403/07/01", rentAmount: 400, unit: "month", interval: 3, currency: "GBP" });
+    const contract = await addRental({
+      rentalItemId: rentalItem.id,
+      startDate: "1403/07/01",
+      rentAmount: 400,
+      unit: "month",
+      interval: 3,
+      currency: "GBP",
+    });
     if (!("id" in contract)) throw new Error("no contract");
     await addRentalPayment({ rentalId: contract.id, dueDate: "1403/07/01", amount: 400, paymentDate: "1403/07/05", currency: "GBP" });
 

@@ -1,6 +1,7 @@
 // The profit-and-loss report of one currency over a date range: every source is read in one
 // parallel round, then the engine computes everything in memory. Nothing is written.
 import { dateNumberRange, EMPTY_DATE_RANGE } from "../analytics/documentRange";
+import type { Db } from "../db/connection";
 import { getDb } from "../db/sharedConnection";
 import { buildExpenseOccurrences, jalaliDayNumber } from "../expenses";
 import { getExpensePaymentsWith, getExpensesWith } from "../expenses/store";
@@ -41,24 +42,36 @@ export async function getProfitLossData(options: ProfitLossOptions): Promise<Pro
   const currency = options.currency || DEFAULT_REPORT_CURRENCY;
 
   const db = await getDb();
-  const [sales, purchases, catalogue, expenses, payments, payroll, rentals] = await Promise.all([
+  const report = { startDate, endDate, currency, fallbackProfitPercent: fallbackPercentOf(options.fallbackProfitPercent) };
+  // The catalogue's own order (by name) decides which item a shared name key finds.
+  const catalogue = db.select<CatalogueFacts>("SELECT id, name, unit, buyPrice FROM items ORDER BY name ASC, id ASC");
+  const occurrences = occurrencesOf(db, currency, startDate, endDate);
+  const [sales, purchases] = await Promise.all([
     readDocuments(db, "invoices", currency, range),
     readDocuments(db, "purchases", currency, { low: 1, high: range.high }),
-    // The catalogue's own order (by name) decides which item a shared name key finds.
-    db.select<CatalogueFacts>("SELECT id, name, unit, buyPrice FROM items ORDER BY name ASC, id ASC"),
+  ]);
+  return computeProfitLoss(
+    {
+      sales: sales.map(saleFactsOf),
+      purchases: purchases.map(purchaseFactsOf),
+      catalogue: await catalogue,
+      occurrences: await occurrences,
+    },
+    report,
+  );
+}
+
+/** The expense, payroll and rental lines of the range, in that order. */
+async function occurrencesOf(db: Db, currency: string, startDate: string, endDate: string): Promise<ProfitLossOccurrence[]> {
+  const [expenses, payments, payroll, rentals] = await Promise.all([
     getExpensesWith(db),
     getExpensePaymentsWith(db),
     getPayrollExpenseOccurrences(currency),
     loadRentalIncome(currency, startDate, endDate),
   ]);
-
-  const occurrences: ProfitLossOccurrence[] = [
+  return [
     ...buildExpenseOccurrences(expenses, payments, { from: startDate, to: endDate, maxCount: MAX_OCCURRENCES_PER_EXPENSE }),
     ...payrollInRange(payroll, startDate, endDate),
     ...rentals,
   ];
-  return computeProfitLoss(
-    { sales: sales.map(saleFactsOf), purchases: purchases.map(purchaseFactsOf), catalogue, occurrences },
-    { startDate, endDate, currency, fallbackProfitPercent: fallbackPercentOf(options.fallbackProfitPercent) },
-  );
 }

@@ -1,5 +1,5 @@
 // Profit per item of the report: one row per catalogue id, or per name for lines typed by hand.
-import { round2 } from "../invoices/arithmetic";
+import { round2 } from "../format/amounts";
 import { rnd } from "./rounding";
 import type { CostSource, ItemProfitRow } from "./types";
 

@@ -1,5 +1,6 @@
 // The amounts of one document line as the report costs it.
-import { calculateLineDiscount, calculateLineTotal, readAmount } from "../invoices/arithmetic";
+import { calculateLineDiscount, calculateLineTotal } from "../invoices/arithmetic";
+import { readAmount } from "../format/amounts";
 import type { DocumentLine } from "./types";
 
 /** The line's quantity as a number, decimals kept; 0 when unreadable. */

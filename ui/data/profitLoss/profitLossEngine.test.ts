@@ -9,7 +9,17 @@ const RANGE: ProfitLossRange = { startDate: "1403/01/01", endDate: "1403/12/30",
 
 const sale = (issueDate: string, lines: SaleFacts["lines"], extra: Partial<SaleFacts> = {}): SaleFacts => {
   const net = lines.reduce((s, l) => s + Number(l.quantity) * Number(l.unitPrice), 0);
-  return { id: issueDate, invoiceNumber: issueDate, issueDate, lines, amountAfterDiscount: net, total: net, taxAmount: 0, isInstallment: false, ...extra };
+  return {
+    id: issueDate,
+    invoiceNumber: issueDate,
+    issueDate,
+    lines,
+    amountAfterDiscount: net,
+    total: net,
+    taxAmount: 0,
+    isInstallment: false,
+    ...extra,
+  };
 };
 
 describe("the report engine", () => {
@@ -22,10 +32,13 @@ describe("the report engine", () => {
     expect(data.unmatchedLines[199]!.description).toBe("کالای 199");
   });
 
-  it("books what has an unreadable date in the month \"نامشخص\", first, with no purchase average", () => {
+  it('books what has an unreadable date in the month "نامشخص", first, with no purchase average', () => {
     const data = computeProfitLoss(
       {
-        sales: [sale("1403/05/01", [{ description: "a", quantity: 1, unitPrice: 10, orgId: "a" }]), sale("??", [{ description: "a", quantity: 1, unitPrice: 10, orgId: "a" }])],
+        sales: [
+          sale("1403/05/01", [{ description: "a", quantity: 1, unitPrice: 10, orgId: "a" }]),
+          sale("??", [{ description: "a", quantity: 1, unitPrice: 10, orgId: "a" }]),
+        ],
         purchases: [{ id: "p", issueDate: "1403/01/01", lines: [{ description: "a", quantity: 1, unitPrice: 5, orgId: "a" }] }],
         catalogue: [],
         occurrences: [{ dueDate: "bad", amount: 3, category: " ", title: "" }],

@@ -1,6 +1,6 @@
 // The average purchase cost of goods up to a day: per catalogue id and per name, the purchases
 // in day order with running sums of quantity and cost, searched by halving.
-import { readAmount, round2 } from "../invoices/arithmetic";
+import { readAmount, round2 } from "../format/amounts";
 import { jalaliDayNumber } from "../expenses/dateToolkit";
 import { clamp, isPresent, lineGross, lineQuantity, trimmedText } from "./lineAmounts";
 import type { PurchaseFacts } from "./types";
@@ -8,7 +8,8 @@ import type { PurchaseFacts } from "./types";
 interface Entry {
   day: number;
   quantity: number;
-  unitCost: number;
+  /** quantity × unit cost. */
+  cost: number;
 }
 
 interface Series {
@@ -51,7 +52,7 @@ function seriesOf(entries: Entries): Map<string, Series> {
     let cost = 0;
     for (const entry of list) {
       quantity += entry.quantity;
-      cost += entry.quantity * entry.unitCost;
+      cost += entry.cost;
       series.days.push(entry.day);
       series.quantities.push(quantity);
       series.costs.push(cost);
@@ -99,7 +100,7 @@ export class PurchaseCostIndex {
         if (!(quantity > 0)) continue;
         const unitCost = (Math.max(0, lineGross(line)) * factor) / quantity;
         if (!(unitCost > 0)) continue;
-        const entry = { day, quantity, unitCost };
+        const entry = { day, quantity, cost: quantity * unitCost };
         const orgId = trimmedText(line.orgId);
         if (orgId !== "") file(ids, orgId, entry);
         const name = key(line.description);
@@ -108,6 +109,14 @@ export class PurchaseCostIndex {
     }
     this.byId = seriesOf(ids);
     this.byName = seriesOf(names);
+  }
+
+  hasId(orgId: string): boolean {
+    return this.byId.has(orgId);
+  }
+
+  hasName(nameKey: string): boolean {
+    return this.byName.has(nameKey);
   }
 
   /** The quantity-weighted average unit cost of every purchase of the catalogue item on or

@@ -1,6 +1,6 @@
 // What one sale brings in: its net sale (without tax and instalment interest), its interest,
 // and the share of each line's own net amount that the sale keeps after its document discount.
-import { readAmount, round2 } from "../invoices/arithmetic";
+import { readAmount, round2 } from "../format/amounts";
 import { clamp, isPresent, lineDiscount, lineGross } from "./lineAmounts";
 import type { DocumentLine } from "./types";
 import type { SaleFacts } from "./types";

@@ -4,9 +4,9 @@ import type { Db } from "../db/connection";
 import { getDb } from "../db/sharedConnection";
 import { applyPurchaseStockWith, type StockLine } from "../catalogue/stock";
 import type { LineItem } from "../format/lineItems";
-import { atomically } from "../cheques/atomic";
-import { syncPurchaseChequesWith } from "../cheques/chequeSync";
-import { readAmount, round2 } from "../invoices/arithmetic";
+import { atomically } from "../db/atomic";
+import { documentHooks } from "../db/configuration";
+import { readAmount, round2 } from "../format/amounts";
 import { nonEmpty, todayUtc } from "../invoices/invoiceDocument";
 import { hasCheque, SYSTEM_PAYMENT_TEXTS, type PaymentRecord } from "../invoices/paymentRecords";
 import { getPartyBalancesWith } from "../ledger/partyBalances";
@@ -59,18 +59,19 @@ export async function addPurchaseWith(db: Db, purchase: PurchaseInput): Promise<
       paymentData: payments,
       withCheque: hasCheque(payments),
       calculations: { ...(doc.calculations ?? {}), total, actualPaid: state.actualPaid, debt: state.debt },
-      paidDate: state.isPaid ? nonEmpty(doc.paidDate) ?? (lastCountedPaymentDate(payments) || null) : null,
+      paidDate: state.isPaid ? (nonEmpty(doc.paidDate) ?? (lastCountedPaymentDate(payments) || null)) : null,
     };
-    await tx.execute(
+    const storedData = JSON.stringify(stored);
+    await tx.write(
       "INSERT INTO purchases (id, purchaseNumber, supplierId, issueDate, currency, isPaid, data) VALUES (?, ?, ?, ?, ?, ?, ?)",
-      [ref.id, ref.purchaseNumber, ref.supplierId, ref.issueDate, ref.currency, state.isPaid ? 1 : 0, JSON.stringify(stored)],
+      [ref.id, ref.purchaseNumber, ref.supplierId, ref.issueDate, ref.currency, state.isPaid ? 1 : 0, storedData],
     );
     if (ref.supplierId !== "") {
       const now = Date.now();
       await insertPurchaseRow(tx, ref, total, now);
       await insertMissingPaymentRows(tx, ref, payments, new Set(), now);
     }
-    await syncPurchaseChequesWith(tx, ref.id);
+    await documentHooks().syncPurchaseCheques(tx, ref.id, { currency: ref.currency, partyId: ref.supplierId, data: storedData });
     return {
       ...purchase,
       ...stored,

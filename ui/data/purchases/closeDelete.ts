@@ -2,9 +2,9 @@
 // own derived cheques. The stock a purchase added stays.
 import type { Db } from "../db/connection";
 import { getDb } from "../db/sharedConnection";
-import { idList, placeholders } from "../catalogue/chunks";
-import { atomically } from "../cheques/atomic";
-import { CHEQUE_TRANSFERRED, purchasesHoldTransferredCheque } from "../cheques/transferGuard";
+import { idList, placeholders } from "../db/chunks";
+import { atomically } from "../db/atomic";
+import { documentHooks } from "../db/configuration";
 import { parsePurchaseDocument } from "./purchaseDocument";
 import { readPurchaseRow } from "./purchaseRows";
 import type { PurchaseDocument, TransferredChequeRefusal } from "./types";
@@ -17,7 +17,7 @@ export async function closePurchaseWith(db: Db, id: string): Promise<ClosePurcha
     if (!row) return null;
     if (Number(row.isPaid) !== 1) return { error: "purchase_is_unpaid" };
     const doc = { ...parsePurchaseDocument(row.data), isClose: true };
-    await tx.execute("UPDATE purchases SET data = ? WHERE id = ?", [JSON.stringify(doc), id]);
+    await tx.write("UPDATE purchases SET data = ? WHERE id = ?", [JSON.stringify(doc), id]);
     return { data: doc };
   });
 }
@@ -31,9 +31,9 @@ export async function deletePurchaseRowsWith(tx: Db, ids: readonly string[]): Pr
   for (let i = 0; i < ids.length; i += 400) {
     const part = ids.slice(i, i + 400);
     const marks = placeholders(part.length);
-    await tx.execute(`DELETE FROM supplier_ledger WHERE reference_id IN (${marks})`, part);
-    await tx.execute(`DELETE FROM purchases WHERE id IN (${marks})`, part);
-    await tx.execute(`DELETE FROM cheques WHERE purchaseId IN (${marks}) AND sourceType = 'purchase'`, part);
+    await tx.write(`DELETE FROM supplier_ledger WHERE reference_id IN (${marks})`, part);
+    await tx.write(`DELETE FROM purchases WHERE id IN (${marks})`, part);
+    await tx.write(`DELETE FROM cheques WHERE purchaseId IN (${marks}) AND sourceType = 'purchase'`, part);
   }
 }
 
@@ -44,7 +44,8 @@ export async function deletePurchasesBatchWith(db: Db, ids: readonly string[] | 
   if (list.length === 0) return true;
   return atomically(db, async (tx) => {
     // A cheque passed on to the purchase would be left pointing at nothing.
-    if (await purchasesHoldTransferredCheque(tx, list)) return { error: CHEQUE_TRANSFERRED };
+    const blocked = await documentHooks().purchaseTransferredChequeBlock(tx, list);
+    if (blocked) return { error: blocked };
     await deletePurchaseRowsWith(tx, list);
     return true as const;
   });

@@ -3,7 +3,7 @@
 // had, nothing is saved.
 import type { Db } from "../db/connection";
 import { getDb } from "../db/sharedConnection";
-import { atomically } from "../cheques/atomic";
+import { atomically } from "../db/atomic";
 import { nonEmpty, text, todayUtc } from "../invoices/invoiceDocument";
 import { ensureSupplierWith } from "../suppliers/ensureSupplier";
 import { addPurchaseWith } from "./addPurchase";
@@ -44,7 +44,11 @@ async function withEnsuredSupplier(tx: Db, purchase: PurchaseInput): Promise<Pur
   return { ...purchase, supplier: { ...supplier, id: supplierId } };
 }
 
-export async function issuePurchaseWith(db: Db, purchase: PurchaseInput, settings: PurchaseNumberingSettings | null | undefined): Promise<IssuedPurchase> {
+export async function issuePurchaseWith(
+  db: Db,
+  purchase: PurchaseInput,
+  settings: PurchaseNumberingSettings | null | undefined,
+): Promise<IssuedPurchase> {
   return atomically(db, async (tx) => {
     const withSupplier = await withEnsuredSupplier(tx, purchase);
     // The counter plus one; never a number already taken (a counter that fell behind, or a
@@ -65,7 +69,10 @@ export async function issuePurchaseWith(db: Db, purchase: PurchaseInput, setting
 
 /** Numbers a new purchase and stores it with its supplier; the caller then sets the setting
  * `purchaseNumbering` to `numberingCounter`. */
-export async function issuePurchase(purchase: PurchaseInput, settings: PurchaseNumberingSettings | null | undefined): Promise<IssuedPurchase> {
+export async function issuePurchase(
+  purchase: PurchaseInput,
+  settings: PurchaseNumberingSettings | null | undefined,
+): Promise<IssuedPurchase> {
   return issuePurchaseWith(await getDb(), purchase, settings);
 }
 

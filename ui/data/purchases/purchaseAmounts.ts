@@ -1,12 +1,6 @@
 // A purchase's amounts: the sales arithmetic without line discounts, then the counted payments.
-import {
-  calculateAmountAfterDiscount,
-  calculateDiscount,
-  calculateSubtotal,
-  calculateTax,
-  calculateTotal,
-  round2,
-} from "../invoices/arithmetic";
+import { calculateAmountAfterDiscount, calculateDiscount, calculateSubtotal, calculateTax, calculateTotal } from "../invoices/arithmetic";
+import { round2 } from "../format/amounts";
 import { text } from "../invoices/invoiceDocument";
 import { hasCheque, isPaymentCounted, sumCountedPayments, type PaymentRecord } from "../invoices/paymentRecords";
 import type { PurchaseDocument, RecomputedPurchase } from "./types";
@@ -19,7 +13,10 @@ export function lastCountedPaymentDate(payments: readonly PaymentRecord[]): stri
 
 /** The amounts and paid state that follow from a total and the payments: paid exactly when
  * the rounded debt is 0 (a purchase of total 0 is paid). */
-export function purchasePaidState(total: number, payments: readonly PaymentRecord[]): { actualPaid: number; debt: number; isPaid: boolean } {
+export function purchasePaidState(
+  total: number,
+  payments: readonly PaymentRecord[],
+): { actualPaid: number; debt: number; isPaid: boolean } {
   const counted = round2(sumCountedPayments(payments));
   const debt = Math.max(0, round2(total - counted));
   return { actualPaid: Math.min(counted, total), debt, isPaid: debt === 0 };

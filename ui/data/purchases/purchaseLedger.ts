@@ -1,7 +1,7 @@
 // The supplier ledger rows of a purchase: its own row and one row per counted payment, all in
 // the purchase's currency.
 import type { Db } from "../db/connection";
-import { readAmount } from "../invoices/arithmetic";
+import { readAmount } from "../format/amounts";
 import { text } from "../invoices/invoiceDocument";
 import { describePaymentForLedger, isPaymentCounted, ledgerTypeForPayment, type PaymentRecord } from "../invoices/paymentRecords";
 
@@ -27,7 +27,7 @@ export interface SupplierLedgerRow {
 
 export async function insertSupplierLedgerRow(db: Db, row: SupplierLedgerRow): Promise<string> {
   const id = crypto.randomUUID();
-  await db.execute(
+  await db.write(
     "INSERT INTO supplier_ledger (id, supplierId, date, tdate, type, amount, currency, reference_id, description, paymentId) " +
       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
     [id, row.supplierId, row.date, String(row.tdate), row.type, row.amount, row.currency, row.referenceId, row.description, row.paymentId],

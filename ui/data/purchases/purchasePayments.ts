@@ -3,12 +3,11 @@
 // transaction. A cheque passed on to the purchase (an endorsement) is one of its payments.
 import type { Db } from "../db/connection";
 import { getDb } from "../db/sharedConnection";
-import { atomically } from "../cheques/atomic";
-import { syncPurchaseChequesWith } from "../cheques/chequeSync";
-import { CHEQUE_TRANSFERRED, purchasePaymentHoldsTransferredCheque } from "../cheques/transferGuard";
+import { atomically } from "../db/atomic";
+import { documentHooks } from "../db/configuration";
+import { INVALID_AMOUNT, nonNegativeAmount, type InvalidAmountRefusal } from "../format/amountInput";
 import { text } from "../invoices/invoiceDocument";
 import { isPaymentCounted, type PaymentRecord } from "../invoices/paymentRecords";
-import { mirrorSettleToEndorsedCheques } from "./endorsedCheques";
 import { recomputePurchaseDocument } from "./purchaseAmounts";
 import { parsePurchaseDocument } from "./purchaseDocument";
 import { insertSupplierLedgerRow, paymentLedgerRow } from "./purchaseLedger";
@@ -24,21 +23,31 @@ export async function appendPurchasePaymentWith(db: Db, purchaseId: string, paym
     const doc = parsePurchaseDocument(row.data);
     const payments = [...(Array.isArray(doc.paymentData) ? doc.paymentData : []), payment];
     const recomputed = recomputePurchaseDocument(doc, payments);
-    await writeRecomputedPurchase(tx, purchaseId, recomputed);
+    const written = await writeRecomputedPurchase(tx, row, recomputed);
     const ref = purchaseRef(row);
     if (ref.supplierId !== "" && isPaymentCounted(payment)) await insertSupplierLedgerRow(tx, paymentLedgerRow(ref, payment, Date.now()));
-    await syncPurchaseChequesWith(tx, purchaseId);
+    await documentHooks().syncPurchaseCheques(tx, purchaseId, written);
     return recomputed;
   });
 }
 
-export async function addPaymentToPurchaseWith(db: Db, purchaseId: string, payment: PaymentRecord): Promise<RecomputedPurchase | null> {
+export async function addPaymentToPurchaseWith(
+  db: Db,
+  purchaseId: string,
+  payment: PaymentRecord,
+): Promise<RecomputedPurchase | InvalidAmountRefusal | null> {
+  const amount = nonNegativeAmount(payment?.amount);
+  if (amount === null) return { error: INVALID_AMOUNT };
   // The purchase gives the payment its id; one given by the caller is replaced.
-  return appendPurchasePaymentWith(db, purchaseId, { ...payment, id: crypto.randomUUID() });
+  return appendPurchasePaymentWith(db, purchaseId, { ...payment, amount, id: crypto.randomUUID() });
 }
 
-/** Adds a payment; the recomputed purchase, or null when there is no such purchase. */
-export async function addPaymentToPurchase(purchaseId: string, payment: PaymentRecord): Promise<RecomputedPurchase | null> {
+/** Adds a payment; the recomputed purchase, null when there is no such purchase, or the
+ * refusal of an amount that is not a number of 0 or more. */
+export async function addPaymentToPurchase(
+  purchaseId: string,
+  payment: PaymentRecord,
+): Promise<RecomputedPurchase | InvalidAmountRefusal | null> {
   return addPaymentToPurchaseWith(await getDb(), purchaseId, payment);
 }
 
@@ -56,19 +65,20 @@ export async function deletePaymentFromPurchaseWith(
   return atomically(db, async (tx) => {
     const row = await readPurchaseRow(tx, purchaseId);
     if (!row) return null;
-    if (!options.revertingTransfer && (await purchasePaymentHoldsTransferredCheque(tx, purchaseId, paymentId))) {
-      return { error: CHEQUE_TRANSFERRED };
+    if (!options.revertingTransfer) {
+      const blocked = await documentHooks().purchaseTransferredChequeBlock(tx, [purchaseId], paymentId);
+      if (blocked) return { error: blocked };
     }
     const doc = parsePurchaseDocument(row.data);
     const payments = Array.isArray(doc.paymentData) ? doc.paymentData : [];
     const kept = payments.filter((p) => p.id !== paymentId);
     const recomputed = recomputePurchaseDocument(doc, kept);
-    await writeRecomputedPurchase(tx, purchaseId, recomputed);
+    const written = await writeRecomputedPurchase(tx, row, recomputed);
     const supplierId = text(row.supplierId);
     if (supplierId !== "" && kept.length !== payments.length) {
-      await tx.execute("DELETE FROM supplier_ledger WHERE supplierId = ? AND paymentId = ?", [supplierId, paymentId]);
+      await tx.write("DELETE FROM supplier_ledger WHERE supplierId = ? AND paymentId = ?", [supplierId, paymentId]);
     }
-    await syncPurchaseChequesWith(tx, purchaseId);
+    await documentHooks().syncPurchaseCheques(tx, purchaseId, written);
     return recomputed;
   });
 }
@@ -93,7 +103,9 @@ export async function updatePaymentFromPurchaseWith(
   paymentId: string,
   changes: Partial<PaymentRecord>,
   options: UpdatePurchasePaymentOptions = {},
-): Promise<RecomputedPurchase | null> {
+): Promise<RecomputedPurchase | InvalidAmountRefusal | null> {
+  const amount = Object.hasOwn(changes ?? {}, "amount") ? nonNegativeAmount(changes.amount) : undefined;
+  if (amount === null) return { error: INVALID_AMOUNT };
   return atomically(db, async (tx) => {
     const row = await readPurchaseRow(tx, purchaseId);
     if (!row) return null;
@@ -101,10 +113,15 @@ export async function updatePaymentFromPurchaseWith(
     const payments = Array.isArray(doc.paymentData) ? [...doc.paymentData] : [];
     const index = payments.findIndex((p) => p.id === paymentId);
     if (index < 0) return null;
-    const changed: PaymentRecord = { ...payments[index]!, ...changes, id: payments[index]!.id };
+    const changed: PaymentRecord = {
+      ...payments[index]!,
+      ...changes,
+      ...(amount !== undefined ? { amount } : {}),
+      id: payments[index]!.id,
+    };
     payments[index] = changed;
     const recomputed = recomputePurchaseDocument(doc, payments);
-    await writeRecomputedPurchase(tx, purchaseId, recomputed);
+    const written = await writeRecomputedPurchase(tx, row, recomputed);
 
     const ref = purchaseRef(row);
     if (ref.supplierId !== "") {
@@ -116,7 +133,7 @@ export async function updatePaymentFromPurchaseWith(
         // An edited payment sorts in the ledger at the time of the edit.
         const values = paymentLedgerRow(ref, changed, Date.now());
         if (ledgerRow) {
-          await tx.execute(
+          await tx.write(
             "UPDATE supplier_ledger SET amount = ?, date = ?, tdate = ?, currency = ?, type = ?, description = ? WHERE id = ?",
             [values.amount, values.date, String(values.tdate), values.currency, values.type, values.description, ledgerRow.id],
           );
@@ -124,13 +141,13 @@ export async function updatePaymentFromPurchaseWith(
           await insertSupplierLedgerRow(tx, values);
         }
       } else if (ledgerRow) {
-        await tx.execute("DELETE FROM supplier_ledger WHERE supplierId = ? AND paymentId = ?", [ref.supplierId, paymentId]);
+        await tx.write("DELETE FROM supplier_ledger WHERE supplierId = ? AND paymentId = ?", [ref.supplierId, paymentId]);
       }
     }
     if (!options.fromLinkedInvoice && Object.hasOwn(changes, "isSubmitted")) {
-      await mirrorSettleToEndorsedCheques(tx, purchaseId, paymentId, changes.isSubmitted === true);
+      await documentHooks().settleEndorsedCheques(tx, purchaseId, paymentId, changes.isSubmitted === true);
     }
-    await syncPurchaseChequesWith(tx, purchaseId);
+    await documentHooks().syncPurchaseCheques(tx, purchaseId, written);
     return recomputed;
   });
 }
@@ -142,6 +159,6 @@ export async function updatePaymentFromPurchase(
   paymentId: string,
   changes: Partial<PaymentRecord>,
   options: UpdatePurchasePaymentOptions = {},
-): Promise<RecomputedPurchase | null> {
+): Promise<RecomputedPurchase | InvalidAmountRefusal | null> {
   return updatePaymentFromPurchaseWith(await getDb(), purchaseId, paymentId, changes, options);
 }

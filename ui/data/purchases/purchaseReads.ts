@@ -2,8 +2,8 @@
 import type { Db } from "../db/connection";
 import { pageWindow } from "../db/paging";
 import { getDb } from "../db/sharedConnection";
-import { LIKE_ESCAPE, likeContains } from "../db/sqlText";
-import { placeholders } from "../catalogue/chunks";
+import { likeFolded, sqlContainsFolded } from "../db/sqlText";
+import { placeholders } from "../db/chunks";
 import { parsePartyData } from "../customers/partyRecord";
 import {
   countMatching,
@@ -39,13 +39,13 @@ function listFilter(search: string, unpaidOnly: boolean): ListFilter {
 
 /** One supplier's purchases: the number or the stored document text contains the text. */
 function supplierFilter(supplierId: string, search: string, unpaidOnly: boolean): ListFilter {
-  const pattern = likeContains(search);
+  const pattern = likeFolded(search);
   return {
     ctes: [],
     values: search !== "" ? [supplierId, pattern, pattern] : [supplierId],
     conditions: (alias) => [
       `${alias}.supplierId = ?`,
-      ...(search !== "" ? [`(${alias}.purchaseNumber LIKE ? ${LIKE_ESCAPE} OR ${alias}.data LIKE ? ${LIKE_ESCAPE})`] : []),
+      ...(search !== "" ? [`(${sqlContainsFolded(`${alias}.purchaseNumber`)} OR ${sqlContainsFolded(`${alias}.data`)})`] : []),
       ...(unpaidOnly ? [unpaidCondition(alias)] : []),
     ],
   };
@@ -57,7 +57,14 @@ function sortKeyOf(sortBy: unknown): PurchaseSortKey {
 
 /** The rowids of the page, in order. Dates sort by their date number; purchase numbers as
  * numbers (so "10" comes after "9"). */
-async function pageRowids(db: Db, filter: ListFilter, sortBy: unknown, direction: SortDirection, limit: number, offset: number): Promise<number[]> {
+async function pageRowids(
+  db: Db,
+  filter: ListFilter,
+  sortBy: unknown,
+  direction: SortDirection,
+  limit: number,
+  offset: number,
+): Promise<number[]> {
   const key = sortKeyOf(sortBy);
   let sql: string;
   if (key === "date" && !(await uniformDateClass(db, "purchases"))) {
@@ -179,7 +186,11 @@ export async function getPurchaseById(id: string): Promise<Purchase | null> {
   return getPurchaseByIdWith(await getDb(), id);
 }
 
-export async function getPurchasesBySupplierPaginatedWith(db: Db, supplierId: string, query: PurchasesPageQuery = {}): Promise<PurchasePage> {
+export async function getPurchasesBySupplierPaginatedWith(
+  db: Db,
+  supplierId: string,
+  query: PurchasesPageQuery = {},
+): Promise<PurchasePage> {
   const { limit, offset } = pageWindow(query.page ?? 1, query.pageSize ?? SUPPLIER_PURCHASE_PAGE_SIZE, SUPPLIER_PURCHASE_PAGE_SIZE);
   const filter = supplierFilter(supplierId, text(query.search), query.unpaidOnly === true);
   const totalCount = await countMatching(db, "purchases", "p", filter);

@@ -1,5 +1,6 @@
 // Reading and writing one stored purchase inside an operation.
 import type { Db } from "../db/connection";
+import type { WrittenDocument } from "../db/documentHooks";
 import { text } from "../invoices/invoiceDocument";
 import { DEFAULT_PURCHASE_CURRENCY, SELECT_PURCHASE_ROW } from "./purchaseDocument";
 import type { PurchaseRef } from "./purchaseLedger";
@@ -20,7 +21,10 @@ export function purchaseRef(row: PurchaseRow): PurchaseRef {
   };
 }
 
-export async function writeRecomputedPurchase(db: Db, id: string, recomputed: RecomputedPurchase): Promise<void> {
+/** Writes the recomputed purchase of `row`; answers it as written, for the cheque re-sync. */
+export async function writeRecomputedPurchase(db: Db, row: PurchaseRow, recomputed: RecomputedPurchase): Promise<WrittenDocument> {
   const { isPaid, debt: _debt, ...doc } = recomputed;
-  await db.execute("UPDATE purchases SET isPaid = ?, data = ? WHERE id = ?", [isPaid ? 1 : 0, JSON.stringify(doc), id]);
+  const data = JSON.stringify(doc);
+  await db.write("UPDATE purchases SET isPaid = ?, data = ? WHERE id = ?", [isPaid ? 1 : 0, data, row.id]);
+  return { currency: row.currency ?? null, partyId: row.supplierId ?? null, data };
 }

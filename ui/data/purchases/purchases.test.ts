@@ -1,10 +1,10 @@
 import { describe, expect, it } from "vitest";
-import { useHost } from "../db/hostFixture";
+import { useHost } from "../testing/hostFixture";
 import { getDb } from "../db/sharedConnection";
 import { addItem } from "../catalogue/itemWrites";
 import { adjustSupplierBalance } from "../ledger/ledgerEntries";
 import { getSupplierBalances } from "../ledger/partyBalances";
-import { chequePayment, chequeRowsOf, line, newSupplier, purchaseDocument, supplierLedgerOf } from "../cheques/testFixtures";
+import { chequePayment, chequeRowsOf, line, newSupplier, purchaseDocument, supplierLedgerOf, written } from "../testing/chequeFixtures";
 import { addPurchase } from "./addPurchase";
 import { closePurchase, deletePurchase } from "./closeDelete";
 import { editPurchase, issuePurchase } from "./issuePurchase";
@@ -76,7 +76,13 @@ describe("storing a purchase", () => {
 
   it.each([
     { name: "uses a credit of 300 against 1,000", payments: [], currency: "IRT", credit: 300, debt: 700 },
-    { name: "uses no credit when a pending cheque was given", payments: [chequePayment(200, false)], currency: "IRT", credit: 0, debt: 1000 },
+    {
+      name: "uses no credit when a pending cheque was given",
+      payments: [chequePayment(200, false)],
+      currency: "IRT",
+      credit: 0,
+      debt: 1000,
+    },
     { name: "uses no credit of another currency", payments: [], currency: "USD", credit: 0, debt: 1000 },
   ])("supplier credit at purchase: $name", async ({ payments, currency, credit, debt }) => {
     const supplier = await newSupplier();
@@ -92,13 +98,18 @@ describe("storing a purchase", () => {
   it("raises stock by whole units, creates items for typed lines, and follows edits; deleting leaves the stock", async () => {
     const itemId = await newItem(1);
     const stored = await addPurchase(
-      purchaseOf(null, 0, { items: [line("2.7", 100, itemId), line(0.5, 100, itemId), { ...line(3, 250), unit: "" }], calculations: { total: 1020 } }),
+      purchaseOf(null, 0, {
+        items: [line("2.7", 100, itemId), line(0.5, 100, itemId), { ...line(3, 250), unit: "" }],
+        calculations: { total: 1020 },
+      }),
     );
     expect(await stockOf(itemId)).toBe(3);
     const typed = stored.items![2]!;
     expect(typed.orgId).toBeTruthy();
     const db = await getDb();
-    const [created] = await db.select<Record<string, unknown>>("SELECT price, buyPrice, unit, quantity, code FROM items WHERE id = ?", [typed.orgId]);
+    const [created] = await db.select<Record<string, unknown>>("SELECT price, buyPrice, unit, quantity, code FROM items WHERE id = ?", [
+      typed.orgId,
+    ]);
     expect(created).toMatchObject({ price: 0, buyPrice: 250, unit: "عدد", quantity: 3 });
     expect(String(created!.code)).toMatch(/^\d+$/);
 
@@ -130,7 +141,9 @@ describe("storing a purchase", () => {
   });
 
   it("gives a purchase that gets its first supplier the ledger rows it lacked", async () => {
-    const stored = await addPurchase(purchaseOf(null, 800, { paymentData: [{ date: "", amount: 800, description: "" }, chequePayment(50, false)] }));
+    const stored = await addPurchase(
+      purchaseOf(null, 800, { paymentData: [{ date: "", amount: 800, description: "" }, chequePayment(50, false)] }),
+    );
     const supplier = await newSupplier();
     await updatePurchase(stored.id, { supplier });
     expect((await supplierLedgerOf(supplier.id)).map((r) => [r.type, r.amount])).toEqual([
@@ -145,9 +158,11 @@ describe("purchase payments", () => {
     const supplier = await newSupplier();
     const stored = await addPurchase(purchaseOf(supplier, 500));
     const withCheque = await addPaymentToPurchase(stored.id, chequePayment(500, false, "PC"));
-    const paymentId = withCheque!.paymentData.at(-1)!.id!;
+    const paymentId = written(withCheque).paymentData.at(-1)!.id!;
     expect((await supplierLedgerOf(supplier.id)).map((r) => r.type)).toEqual(["purchase"]);
-    expect((await chequeRowsOf({ purchaseId: stored.id })).map((r) => [r.direction, r.status, r.partyId])).toEqual([["outgoing", "pending", supplier.id]]);
+    expect((await chequeRowsOf({ purchaseId: stored.id })).map((r) => [r.direction, r.status, r.partyId])).toEqual([
+      ["outgoing", "pending", supplier.id],
+    ]);
 
     const collected = await updatePaymentFromPurchase(stored.id, paymentId, { isSubmitted: true });
     expect(collected).toMatchObject({ isPaid: true, debt: 0 });
@@ -185,12 +200,17 @@ describe("reading purchases", () => {
       ["10", false],
       ["2", false],
     ] as const) {
-      await addPurchase(purchaseOf(supplier, 100, { purchaseNumber: n, paymentData: paid ? [{ date: "", amount: 100, description: "" }] : [] }));
+      await addPurchase(
+        purchaseOf(supplier, 100, { purchaseNumber: n, paymentData: paid ? [{ date: "", amount: 100, description: "" }] : [] }),
+      );
     }
     const page = await getPurchasesPaginated(1, 50, supplier.name, "purchaseNumber", "asc");
     expect(page.data.map((p) => p.purchaseNumber)).toEqual(["2", "9", "10"]);
     expect(page.data[0]!.supplier).toMatchObject({ id: supplier.id, name: supplier.name });
-    expect((await getPurchasesPaginated(1, 50, supplier.name, "purchaseNumber", "desc", true)).data.map((p) => p.purchaseNumber)).toEqual(["10", "2"]);
+    expect((await getPurchasesPaginated(1, 50, supplier.name, "purchaseNumber", "desc", true)).data.map((p) => p.purchaseNumber)).toEqual([
+      "10",
+      "2",
+    ]);
     const mine = await getPurchasesBySupplierPaginated(supplier.id, 1, 2, "", "purchaseNumber", "desc");
     expect([mine.totalCount, mine.data.map((p) => p.purchaseNumber)]).toEqual([3, ["10", "9"]]);
   });

@@ -7,7 +7,7 @@ import type { RentalClosing, RentalContractInput, RentalReceiptInput } from "./t
 /** Days from today to the end of an active contract (negative once it has passed); null for
  * a contract that is not active, has no end date or has an unreadable date. */
 export function rentalReturnCountdown(contract: RentalContractInput | null | undefined, today: string = getTodayJalali()): number | null {
-  if (!contract || contract.status !== "active" || !contract.endDate) return null;
+  if (contract?.status !== "active" || !contract.endDate) return null;
   const end = jalaliDayNumber(contract.endDate);
   const now = jalaliDayNumber(today);
   return end === null || now === null ? null : end - now;
@@ -28,11 +28,15 @@ export function rentalAutoClosePlan(
   const byRental = receiptsByRental(receipts);
   const plan: RentalClosing[] = [];
   for (const contract of contracts) {
-    if (!contract || contract.status !== "active" || isDepositOwing(contract)) continue;
+    if (contract?.status !== "active" || isDepositOwing(contract)) continue;
     const end = jalaliDayNumber(contract.endDate);
     if (end === null || end >= now) continue;
     const own = byRental.get(String(contract.id ?? "")) ?? [];
-    const periods = rentalPeriods(contract, own.map((r) => r.dueDate), today);
+    const periods = rentalPeriods(
+      contract,
+      own.map((r) => r.dueDate),
+      today,
+    );
     if (periods.length === 0 || !periods.every((p) => p.isReceived)) continue;
     if (hasRentRemaining(rentalBalance(contract, own))) continue;
     plan.push({ id: String(contract.id ?? ""), returnDate: normalizeJalaliDate(contract.endDate) });

@@ -57,9 +57,12 @@ describe("buildRentalIncomeOccurrences", () => {
   });
 
   it("fills currency, category and title from the contract, and counts undated receipts together", () => {
-    const lines = buildRentalIncomeOccurrences(contracts, items, [receipt("u1", "r3", "", 10, "1403/05/01"), receipt("u2", "r3", "", 10, "1403/05/02")]);
+    const lines = buildRentalIncomeOccurrences(contracts, items, [
+      receipt("u1", "r3", "", 10, "1403/05/01"),
+      receipt("u2", "r3", "", 10, "1403/05/02"),
+    ]);
     expect(lines).toEqual([
-      { key: "rental:u1", dueDate: "1403/05/01", amount: 10, currency: "USD", category: "اجارهدهی", title: "اجارهدهی", rental: true },
+      { key: "rental:u1", dueDate: "1403/05/01", amount: 10, currency: "USD", category: "اجاره‌دهی", title: "اجاره‌دهی", rental: true },
     ]);
   });
 });

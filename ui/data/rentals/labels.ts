@@ -21,10 +21,10 @@ export const OPERATING_COST_UNIT_LABELS: Readonly<Record<OperatingCostUnit, stri
 });
 
 /** Shown where the actions of a closed contract are disabled. */
-export const CLOSED_RENTAL_HINT = "قرارداد بسته شده است: قلم بازگشت داده شده و رسیدهایش در سود و زیان نشستهاند.";
+export const CLOSED_RENTAL_HINT = "قرارداد بسته شده است: قلم بازگشت داده شده و رسیدهایش در سود و زیان نشسته‌اند.";
 
 /** The profit-and-loss category of rental income. */
-export const RENTAL_INCOME_CATEGORY = "اجارهدهی";
+export const RENTAL_INCOME_CATEGORY = "اجاره‌دهی";
 
 export function rentalUnitNoun(unit: string | null | undefined): string {
   return unit === "day" ? "روز" : "ماه";

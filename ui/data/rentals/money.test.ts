@@ -17,7 +17,12 @@ describe("periodNetRent", () => {
     ["a daily cost on a monthly contract", { operatingCost: 5000, operatingCostUnit: "day" }, { rentAmount: 500_000 }, 350_000],
     ["a cost for the whole contract", { operatingCost: 900_000, operatingCostUnit: "period" }, {}, 100_000],
     ["a cost with no unit counts for the whole contract", { operatingCost: 900_000 }, {}, 100_000],
-    ["a monthly cost on a daily contract", { operatingCost: 300_000, operatingCostUnit: "month" }, { unit: "day", rentAmount: 50_000 }, 40_000],
+    [
+      "a monthly cost on a daily contract",
+      { operatingCost: 300_000, operatingCostUnit: "month" },
+      { unit: "day", rentAmount: 50_000 },
+      40_000,
+    ],
     ["a cost in the contract's own unit", { operatingCost: 100_000, operatingCostUnit: "month" }, {}, 300_000],
     ["a cost above the rent", { operatingCost: 500_000, operatingCostUnit: "month" }, {}, 0],
     ["a negative cost", { operatingCost: -100, operatingCostUnit: "month" }, {}, 400_000],
@@ -79,7 +84,9 @@ describe("labels and decoration", () => {
   it("names the rate of a unit and decorates contracts with their item", () => {
     expect(rentRateLabel("day")).toBe("نرخ اجاره هر روز");
     const items = [{ id: "car", name: "پراید", code: "C-1", operatingCost: 600_000 }];
-    expect(decorateRentals([monthly, { ...monthly, rentalItemId: "gone" }], items).map((c) => [c.itemName, c.itemCode, c.netPerPeriod])).toEqual([
+    expect(
+      decorateRentals([monthly, { ...monthly, rentalItemId: "gone" }], items).map((c) => [c.itemName, c.itemCode, c.netPerPeriod]),
+    ).toEqual([
       ["پراید", "C-1", 200_000],
       ["", "", 400_000],
     ]);

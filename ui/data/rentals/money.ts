@@ -1,13 +1,7 @@
 // What a contract totals, what it has received and owes, and what one period earns.
 import { roundCents, toAmount } from "../expenses/amounts";
 import { rentalPeriodCount } from "./periods";
-import type {
-  DepositSettlement,
-  RentalBalance,
-  RentalContractInput,
-  RentalItemInput,
-  RentalReceiptInput,
-} from "./types";
+import type { DepositSettlement, RentalBalance, RentalContractInput, RentalItemInput, RentalReceiptInput } from "./types";
 
 const nonNegative = (value: unknown): number => Math.max(0, toAmount(value));
 

@@ -1,5 +1,13 @@
 // How a contract divides into rent periods.
-import { addJalaliDays, getTodayJalali, jalaliDayNumber, normalizeJalaliDate, parseJalali, shiftJalaliMonths, formatJalaliLatin } from "../expenses/dateToolkit";
+import {
+  addJalaliDays,
+  getTodayJalali,
+  jalaliDayNumber,
+  normalizeJalaliDate,
+  parseJalali,
+  shiftJalaliMonths,
+  formatJalaliLatin,
+} from "../expenses/dateToolkit";
 import { MAX_RENTAL_PERIODS } from "./labels";
 import type { RentalContractInput, RentalPeriod } from "./types";
 

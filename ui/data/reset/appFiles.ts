@@ -10,6 +10,10 @@ export async function appFileExists(name: string): Promise<boolean> {
   return (await invoke<boolean>("plugin:fs|exists", { path: name, options: inAppFolder })) === true;
 }
 
+export async function readAppFile(name: string): Promise<Uint8Array> {
+  return await invoke<Uint8Array>("plugin:fs|read_file", { path: name, options: inAppFolder });
+}
+
 /** Creates or replaces the file with the bytes. */
 export async function writeAppFile(name: string, bytes: Uint8Array): Promise<void> {
   await invoke("plugin:fs|write_file", {

@@ -38,12 +38,14 @@ async function checkOpened(db: HostDb): Promise<void> {
   if (checkpoint && Number(checkpoint.busy) !== 0) throw new Error("its log could not be folded into the file");
 }
 
-/** Removes the copy's log when it is empty; a log that still holds changes stays with it. */
+/** Removes the copy's log, which the checkpoint emptied. The copy must be one file on its own:
+ * it takes the database's name in a single rename, and a log cannot follow it in the same step. */
 async function dropEmptyLog(file: string): Promise<void> {
   const log = `${file}-wal`;
   if (!(await appFileExists(log))) return;
   const bytes = await invoke<Uint8Array>("plugin:fs|read_file", { path: log, options: { baseDir: APP_DATA_DIR } });
-  if (bytes.length === 0) await removeAppFile(log);
+  if (bytes.length > 0) throw new Error("its log could not be folded into the file");
+  await removeAppFile(log);
 }
 
 async function removeCopy(file: string): Promise<void> {

@@ -5,7 +5,9 @@ import { connectBridge, disconnectBridge, invoke } from "../bridge/client";
 import { addCustomer, getCustomers } from "../customers";
 import { HostDb } from "../db/connection";
 import { createSchema } from "../db/createSchema";
-import { useHost } from "../db/hostFixture";
+import { useHost } from "../testing/hostFixture";
+import { DERIVED_TABLE_NAMES } from "../db/derivedSchema";
+import { CHEQUE_SYNC_TABLE_NAMES } from "../db/chequeSyncSchema";
 import { TABLE_NAMES } from "../db/schema";
 import { closeDb, getDb } from "../db/sharedConnection";
 import { getUserSettings, updateUserSettings } from "../settings";
@@ -123,7 +125,7 @@ describe("restore", () => {
     await restoreDatabaseFromBackup(archive.db, new Uint8Array([1, 2, 3]), archive.wal);
     expect(await customerNames()).toEqual(["در فایل", "در لاگ"].sort());
     const tables = await (await getDb()).select<{ name: string }>("SELECT name FROM sqlite_master WHERE type = 'table'");
-    expect(tables.map((t) => t.name).sort()).toEqual([...TABLE_NAMES].sort());
+    expect(tables.map((t) => t.name).sort()).toEqual([...TABLE_NAMES, ...DERIVED_TABLE_NAMES, ...CHEQUE_SYNC_TABLE_NAMES].sort());
   });
 
   it("brings an archive of an earlier release, with fewer tables, up to date", async () => {
@@ -163,21 +165,20 @@ describe("restore", () => {
     expect(readdirSync(fixture.host.appDir).filter((f) => f.startsWith("vorna-restore-") || f.includes(".before-restore"))).toEqual([]);
   });
 
-  it("puts the current files back when the new ones cannot be put in place", async () => {
+  it("leaves the current files as they were when the new ones cannot be put in place", async () => {
     await restoreDatabaseFromBackup((await archiveDatabase("kept", ["بماند"])).db);
     await addCustomer({ name: "تازه" });
     await closeDb();
-    // The database has moved aside when its log cannot follow: something is in the log's way.
-    vi.useFakeTimers({ toFake: ["Date"], now: 1_700_000_000_000 });
-    writeFileSync(appFile(`${DB}-wal`), "");
-    mkdirSync(appFile(`${DB}-wal.before-restore-1700000000000/x`), { recursive: true });
+    const before = readFileSync(appFile(DB));
+    // Something that cannot be removed is in the log's way.
+    mkdirSync(appFile(`${DB}-wal/x`), { recursive: true });
     try {
       await expect(restoreDatabaseFromBackup((await archiveDatabase("blocked", ["نباید"])).db)).rejects.toThrow();
+      expect(readFileSync(appFile(DB)).equals(before)).toBe(true);
     } finally {
-      vi.useRealTimers();
-      rmSync(appFile(`${DB}-wal.before-restore-1700000000000`), { recursive: true });
+      rmSync(appFile(`${DB}-wal`), { recursive: true });
     }
-    expect(readdirSync(fixture.host.appDir).filter((f) => f.includes(".before-restore"))).toEqual([]);
+    expect(readdirSync(fixture.host.appDir).filter((f) => f.includes(".before-restore") || f.startsWith("vorna-restore-"))).toEqual([]);
     expect(await customerNames()).toEqual(["بماند", "تازه"].sort());
   });
 
@@ -246,7 +247,10 @@ describe("factory reset", () => {
 
     expect(existsSync(appFile("user-settings.json"))).toBe(false);
     const counts = await rowCounts();
-    expect(Object.values(counts).every((n) => n === 0), JSON.stringify(counts)).toBe(true);
+    expect(
+      Object.values(counts).every((n) => n === 0),
+      JSON.stringify(counts),
+    ).toBe(true);
     expect(await getUserSettings()).toBeNull();
   });
 });

@@ -3,17 +3,12 @@
 import { hasBridge, invoke } from "../bridge/client";
 import { clearMemoryTables } from "../db/memoryTables";
 import { HostDb } from "../db/connection";
+import { DERIVED_TABLE_NAMES } from "../db/derivedSchema";
 import { DATABASE_PATH, holdOffDatabase } from "../db/sharedConnection";
 import { clearNotificationsByType } from "../notifications";
 import { forgetSettingsStore, inMemoryStores, openSettingsStore, USER_SETTINGS_STORE } from "../settings";
 import { appFileExists, removeAppFile } from "./appFiles";
-import {
-  closeDatabaseEverywhere,
-  DATABASE_FILE,
-  DATABASE_HELD_REASON,
-  RESET_DROP_ORDER,
-  withCompanions,
-} from "./databaseFiles";
+import { closeDatabaseEverywhere, DATABASE_FILE, DATABASE_HELD_REASON, RESET_DROP_ORDER, withCompanions } from "./databaseFiles";
 
 const STORE_NAMES = [USER_SETTINGS_STORE, "items", "notes"] as const;
 
@@ -61,6 +56,8 @@ async function dropEveryTable(): Promise<void> {
     // Loaded directly: the shared connection stays held off.
     db = await HostDb.load(DATABASE_PATH);
     for (const table of RESET_DROP_ORDER) await db.execute(`DROP TABLE IF EXISTS ${table}`);
+    // The figures kept from the documents go with them, or the next open would find them stale.
+    for (const table of DERIVED_TABLE_NAMES) await db.execute(`DROP TABLE IF EXISTS ${table}`);
     await db.execute("VACUUM");
   } catch (err) {
     console.error("Could not drop tables:", err);

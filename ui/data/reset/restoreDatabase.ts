@@ -1,47 +1,47 @@
 // Putting an archive's database in place of the current one. The archive's file is checked
-// first under a temporary name; the current files are only moved aside, and come back when
-// anything fails, so a failed restore never leaves the user with nothing.
-import { holdOffDatabase } from "../db/sharedConnection";
-import { appFileExists, removeAppFile, renameAppFile } from "./appFiles";
+// first under a temporary name, then takes the database's name in one rename: a failed or
+// interrupted restore leaves the current book as it was, never an empty one.
+import { HostDb } from "../db/connection";
+import { DATABASE_PATH, holdOffDatabase } from "../db/sharedConnection";
+import { appFileExists, readAppFile, removeAppFile, renameAppFile } from "./appFiles";
 import { discardPreparedDatabase, prepareBackupDatabase, type PreparedDatabase } from "./backupDatabase";
 import { closeDatabaseEverywhere, DATABASE_FILE, DATABASE_HELD_REASON, withCompanions } from "./databaseFiles";
 
-/** Moves the current database files aside, then the prepared copy in. On failure the new
- * files go and the old ones come back. The old "-shm" is never put back beside a new file. */
-async function swapIn(prepared: PreparedDatabase): Promise<void> {
-  const current = withCompanions(DATABASE_FILE);
-  // A name of its own per restore: what an interrupted earlier one left aside is never lost.
-  const suffix = `.before-restore-${Date.now()}`;
-  const aside: string[] = [];
-  const placed: string[] = [];
-  try {
-    for (const name of current) {
-      if (!(await appFileExists(name))) continue;
-      await renameAppFile(name, name + suffix);
-      aside.push(name);
-    }
-    const [db, wal] = current;
-    placed.push(db);
-    await renameAppFile(prepared.file, db);
-    if (await appFileExists(`${prepared.file}-wal`)) {
-      placed.push(wal);
-      await renameAppFile(`${prepared.file}-wal`, wal);
-    }
-  } catch (err) {
-    // Only what this restore put there goes; a file not yet moved aside is still the current one.
-    for (const name of placed) await removeAppFile(name).catch(() => {});
-    for (const name of aside) {
+/** The steps that put a checked copy in place, in order. Each leaves the application folder
+ * in a state that opens as a whole book, the old one or the new one, should the program be
+ * killed right after it: the companions go first, and the copy then takes the database's name
+ * in one rename, which replaces the old file at once. Nothing is ever moved aside, so a crash
+ * can never leave the folder without a database. */
+export function placingSteps(prepared: PreparedDatabase): ReadonlyArray<() => Promise<void>> {
+  const [db, wal, shm] = withCompanions(DATABASE_FILE);
+  return [
+    // Every committed change of the old file goes from its log into the file, on a connection
+    // of the restore's own (the shared one is closed and held off), so that the log is empty.
+    async () => {
+      const current = await HostDb.load(DATABASE_PATH);
       try {
-        await renameAppFile(name + suffix, name);
-      } catch (putBackErr) {
-        console.error(`Could not put ${name} back after a failed restore:`, putBackErr);
+        const [result] = await current.select<{ busy: number }>("PRAGMA wal_checkpoint(TRUNCATE)");
+        if (result && Number(result.busy) !== 0) throw new Error("the current database's log could not be folded into the file");
+      } finally {
+        await current.close().catch(() => {});
       }
-    }
-    throw err;
-  }
-  for (const name of aside) {
-    await removeAppFile(name + suffix).catch((err: unknown) => console.error(`Could not delete ${name + suffix}:`, err));
-  }
+    },
+    // The shared-memory index belongs to the old file's log; with no connection open it is
+    // rebuilt from the log, so it can go at any time.
+    () => removeAppFile(shm),
+    // A log beside the database is read as part of whatever file has the database's name, so
+    // it must be gone before the new file takes the name. Closing the old file folded it in;
+    // one that still holds changes is never thrown away.
+    async () => {
+      if (!(await appFileExists(wal))) return;
+      if ((await readAppFile(wal)).length > 0) throw new Error("the current database's log still holds changes");
+      await removeAppFile(wal);
+    },
+    async () => {
+      if (await appFileExists(`${prepared.file}-wal`)) throw new Error("the checked copy still has a log of its own");
+      await renameAppFile(prepared.file, db);
+    },
+  ];
 }
 
 /**
@@ -50,16 +50,12 @@ async function swapIn(prepared: PreparedDatabase): Promise<void> {
  * database is damaged, not this program's, or cannot be put in place. No connection is held
  * afterwards; the next data-layer call opens the restored file and brings it up to date.
  */
-export async function restoreDatabaseFromBackup(
-  database: Uint8Array,
-  _shm?: Uint8Array | null,
-  wal?: Uint8Array | null,
-): Promise<void> {
+export async function restoreDatabaseFromBackup(database: Uint8Array, _shm?: Uint8Array | null, wal?: Uint8Array | null): Promise<void> {
   const prepared = await prepareBackupDatabase(database, wal);
   holdOffDatabase(DATABASE_HELD_REASON);
   try {
     await closeDatabaseEverywhere();
-    await swapIn(prepared);
+    for (const step of placingSteps(prepared)) await step();
   } finally {
     await discardPreparedDatabase(prepared);
     // The files are in place (or back): the restore's own legacy import may open them.

@@ -2,7 +2,7 @@ import { mkdirSync, mkdtempSync, readFileSync, renameSync, rmSync, writeFileSync
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { describe, expect, it, vi } from "vitest";
-import { useHost } from "../db/hostFixture";
+import { useHost } from "../testing/hostFixture";
 import { DEFAULT_USER_SETTINGS } from "./defaults";
 import { getSettingsStore, getUserSettings, updateUserSettings, updateUserSettingsBatch } from "./userSettings";
 

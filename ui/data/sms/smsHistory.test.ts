@@ -1,5 +1,5 @@
 import { beforeEach, describe, expect, it } from "vitest";
-import { useHost } from "../db/hostFixture";
+import { useHost } from "../testing/hostFixture";
 import { addSmsHistory, clearSmsHistory, getLastSmsInfoForCustomers, getSmsHistory } from "./index";
 
 useHost();
@@ -22,7 +22,15 @@ describe("the history", () => {
 
   it("searches name, phone and text, not the template title, newest first and page by page", async () => {
     await addSmsHistory({ customerName: "رضا", phone: "09121112233", text: "یادآوری بدهی", templateTitle: "بدهی", sentAt: at(1) });
-    await addSmsHistory({ customerName: "مینا", phone: "09357778899", text: "فاکتور شما", templateTitle: "فاکتور", status: "failed", error: "x", sentAt: at(2) });
+    await addSmsHistory({
+      customerName: "مینا",
+      phone: "09357778899",
+      text: "فاکتور شما",
+      templateTitle: "فاکتور",
+      status: "failed",
+      error: "x",
+      sentAt: at(2),
+    });
     const names = async (search: string) => (await getSmsHistory(1, 50, search)).data.map((r) => r.customerName);
     expect(await names("")).toEqual(["مینا", "رضا"]);
     expect(await names("1112")).toEqual(["رضا"]);
@@ -42,7 +50,14 @@ describe("the last-message summary", () => {
   it("keeps the latest row of each group and counts only sent messages", async () => {
     await addSmsHistory({ customerId: "c1", templateId: "invoice", invoiceId: "inv1", templateTitle: "جدید", sentAt: at(5) });
     await addSmsHistory({ customerId: "c1", templateId: "invoice", invoiceId: "inv1", templateTitle: "قدیمی", sentAt: at(1) });
-    await addSmsHistory({ customerId: "c1", templateId: "invoice", invoiceId: "inv1", templateTitle: "ناموفق", status: "failed", sentAt: at(9) });
+    await addSmsHistory({
+      customerId: "c1",
+      templateId: "invoice",
+      invoiceId: "inv1",
+      templateTitle: "ناموفق",
+      status: "failed",
+      sentAt: at(9),
+    });
     await addSmsHistory({ customerId: "c2", templateId: "debt", status: "failed", sentAt: at(3) });
     const summary = await getLastSmsInfoForCustomers(["c1", "c2"]);
     expect(summary).toEqual({ c1: { lastSentAt: at(5), lastTemplateTitle: "جدید", matchingSentAt: null } });

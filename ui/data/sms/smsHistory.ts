@@ -1,7 +1,7 @@
 // One row per send attempt, successful or not. Only sent messages count for the re-send guard.
 import { getDb } from "../db/sharedConnection";
 import { pageWindow } from "../db/paging";
-import { LIKE_ESCAPE, likeContains } from "../db/sqlText";
+import { likeFolded, sqlContainsFolded } from "../db/sqlText";
 import type { LastSmsInfo, SmsHistoryEntry, SmsHistoryInput, SmsHistoryPage } from "./types";
 
 /** The value, or the fallback when it is missing or empty. */
@@ -13,7 +13,7 @@ export async function addSmsHistory(entry: SmsHistoryInput): Promise<string> {
   const e = entry ?? {};
   const id = orElse(e.id, crypto.randomUUID());
   const db = await getDb();
-  await db.execute(
+  await db.write(
     "INSERT INTO sms_history (id, customerId, invoiceId, customerName, phone, templateId, templateTitle, text, status, error, sentAt) " +
       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
     [
@@ -33,11 +33,11 @@ export async function addSmsHistory(entry: SmsHistoryInput): Promise<string> {
   return id;
 }
 
-const SEARCH = `(customerName LIKE ? ${LIKE_ESCAPE} OR phone LIKE ? ${LIKE_ESCAPE} OR text LIKE ? ${LIKE_ESCAPE})`;
+const SEARCH = `(${["customerName", "phone", "text"].map(sqlContainsFolded).join(" OR ")})`;
 
 /** One page of the history, newest first, matching the search in name, phone or message text. */
 export async function getSmsHistory(page = 1, pageSize = 50, search = ""): Promise<SmsHistoryPage> {
-  const pattern = likeContains(String(search ?? ""));
+  const pattern = likeFolded(String(search ?? ""));
   const { limit, offset } = pageWindow(page, pageSize, 50);
   const db = await getDb();
   const [count, rows] = await Promise.all([
@@ -55,7 +55,7 @@ export async function getSmsHistory(page = 1, pageSize = 50, search = ""): Promi
 
 export async function clearSmsHistory(): Promise<void> {
   const db = await getDb();
-  await db.execute("DELETE FROM sms_history");
+  await db.write("DELETE FROM sms_history");
 }
 
 interface GroupRow {

@@ -1,15 +1,15 @@
 import { describe, expect, it, vi } from "vitest";
-import { useHost } from "../db/hostFixture";
+import { useHost } from "../testing/hostFixture";
 import { getDb } from "../db/sharedConnection";
 import { adjustCustomerBalance } from "../ledger/ledgerEntries";
-import { installmentSale, newCustomer, saleWith } from "../cheques/testFixtures";
+import { installmentSale, newCustomer, saleWith } from "../testing/chequeFixtures";
 import { getCustomerStatement } from "./customerStatement";
 
 useHost();
 
 describe("the customer statement", () => {
   it("gathers the documents and manual adjustments in the range, by date number, with totals per currency", async () => {
-    const customer = await newCustomer("صورتحساب");
+    const customer = await newCustomer("صورت‌حساب");
     const plain = await saleWith(customer, 1000, [{ date: "", amount: 400, description: "" }]);
     const noCurrency = await saleWith(customer, 30, []);
     const dollars = await saleWith(customer, 7, [], "USD");
@@ -29,7 +29,11 @@ describe("the customer statement", () => {
     await adjustCustomerBalance(customer.id, 20, "IRT", "داخل", "1403/05/10");
 
     const statement = await getCustomerStatement(customer.id, "۱۴۰۳/۰۵/۰۱", "۱۴۰۳/۰۵/۳۱");
-    expect(statement.invoices.map((i) => i.id)).toEqual([plain.id, ...[instalments, dollars].sort((a, b) => (String(a.invoiceNumber) < String(b.invoiceNumber) ? -1 : 1)).map((i) => i.id), noCurrency.id]);
+    expect(statement.invoices.map((i) => i.id)).toEqual([
+      plain.id,
+      ...[instalments, dollars].sort((a, b) => (String(a.invoiceNumber) < String(b.invoiceNumber) ? -1 : 1)).map((i) => i.id),
+      noCurrency.id,
+    ]);
     expect(statement.invoiceCount).toBe(4);
     expect(statement.invoices.every((i) => i.customer.name === "نام تازه" && i.customer.id === customer.id)).toBe(true);
     // The instalment sale counts with its total with interest (here without interest: 1,200).

@@ -4,7 +4,14 @@
 import type { Db } from "../db/connection";
 import { getDb } from "../db/sharedConnection";
 import type { LedgerEntry } from "../ledger/types";
-import { isPlainObject, parseInvoiceDocument, readInvoiceBase, SELECT_INVOICE_ROW, text, UNKNOWN_CUSTOMER_NAME } from "../invoices/invoiceDocument";
+import {
+  isPlainObject,
+  parseInvoiceDocument,
+  readInvoiceBase,
+  SELECT_INVOICE_ROW,
+  text,
+  UNKNOWN_CUSTOMER_NAME,
+} from "../invoices/invoiceDocument";
 import type { InvoiceBase, InvoiceRow } from "../invoices/types";
 import { byDateNumber, dateRange, inRange, statementTotals, type StatementAmounts } from "./statementTotals";
 
@@ -36,7 +43,7 @@ export async function getCustomerStatementWith(
   const invoices: StatementInvoice[] = [];
   for (const row of rows) {
     if (!inRange(row.issueDate, range)) continue;
-    let doc;
+    let doc: ReturnType<typeof parseInvoiceDocument>;
     try {
       doc = parseInvoiceDocument(row.data);
     } catch (err) {
@@ -50,11 +57,23 @@ export async function getCustomerStatementWith(
       customer: { id: text(row.customerId), name: text(party?.name) || documentName || UNKNOWN_CUSTOMER_NAME },
     });
   }
-  invoices.sort(byDateNumber((i) => i.issueDate, (a, b) => compareText(text(a.invoiceNumber), text(b.invoiceNumber))));
-  const ledger = await db.select<LedgerEntry>("SELECT * FROM customer_ledger WHERE customerId = ? AND type = 'manual_adjustment'", [customerId]);
+  invoices.sort(
+    byDateNumber(
+      (i) => i.issueDate,
+      (a, b) => compareText(text(a.invoiceNumber), text(b.invoiceNumber)),
+    ),
+  );
+  const ledger = await db.select<LedgerEntry>("SELECT * FROM customer_ledger WHERE customerId = ? AND type = 'manual_adjustment'", [
+    customerId,
+  ]);
   const manualAdjustments = ledger
     .filter((entry) => inRange(entry.date, range))
-    .sort(byDateNumber((e) => e.date, (a, b) => Number(a.tdate ?? 0) - Number(b.tdate ?? 0)));
+    .sort(
+      byDateNumber(
+        (e) => e.date,
+        (a, b) => Number(a.tdate ?? 0) - Number(b.tdate ?? 0),
+      ),
+    );
   return { invoices, ...statementTotals(invoices), invoiceCount: invoices.length, manualAdjustments };
 }
 

@@ -1,6 +1,6 @@
 // What the party statements share: the date range by date number, and the per-currency totals
 // of the documents in it.
-import { readAmount, round2 } from "../invoices/arithmetic";
+import { readAmount, round2 } from "../format/amounts";
 import { isPlainObject, text } from "../invoices/invoiceDocument";
 import { persianDateToNumber } from "../format/dateNumber";
 

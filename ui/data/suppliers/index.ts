@@ -24,5 +24,10 @@ export {
   updateSupplierUnlessDuplicateWith,
 } from "./supplierSave";
 export { ensureSupplier, ensureSupplierWith } from "./ensureSupplier";
-export { deleteSupplier, deleteSuppliersBatch, deleteSuppliersBatchWith, deleteSupplierWith, type DeleteSupplierResult } from "./supplierDelete";
-export { getSupplierStatement, getSupplierStatementWith, type SupplierStatement } from "./supplierStatement";
+export {
+  deleteSupplier,
+  deleteSuppliersBatch,
+  deleteSuppliersBatchWith,
+  deleteSupplierWith,
+  type DeleteSupplierResult,
+} from "./supplierDelete";

@@ -3,28 +3,29 @@
 // supplier. Cheques entered by hand and the stock the purchases added stay.
 import type { Db } from "../db/connection";
 import { getDb } from "../db/sharedConnection";
-import { idList, placeholders } from "../catalogue/chunks";
-import { atomically } from "../cheques/atomic";
-import { CHEQUE_TRANSFERRED, supplierHoldsTransferredCheque } from "../cheques/transferGuard";
+import { idList, placeholders } from "../db/chunks";
+import { atomically } from "../db/atomic";
+import { documentHooks } from "../db/configuration";
 
-export type DeleteSupplierResult = true | { error: typeof CHEQUE_TRANSFERRED };
+export type DeleteSupplierResult = true | { error: "cheque_transferred" };
 
 export async function deleteSuppliersBatchWith(db: Db, ids: readonly string[] | null | undefined): Promise<DeleteSupplierResult> {
   const list = idList(ids);
   if (list.length === 0) return true;
   return atomically(db, async (tx) => {
     // A cheque passed on to the supplier or to one of its purchases would lose its other side.
-    if (await supplierHoldsTransferredCheque(tx, list)) return { error: CHEQUE_TRANSFERRED };
+    const blocked = await documentHooks().supplierTransferredChequeBlock(tx, list);
+    if (blocked) return { error: blocked };
     for (let i = 0; i < list.length; i += 400) {
       const part = list.slice(i, i + 400);
       const marks = placeholders(part.length);
-      await tx.execute(`DELETE FROM supplier_ledger WHERE supplierId IN (${marks})`, part);
-      await tx.execute(
+      await tx.write(`DELETE FROM supplier_ledger WHERE supplierId IN (${marks})`, part);
+      await tx.write(
         `DELETE FROM cheques WHERE purchaseId IN (SELECT id FROM purchases WHERE supplierId IN (${marks})) AND sourceType != 'manual'`,
         part,
       );
-      await tx.execute(`DELETE FROM purchases WHERE supplierId IN (${marks})`, part);
-      await tx.execute(`DELETE FROM suppliers WHERE id IN (${marks})`, part);
+      await tx.write(`DELETE FROM purchases WHERE supplierId IN (${marks})`, part);
+      await tx.write(`DELETE FROM suppliers WHERE id IN (${marks})`, part);
     }
     return true as const;
   });

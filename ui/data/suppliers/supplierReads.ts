@@ -23,7 +23,12 @@ export async function getSuppliers(search = "", limit: number = PARTY_LIST_LIMIT
   return getSuppliersWith(await getDb(), search, limit);
 }
 
-export async function getSuppliersPaginatedWith(db: Db, page = 1, pageSize: number = PARTY_PAGE_SIZE, search = ""): Promise<Page<Supplier>> {
+export async function getSuppliersPaginatedWith(
+  db: Db,
+  page = 1,
+  pageSize: number = PARTY_PAGE_SIZE,
+  search = "",
+): Promise<Page<Supplier>> {
   return getPartiesPaginatedWith(db, "suppliers", page, pageSize, search);
 }
 

@@ -4,14 +4,14 @@ import type { Db } from "../db/connection";
 import { getDb } from "../db/sharedConnection";
 import { DEFAULT_PARTY_TYPE } from "../customers/partyTypes";
 import type { PartyDuplicate } from "../customers/partyDuplicate";
-import { atomically } from "../cheques/atomic";
+import { atomically } from "../db/atomic";
 import { findSupplierDuplicateWith, getSupplierByIdWith } from "./supplierReads";
 import { addSupplierWith, updateSupplierWith } from "./supplierWrites";
 import type { AddSupplierResult, SupplierExists, SupplierInput, UpdateSupplierResult } from "./types";
 
-export const SUPPLIER_PARTY_WORD = "تامینکننده";
+export const SUPPLIER_PARTY_WORD = "تامین‌کننده";
 
-/** "این تامینکننده با این شماره وجود دارد" (same phone) or "... با این کد ملی وجود دارد". */
+/** "این تامین‌کننده با این شماره وجود دارد" (same phone) or "... با این کد ملی وجود دارد". */
 export function supplierExistsMessage(field: "phone" | "nationalCode"): string {
   return `این ${SUPPLIER_PARTY_WORD} ${field === "phone" ? "با این شماره وجود دارد" : "با این کد ملی وجود دارد"}`;
 }

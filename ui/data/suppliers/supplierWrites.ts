@@ -3,7 +3,7 @@
 import type { Db } from "../db/connection";
 import { getDb } from "../db/sharedConnection";
 import { flattenParty, partyFields, partyRowValues } from "../customers/partyRecord";
-import { atomically } from "../cheques/atomic";
+import { atomically } from "../db/atomic";
 import { getSupplierByIdWith } from "./supplierReads";
 import type { SupplierInput } from "./types";
 
@@ -11,7 +11,7 @@ export async function addSupplierWith<T extends SupplierInput>(db: Db, record: T
   // A record without an id would be stored under NULL, which no later read can address.
   const stored = (record.id ? record : { ...record, id: crypto.randomUUID() }) as T & { id: string };
   const { columns, data } = partyRowValues(stored);
-  await db.execute(
+  await db.write(
     "INSERT INTO suppliers (id, name, phone, secondPhone, localPhone, nationalCode, address, data) VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
     [stored.id, ...columns, data],
   );
@@ -29,7 +29,7 @@ export async function updateSupplierWith(db: Db, id: string, changes: SupplierIn
     if (!current) return null;
     const merged: SupplierInput = { ...flattenParty(current), ...partyFields(changes), id };
     const { columns, data } = partyRowValues(merged);
-    await tx.execute(
+    await tx.write(
       "UPDATE suppliers SET name = ?, phone = ?, secondPhone = ?, localPhone = ?, nationalCode = ?, address = ?, data = ? WHERE id = ?",
       [...columns, data, id],
     );

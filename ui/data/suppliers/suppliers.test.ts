@@ -1,9 +1,9 @@
 import { describe, expect, it } from "vitest";
-import { useHost } from "../db/hostFixture";
+import { useHost } from "../testing/hostFixture";
 import { adjustSupplierBalance } from "../ledger/ledgerEntries";
 import { addCheque } from "../cheques/manualCheques";
 import { transferCheque } from "../cheques/chequeTransfer";
-import { chequePayment, chequeRowsOf, line, saleWith, supplierLedgerOf } from "../cheques/testFixtures";
+import { chequePayment, chequeRowsOf, line, saleWith, supplierLedgerOf } from "../testing/chequeFixtures";
 import { getDb } from "../db/sharedConnection";
 import { addPurchase } from "../purchases/addPurchase";
 import { addPaymentToPurchase } from "../purchases/purchasePayments";
@@ -11,7 +11,7 @@ import { ensureSupplier } from "./ensureSupplier";
 import { deleteSupplier, deleteSuppliersBatch } from "./supplierDelete";
 import { findSupplierInDb, getSupplierById, getSuppliers, getSuppliersPaginated } from "./supplierReads";
 import { addSupplierUnlessDuplicate, updateSupplierUnlessDuplicate } from "./supplierSave";
-import { getSupplierStatement } from "./supplierStatement";
+import { getSupplierStatement } from "../statement/supplierStatement";
 
 useHost();
 
@@ -30,7 +30,12 @@ describe("suppliers and their duplicates", () => {
     const first = await created({ name: "الف", phone: p, holderName: "صاحب", iban: "IR1" });
     expect(first).toMatchObject({ type: "حقیقی", holderName: "صاحب", iban: "IR1", secondPhone: "" });
     const again = await addSupplierUnlessDuplicate({ name: "ب", phone: p });
-    expect(again).toMatchObject({ status: "exists", field: "phone", message: "این تامینکننده با این شماره وجود دارد", party: { id: first.id } });
+    expect(again).toMatchObject({
+      status: "exists",
+      field: "phone",
+      message: "این تامین‌کننده با این شماره وجود دارد",
+      party: { id: first.id },
+    });
     const other = await created({ name: "ج", phone: phone(), secondPhone: p });
     expect(other.secondPhone).toBe(p);
     const code = await addSupplierUnlessDuplicate({ name: "د", nationalCode: "" });
@@ -61,8 +66,16 @@ describe("suppliers and their duplicates", () => {
 describe("the supplier of a purchase being saved", () => {
   it("updates a known supplier with only what the picker filled, finds one by name, adds a new one", async () => {
     const known = await created({ name: "انتخاب", phone: phone(), secondPhone: "0211", type: "حقوقی", bankName: "ملت" });
-    expect(await ensureSupplier({ id: known.id, name: "انتخاب شده", phone: known.phone, address: "تهران", nationalCode: "" })).toBe(known.id);
-    expect(await getSupplierById(known.id)).toMatchObject({ name: "انتخاب شده", secondPhone: "0211", type: "حقوقی", address: "تهران", data: { bankName: "ملت" } });
+    expect(await ensureSupplier({ id: known.id, name: "انتخاب شده", phone: known.phone, address: "تهران", nationalCode: "" })).toBe(
+      known.id,
+    );
+    expect(await getSupplierById(known.id)).toMatchObject({
+      name: "انتخاب شده",
+      secondPhone: "0211",
+      type: "حقوقی",
+      address: "تهران",
+      data: { bankName: "ملت" },
+    });
     expect(await ensureSupplier({ name: "انتخاب شده", phone: phone() })).toBe(known.id);
     expect((await findSupplierInDb({ name: "انتخاب شده" }))?.id).toBe(known.id);
     const fresh = await ensureSupplier({ name: "تازه", phone: phone(), iban: "IR9" });
@@ -115,7 +128,10 @@ describe("the supplier statement", () => {
 
     const ranged = await getSupplierStatement(supplier.id, "۱۴۰۳/۰۲/۰۱", "۱۴۰۳/۰۲/۳۱");
     expect(ranged.purchases.map((p) => p.purchaseNumber)).toEqual(["9", "11"]);
-    expect(ranged.summaryByCurrency).toEqual({ IRT: { totalAmount: 200, totalPaid: 0, totalDebt: 200 }, USD: { totalAmount: 50, totalPaid: 0, totalDebt: 50 } });
+    expect(ranged.summaryByCurrency).toEqual({
+      IRT: { totalAmount: 200, totalPaid: 0, totalDebt: 200 },
+      USD: { totalAmount: 50, totalPaid: 0, totalDebt: 50 },
+    });
     expect(ranged.closingBalances).toEqual({ IRT: 200, USD: 50 });
     expect(ranged.manualAdjustments.map((a) => a.amount)).toEqual([-7]);
     expect((await getSupplierStatement(supplier.id, "۱۴۰۳/۰۲/۰۶")).purchaseCount).toBe(1);

@@ -9,9 +9,7 @@ export interface DialogFilter {
   extensions: string[];
 }
 
-export const DEFAULT_IMAGE_FILTERS: readonly DialogFilter[] = Object.freeze([
-  { name: "Images", extensions: [...UPLOAD_IMAGE_EXTENSIONS] },
-]);
+export const DEFAULT_IMAGE_FILTERS: readonly DialogFilter[] = Object.freeze([{ name: "Images", extensions: [...UPLOAD_IMAGE_EXTENSIONS] }]);
 
 const MEDIA_TYPES: Readonly<Record<string, string>> = Object.freeze({
   png: "image/png",

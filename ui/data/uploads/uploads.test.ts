@@ -2,10 +2,10 @@ import { resolveObjectURL } from "node:buffer";
 import { existsSync, readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { describe, expect, it } from "vitest";
-import { useHost } from "../db/hostFixture";
+import { useHost } from "../testing/hostFixture";
 import { chooseFiles, createPreviewFromPath, deleteUploadedFile, uploadedImageSrc, uploadImage } from ".";
 import { IMAGES_ONLY_MESSAGE, NOT_CHOSEN_MESSAGE } from "./uploadFiles";
-import { pickableFiles, PNG_BYTES } from "./uploadFixture";
+import { pickableFiles, PNG_BYTES } from "../testing/uploadFixture";
 
 const { folder, paths: files } = pickableFiles({
   "My:Logo.PNG": PNG_BYTES,
@@ -19,11 +19,16 @@ const { folder, paths: files } = pickableFiles({
 // The answers of the open dialogs, in the order the tests open them.
 const fixture = useHost({
   args: [
-    "--dialog-answer", "cancel",
-    "--dialog-answer", files["My:Logo.PNG"]!,
-    "--dialog-answer", JSON.stringify([files["a.png"], files["b.jpg"], files["c.webp"]]),
-    "--dialog-answer", files[".hidden"]!,
-    "--dialog-answer", files["drawing.svg"]!,
+    "--dialog-answer",
+    "cancel",
+    "--dialog-answer",
+    files["My:Logo.PNG"]!,
+    "--dialog-answer",
+    JSON.stringify([files["a.png"], files["b.jpg"], files["c.webp"]]),
+    "--dialog-answer",
+    files[".hidden"]!,
+    "--dialog-answer",
+    files["drawing.svg"]!,
   ],
 });
 const inApp = (path: string) => join(fixture.host.appDir, path);

@@ -5,9 +5,9 @@ import { existsSync } from "node:fs";
 import { createRequire } from "node:module";
 import { join } from "node:path";
 import { describe, expect, it, vi } from "vitest";
-import { useHost } from "../db/hostFixture";
+import { useHost } from "../testing/hostFixture";
 import { useFileUpload } from ".";
-import { pickableFiles, PNG_BYTES } from "./uploadFixture";
+import { pickableFiles, PNG_BYTES } from "../testing/uploadFixture";
 
 // jsdom ships no type declarations of its own.
 const { JSDOM } = createRequire(import.meta.url)("jsdom") as {

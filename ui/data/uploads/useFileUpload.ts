@@ -115,6 +115,17 @@ export function useFileUpload(): FileUpload {
       revokeAllPreviews,
       clearError,
     }),
-    [isUploading, uploadError, openFileDialog, uploadFile, uploadMultipleFiles, getFilePreview, getFilePreviewFromPath, revokePreview, revokeAllPreviews, clearError],
+    [
+      isUploading,
+      uploadError,
+      openFileDialog,
+      uploadFile,
+      uploadMultipleFiles,
+      getFilePreview,
+      getFilePreviewFromPath,
+      revokePreview,
+      revokeAllPreviews,
+      clearError,
+    ],
   );
 }

@@ -22,7 +22,7 @@ export interface CatalogueSheetProps {
 }
 
 const BUTTON_HINT =
-  "با کلیک روی هر قلم در این فهرست، آن قلم به فاکتور اضافه میشود. اگر همان قلم از قبل در فاکتور باشد، بهجای ساختن ردیف جدید فقط تعدادش زیاد میشود و شمارۀ آن در نشانگر سبز دیده میشود.";
+  "با کلیک روی هر قلم در این فهرست، آن قلم به فاکتور اضافه می‌شود. اگر همان قلم از قبل در فاکتور باشد، به‌جای ساختن ردیف جدید فقط تعدادش زیاد می‌شود و شمارۀ آن در نشانگر سبز دیده می‌شود.";
 
 export function CatalogueSheet({ items, currency, category, onCategoryChange, picked, onPick }: CatalogueSheetProps) {
   const categories = catalogueCategories(items);
@@ -41,15 +41,15 @@ export function CatalogueSheet({ items, currency, category, onCategoryChange, pi
         <SheetHeader>
           <SheetTitle>فهرست کالاها و خدمات</SheetTitle>
           <SheetDescription>
-            با کلیک روی هر قلم، آن به فهرست فاکتور اضافه میشود. اگر قلمی از قبل در فاکتور باشد، فقط تعداد همان ردیف زیاد میشود.
+            با کلیک روی هر قلم، آن به فهرست فاکتور اضافه می‌شود. اگر قلمی از قبل در فاکتور باشد، فقط تعداد همان ردیف زیاد می‌شود.
           </SheetDescription>
         </SheetHeader>
         <Select dir="rtl" value={category} onValueChange={onCategoryChange}>
-          <SelectTrigger aria-label="دسته بندی">
+          <SelectTrigger aria-label="دسته‌بندی">
             <SelectValue />
           </SelectTrigger>
           <SelectContent>
-            <SelectItem value={ALL_CATEGORIES}>همه دسته بندی ها</SelectItem>
+            <SelectItem value={ALL_CATEGORIES}>همه دسته‌بندی‌ها</SelectItem>
             {categories.map((name) => (
               <SelectItem key={name} value={name}>
                 {name}
@@ -59,7 +59,7 @@ export function CatalogueSheet({ items, currency, category, onCategoryChange, pi
         </Select>
         {list.more && (
           <p className="rounded-md bg-muted px-3 py-2 text-xs text-muted-foreground">
-            {toPersianNumber(CATALOGUE_LIST_LIMIT)} قلم اول نمایش داده میشود. برای دیدن بقیه، یک دسته را از فهرست بالا انتخاب کنید.
+            {toPersianNumber(CATALOGUE_LIST_LIMIT)} قلم اول نمایش داده می‌شود. برای دیدن بقیه، یک دسته را از فهرست بالا انتخاب کنید.
           </p>
         )}
         <ul className="-mx-2 flex min-h-0 flex-1 flex-col gap-1 overflow-y-auto px-2" aria-label="کالاها">

@@ -7,7 +7,6 @@ import type { Item } from "../../data/catalogue";
 import { formatCurrency, toPersianNumber } from "../../data/format";
 import { Button } from "../../shell/ui/Button";
 import { cn } from "../../shell/ui/cn";
-import { TableCell, TableRow } from "../../shell/ui/Table";
 import { Tooltip } from "../../shell/ui/Tooltip";
 import { ItemSearchSelect } from "../ItemSearchSelect";
 import { NumberValueField } from "../NumberValueField";
@@ -36,7 +35,18 @@ const priceOf = (value: unknown): number => {
   return Number.isFinite(n) ? n : 0;
 };
 
-export function LineItemRow({ line, index, currency, catalogue, category, discountsOn, canRemove, onUpdate, onRemove, onDuplicate }: LineItemRowProps) {
+export function LineItemRow({
+  line,
+  index,
+  currency,
+  catalogue,
+  category,
+  discountsOn,
+  canRemove,
+  onUpdate,
+  onRemove,
+  onDuplicate,
+}: LineItemRowProps) {
   const { attributes, listeners, setNodeRef, setActivatorNodeRef, transform, transition, isDragging } = useSortable({ id: line.id });
   const rowNumber = toPersianNumber(index + 1);
   const gross = lineTotal(line);
@@ -44,14 +54,15 @@ export function LineItemRow({ line, index, currency, catalogue, category, discou
   const set = (field: LineField, value: unknown) => onUpdate(line.id, field, value);
 
   return (
-    <TableRow
+    <div
       ref={setNodeRef}
       data-testid="line-row"
       data-line-id={line.id}
+      data-discounts={discountsOn ? "on" : "off"}
       style={{ transform: CSS.Translate.toString(transform), transition }}
-      className={cn("hover:bg-transparent", isDragging && "relative z-10 bg-card shadow-lg")}
+      className={cn("line-grid-row border-b last:border-b-0", isDragging && "relative z-10 bg-card shadow-lg")}
     >
-      <TableCell className="w-8">
+      <div className="line-cell-handle">
         <button
           type="button"
           ref={setActivatorNodeRef}
@@ -63,11 +74,11 @@ export function LineItemRow({ line, index, currency, catalogue, category, discou
         >
           <GripVertical className="size-4" aria-hidden="true" />
         </button>
-      </TableCell>
-      <TableCell className="w-8 text-center text-muted-foreground tabular-nums" data-testid="line-number">
+      </div>
+      <div className="line-cell-num text-center text-muted-foreground tabular-nums" data-testid="line-number">
         {rowNumber}
-      </TableCell>
-      <TableCell className="w-full min-w-36">
+      </div>
+      <div className="line-cell-desc">
         <ItemSearchSelect
           description={line.description}
           items={catalogue}
@@ -86,28 +97,24 @@ export function LineItemRow({ line, index, currency, catalogue, category, discou
             if (line.orgId) set("orgId", null);
           }}
         />
-      </TableCell>
-      <TableCell>
+      </div>
+      <div className="line-cell-qty">
         <QuantityStepper value={line.quantity} min={0} onChange={(text) => set("quantity", text)} aria-label={`تعداد ردیف ${rowNumber}`} />
-      </TableCell>
-      <TableCell>
-        <div className="w-20">
-          <UnitInput value={line.unit} onChange={(unit) => set("unit", unit)} aria-label={`واحد ردیف ${rowNumber}`} />
-        </div>
-      </TableCell>
-      <TableCell>
-        <div className="w-24">
-          <NumberValueField
-            value={priceOf(line.unitPrice)}
-            min={0}
-            onValueChange={(value) => set("unitPrice", value)}
-            aria-label={`قیمت واحد ردیف ${rowNumber}`}
-            className="h-9 px-2 tabular-nums"
-          />
-        </div>
-      </TableCell>
+      </div>
+      <div className="line-cell-unit">
+        <UnitInput value={line.unit} onChange={(unit) => set("unit", unit)} aria-label={`واحد ردیف ${rowNumber}`} />
+      </div>
+      <div className="line-cell-price">
+        <NumberValueField
+          value={priceOf(line.unitPrice)}
+          min={0}
+          onValueChange={(value) => set("unitPrice", value)}
+          aria-label={`قیمت واحد ردیف ${rowNumber}`}
+          className="h-9 px-2 tabular-nums"
+        />
+      </div>
       {discountsOn && (
-        <TableCell>
+        <div className="line-cell-disc">
           <LineDiscountField
             rowNumber={rowNumber}
             discountType={line.discountType}
@@ -120,9 +127,9 @@ export function LineItemRow({ line, index, currency, catalogue, category, discou
               -{formatCurrency(discount, currency)}
             </p>
           )}
-        </TableCell>
+        </div>
       )}
-      <TableCell className="min-w-24 whitespace-nowrap tabular-nums" data-testid="line-total">
+      <div className="line-cell-total whitespace-nowrap tabular-nums" data-testid="line-total">
         {discount > 0 ? (
           <span className="grid">
             <s className="text-xs text-muted-foreground">{formatCurrency(gross, currency)}</s>
@@ -131,8 +138,8 @@ export function LineItemRow({ line, index, currency, catalogue, category, discou
         ) : (
           <span className="font-semibold">{formatCurrency(gross, currency)}</span>
         )}
-      </TableCell>
-      <TableCell>
+      </div>
+      <div className="line-cell-actions">
         <div className="flex items-center">
           <Tooltip content="کپی ردیف">
             <Button variant="ghost" size="icon-sm" aria-label="کپی ردیف" onClick={() => onDuplicate(line.id)}>
@@ -153,7 +160,7 @@ export function LineItemRow({ line, index, currency, catalogue, category, discou
             </Button>
           </Tooltip>
         </div>
-      </TableCell>
-    </TableRow>
+      </div>
+    </div>
   );
 }

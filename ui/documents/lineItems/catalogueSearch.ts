@@ -1,54 +1,52 @@
 // Searching the catalogue for a line, and the category lists of the catalogue sheet.
 import { normalizeItemBarcode, type Item } from "../../data/catalogue";
+import { searchKey } from "../../shell/search/searchText";
 
 export const ALL_CATEGORIES = "all";
 /** The most items a search list or the unfiltered sheet shows. */
 export const CATALOGUE_LIST_LIMIT = 50;
 
-const lower = (text: unknown): string => (typeof text === "string" ? text.toLocaleLowerCase() : "");
-
 function inCategory(item: Item, category: string): boolean {
   return category === ALL_CATEGORIES || item.categoryName === category;
 }
 
+// Names, codes and barcodes are compared by the global search's key, so that a code typed in
+// Persian digits, a name typed with the Arabic kaf or yeh, or a name typed with a space where
+// it has a zero-width non-joiner still finds its item.
+const keyOf = (text: unknown): string => (typeof text === "string" ? searchKey(text) : "");
+const barcodeKeyOf = (text: unknown): string => searchKey(normalizeItemBarcode(text));
+
 /**
  * The items a line's search list shows: with an empty text the catalogue (in the selected
- * category unless it is "all"); with a text the whole catalogue, by name or code containing the
- * text, or by barcode containing it with its whitespace removed. At most 50.
+ * category unless it is "all"); with a text the whole catalogue, by name, code or barcode
+ * containing it. At most 50.
  */
 export function searchCatalogue(items: readonly Item[], text: string, category: string = ALL_CATEGORIES): Item[] {
-  const wanted = text.trim().toLocaleLowerCase();
+  const wanted = keyOf(text);
   const hits: Item[] = [];
-  if (wanted === "") {
-    for (const item of items) {
-      if (!inCategory(item, category)) continue;
-      hits.push(item);
-      if (hits.length === CATALOGUE_LIST_LIMIT) break;
-    }
-    return hits;
-  }
-  const barcodeWanted = text.replace(/\s+/gu, "").toLocaleLowerCase();
   for (const item of items) {
-    const byName = lower(item.name).includes(wanted) || lower(item.code).includes(wanted);
-    const byBarcode = barcodeWanted !== "" && lower(normalizeItemBarcode(item.barcode)).includes(barcodeWanted);
-    if (!byName && !byBarcode) continue;
+    if (wanted === "" ? !inCategory(item, category) : !matches(item, wanted)) continue;
     hits.push(item);
     if (hits.length === CATALOGUE_LIST_LIMIT) break;
   }
   return hits;
 }
 
-/** True when some item is exactly what was typed: its name or code (ignoring case) or its
- * normalised barcode. */
+function matches(item: Item, wanted: string): boolean {
+  return keyOf(item.name).includes(wanted) || keyOf(item.code).includes(wanted) || barcodeKeyOf(item.barcode).includes(wanted);
+}
+
+/** True when the text names nothing a search could look for (blank, or only joiners and marks). */
+export function isBlankSearch(text: string): boolean {
+  return keyOf(text) === "";
+}
+
+/** True when some item is exactly what was typed: its name, its code or its barcode. */
 export function hasExactItem(items: readonly Item[], text: string): boolean {
-  const wanted = text.trim().toLocaleLowerCase();
+  const wanted = keyOf(text);
   if (wanted === "") return false;
-  const barcode = normalizeItemBarcode(text);
   return items.some(
-    (item) =>
-      lower(item.name.trim()) === wanted ||
-      (item.code !== "" && lower(item.code.trim()) === wanted) ||
-      (barcode !== "" && normalizeItemBarcode(item.barcode) === barcode),
+    (item) => keyOf(item.name) === wanted || (item.code !== "" && keyOf(item.code) === wanted) || barcodeKeyOf(item.barcode) === wanted,
   );
 }
 

@@ -1,14 +1,27 @@
 import { describe, expect, it } from "vitest";
 import type { Item } from "../../data/catalogue";
 import { createEmptyLineItem } from "../../data/format";
-import { ALL_CATEGORIES, catalogueCategories, hasExactItem, searchCatalogue, sheetItems } from "./catalogueSearch";
+import { ALL_CATEGORIES, catalogueCategories, hasExactItem, isBlankSearch, searchCatalogue, sheetItems } from "./catalogueSearch";
 import { pickedQuantities, planCataloguePick } from "./cataloguePick";
 import type { EditorLine } from "./editorLine";
 import { clampDiscount } from "./lineAmounts";
 import { stepQuantity } from "./quantityStep";
 
 function item(id: string, fields: Partial<Item> = {}): Item {
-  return { id, code: "", barcode: "", name: id, price: 100, buyPrice: 0, unit: "", quantity: 1, totalSold: 0, categoryId: null, categoryName: null, ...fields };
+  return {
+    id,
+    code: "",
+    barcode: "",
+    name: id,
+    price: 100,
+    buyPrice: 0,
+    unit: "",
+    quantity: 1,
+    totalSold: 0,
+    categoryId: null,
+    categoryName: null,
+    ...fields,
+  };
 }
 
 function lineOf(fields: Partial<EditorLine> = {}): EditorLine {
@@ -19,11 +32,31 @@ describe("picking from the catalogue", () => {
   const pen = item("pen", { name: "خودکار", price: 15000 });
 
   it.each([
-    { name: "raises the linked line, even when it was renamed", lines: [lineOf({ orgId: "pen", description: "قلم", quantity: "2" })], want: { kind: "increase", quantity: 3 } },
-    { name: "raises an unlinked line named like the item, and leaves it unlinked", lines: [lineOf({ description: " خودکار ", quantity: 1 })], want: { kind: "increase", quantity: 2 } },
-    { name: "prefers the linked line over a line of the same name", lines: [lineOf({ description: "خودکار" }), lineOf({ id: "linked", orgId: "pen", quantity: 4 })], want: { kind: "increase", lineId: "linked", quantity: 5 } },
-    { name: "counts an unreadable quantity as 0", lines: [lineOf({ orgId: "pen", quantity: "" })], want: { kind: "increase", quantity: 1 } },
-    { name: "fills the first empty line", lines: [lineOf({ description: "دیگر" }), lineOf({ id: "empty" })], want: { kind: "fill", lineId: "empty" } },
+    {
+      name: "raises the linked line, even when it was renamed",
+      lines: [lineOf({ orgId: "pen", description: "قلم", quantity: "2" })],
+      want: { kind: "increase", quantity: 3 },
+    },
+    {
+      name: "raises an unlinked line named like the item, and leaves it unlinked",
+      lines: [lineOf({ description: " خودکار ", quantity: 1 })],
+      want: { kind: "increase", quantity: 2 },
+    },
+    {
+      name: "prefers the linked line over a line of the same name",
+      lines: [lineOf({ description: "خودکار" }), lineOf({ id: "linked", orgId: "pen", quantity: 4 })],
+      want: { kind: "increase", lineId: "linked", quantity: 5 },
+    },
+    {
+      name: "counts an unreadable quantity as 0",
+      lines: [lineOf({ orgId: "pen", quantity: "" })],
+      want: { kind: "increase", quantity: 1 },
+    },
+    {
+      name: "fills the first empty line",
+      lines: [lineOf({ description: "دیگر" }), lineOf({ id: "empty" })],
+      want: { kind: "fill", lineId: "empty" },
+    },
     { name: "adds a line when none is empty (a priced line is not empty)", lines: [lineOf({ unitPrice: 5 })], want: { kind: "add" } },
   ])("$name", ({ lines, want }) => {
     const plan = planCataloguePick(lines, pen);
@@ -34,7 +67,11 @@ describe("picking from the catalogue", () => {
 
   it("sums the picked quantities of linked and same-named lines, leaving out items at 0", () => {
     const book = item("book", { name: "دفتر" });
-    const lines = [lineOf({ orgId: "pen", quantity: "1.5" }), lineOf({ description: "خودکار", quantity: 2 }), lineOf({ orgId: "book", quantity: 0 })];
+    const lines = [
+      lineOf({ orgId: "pen", quantity: "1.5" }),
+      lineOf({ description: "خودکار", quantity: 2 }),
+      lineOf({ orgId: "book", quantity: 0 }),
+    ];
     expect([...pickedQuantities(lines, [pen, book])]).toEqual([["pen", 3.5]]);
   });
 });
@@ -71,6 +108,36 @@ describe("searching the catalogue", () => {
     ["   ", false],
   ])("an exact match for '%s': %s", (text, exact) => {
     expect(hasExactItem(items, text)).toBe(exact);
+  });
+
+  // What a shop types: Persian or Arabic-Indic digits, the Arabic kaf and yeh of an Arabic
+  // keyboard, a space where the name has a zero-width non-joiner (or neither).
+  const typed = [
+    item("iron", { name: "اتو بخار فیلیپس", code: "1001" }),
+    item("cup", { name: "لیوان یک بار مصرف", code: "2050", barcode: "6260000000024" }),
+    item("soft", { name: "نرم\u200cافزار حسابداری", code: "A-17" }),
+  ];
+
+  it.each([
+    { text: "۱۰۰۱", ids: ["iron"], exact: true },
+    { text: "١٠٠١", ids: ["iron"], exact: true },
+    { text: "۲۰۵", ids: ["cup"], exact: false },
+    { text: "ليوان يك بار", ids: ["cup"], exact: false },
+    { text: "ليوان يك بار مصرف", ids: ["cup"], exact: true },
+    { text: "اتو بخار فيليپس", ids: ["iron"], exact: true },
+    { text: "۶۲۶۰ ۰۰۰۰ ۰۰۰ ۲۴", ids: ["cup"], exact: true },
+    { text: "نرم افزار", ids: ["soft"], exact: false }, // spelling-allow: typed with a space
+    { text: "نرمافزار حسابداری", ids: ["soft"], exact: true }, // spelling-allow: typed without the joiner
+    { text: "a-17", ids: ["soft"], exact: true },
+    { text: "\u200c ", ids: ["iron", "cup", "soft"], exact: false },
+  ])("finds $ids for '$text' (exact: $exact)", ({ text, ids, exact }) => {
+    expect(searchCatalogue(typed, text).map((i) => i.id)).toEqual(ids);
+    expect(hasExactItem(typed, text)).toBe(exact);
+  });
+
+  it("offers no typed text that is only joiners and spaces", () => {
+    expect(isBlankSearch("\u200c \u200c")).toBe(true);
+    expect(isBlankSearch("۰")).toBe(false);
   });
 
   it("sorts the category names in Persian order, once each", () => {

@@ -4,7 +4,9 @@ import { toLatinDigits } from "../../data/format";
 /** Persian and Arabic-Indic digits as Latin digits, the Arabic decimal separator "٫" as "."
  * and the minus sign "−" (which the program's own number form writes) as "-". */
 export function latinNumberChars(text: string): string {
-  return toLatinDigits(text).replace(/\u066B/g, ".").replace(/\u2212/g, "-");
+  return toLatinDigits(text)
+    .replace(/\u066B/g, ".")
+    .replace(/\u2212/g, "-");
 }
 
 /** True for a character that survives reading typed text. */

@@ -32,10 +32,7 @@ export function allowsNegative(min: number | string | null | undefined): boolean
 
 /** What the field does with a key: let it through, refuse it, or scale the number at the
  * caret ("k" thousands, "m" millions). `caret` is the selection start. */
-export function decideKey(
-  press: KeyPress,
-  context: { caret: number | null; min?: number | string | null },
-): KeyDecision {
+export function decideKey(press: KeyPress, context: { caret: number | null; min?: number | string | null }): KeyDecision {
   const { key, code = "" } = press;
   if (EDITING_KEYS.has(key)) return "allow";
   if (press.ctrlKey || press.metaKey) {

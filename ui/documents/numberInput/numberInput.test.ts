@@ -122,8 +122,20 @@ describe("keys", () => {
   const key = (k: string, extra: Partial<Parameters<typeof decideKey>[0]> = {}) => ({ key: k, ...extra });
 
   it.each([
-    ["1"], ["۷"], ["٧"], ["."], ["٫"], ["Backspace"], ["Delete"], ["Tab"], ["Escape"], ["Enter"],
-    ["ArrowLeft"], ["ArrowRight"], ["Home"], ["End"],
+    ["1"],
+    ["۷"],
+    ["٧"],
+    ["."],
+    ["٫"],
+    ["Backspace"],
+    ["Delete"],
+    ["Tab"],
+    ["Escape"],
+    ["Enter"],
+    ["ArrowLeft"],
+    ["ArrowRight"],
+    ["Home"],
+    ["End"],
   ])("%j is let through", (k) => {
     expect(decideKey(key(k), { caret: 1 })).toBe("allow");
   });

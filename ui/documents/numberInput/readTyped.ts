@@ -10,7 +10,9 @@ const PARTIAL_NUMBER = /^-?\d*\.?\d*$/;
  * is refused.
  */
 export function readTypedNumber(text: string): string | null {
-  const cleaned = latinNumberChars(text).replace(/,/g, "").replace(/[^0-9.-]/g, "");
+  const cleaned = latinNumberChars(text)
+    .replace(/,/g, "")
+    .replace(/[^0-9.-]/g, "");
   if (cleaned === "") return "";
   return PARTIAL_NUMBER.test(cleaned) ? cleaned : null;
 }

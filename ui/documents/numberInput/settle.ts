@@ -7,11 +7,10 @@ const LEADING_NUMBER = /^-?(?:\d+\.?\d*|\.\d+)/;
 
 /** The leading number of the text, raised to `min` and lowered to `max`, as its shortest
  * text ("1.50" → "1.5"); empty text when the text holds no number. */
-export function settleNumberText(
-  text: string,
-  bounds: { min?: number | string | null; max?: number | string | null } = {},
-): string {
-  const cleaned = latinNumberChars(text).replace(/,/g, "").replace(/[^0-9.-]/g, "");
+export function settleNumberText(text: string, bounds: { min?: number | string | null; max?: number | string | null } = {}): string {
+  const cleaned = latinNumberChars(text)
+    .replace(/,/g, "")
+    .replace(/[^0-9.-]/g, "");
   const leading = LEADING_NUMBER.exec(cleaned);
   if (!leading) return "";
   let settled = shortestDecimalText(leading[0]);

@@ -1,6 +1,5 @@
 // The chosen customer's balance in the document's currency, beside the picker.
-import { formatCurrency } from "../../data/format";
-import { round2 } from "../../data/invoices";
+import { formatCurrency, round2 } from "../../data/format";
 import { cn } from "../../shell/ui/cn";
 import { InfoTooltip } from "../../shell/widgets/InfoTooltip";
 import type { CustomerBalances } from "./useCustomerBalances";
@@ -19,7 +18,7 @@ export function CustomerBalanceBadge({ balances, currency }: { balances: Custome
     >
       {owes ? "بدهکار:" : "بستانکار:"} {formatCurrency(Math.abs(balance), currency)}
       <InfoTooltip
-        content="مبلغ نمایش دادهشده، مانده حساب این مشتری با شماست."
+        content="مبلغ نمایش داده‌شده، مانده حساب این مشتری با شماست."
         content2="اگر مبلغ به رنگ قرمز باشد، مشتری به شما بدهکار است. اگر به رنگ سبز باشد، شما به مشتری بدهکار هستید."
         className="text-current"
       />

@@ -1,5 +1,5 @@
 // The party's credit that issuing a document will use, and what is left to pay.
-import { round2 } from "../../data/invoices";
+import { round2 } from "../../data/format";
 
 export interface CreditUse {
   /** The party's credit in the document's currency (0 when the party owes or is even). */

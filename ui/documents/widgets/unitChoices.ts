@@ -1,11 +1,11 @@
-// The unit picker's lists: the units of every category that contain the typed text, and
-// whether the text can be offered as a new unit.
-import { unitCategories, type UnitCategory } from "../../data/format";
+// The unit picker's lists: the units of every category that contain the typed text (spaces and
+// zero-width non-joiners aside), and whether the text can be offered as a new unit.
+import { foldForSearch, unitCategories, type UnitCategory } from "../../data/format";
 
 export function filterUnitCategories(text: string, categories: readonly UnitCategory[] = unitCategories): UnitCategory[] {
-  const wanted = text.trim();
+  const wanted = foldForSearch(text.trim());
   return categories
-    .map((category) => ({ label: category.label, units: category.units.filter((unit) => unit.includes(wanted)) }))
+    .map((category) => ({ label: category.label, units: category.units.filter((unit) => foldForSearch(unit).includes(wanted)) }))
     .filter((category) => category.units.length > 0);
 }
 

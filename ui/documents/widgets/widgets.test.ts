@@ -28,8 +28,17 @@ describe("the list pager", () => {
 
 describe("the unit picker", () => {
   it("lists an existing unit under its category and offers nothing to add", () => {
-    expect(filterUnitCategories("کارتن")).toEqual([{ label: "بسته بندی", units: ["کارتن"] }]);
+    expect(filterUnitCategories("کارتن")).toEqual([{ label: "بسته‌بندی", units: ["کارتن"] }]);
     expect(newUnitOffer(" کارتن ")).toBeNull();
+  });
+
+  it.each([
+    ["میلی گرم", ["میلی گرم"]],
+    ["میلیگرم", ["میلی گرم"]], // spelling-allow: typed without the space
+    ["میلی\u200cگرم", ["میلی گرم"]],
+    ["متر مکعب", ["متر مکعب"]],
+  ])("finds the units holding %j, a space and a joiner taken alike", (typed, units) => {
+    expect(filterUnitCategories(typed).flatMap((c) => c.units)).toEqual(units);
   });
 
   it("offers a new unit as its trimmed text", () => {
@@ -45,7 +54,10 @@ describe("the party's credit in the totals", () => {
     { balances: { IRT: 250 }, total: 300, want: { credit: 0, used: 0, payable: 300 } },
     { balances: { USD: -100 }, total: 300, want: { credit: 0, used: 0, payable: 300 } },
     { balances: { IRT: -100 }, total: 0, want: { credit: 100, used: 0, payable: 0 } },
-  ] as { balances: Record<string, number>; total: number; want: object }[])("balances $balances and a total of $total", ({ balances, total, want }) => {
-    expect(creditUse(balances, "IRT", total)).toEqual(want);
-  });
+  ] as { balances: Record<string, number>; total: number; want: object }[])(
+    "balances $balances and a total of $total",
+    ({ balances, total, want }) => {
+      expect(creditUse(balances, "IRT", total)).toEqual(want);
+    },
+  );
 });

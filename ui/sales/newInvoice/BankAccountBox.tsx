@@ -35,7 +35,11 @@ export function BankAccountBox({ accounts, showPaymentInfo, selectedBankAccount,
             dir="rtl"
             value={value}
             onValueChange={(next) =>
-              onChange(next === NO_ACCOUNT ? { showPaymentInfo: false, selectedBankAccount: [] } : { showPaymentInfo: true, selectedBankAccount: [next] })
+              onChange(
+                next === NO_ACCOUNT
+                  ? { showPaymentInfo: false, selectedBankAccount: [] }
+                  : { showPaymentInfo: true, selectedBankAccount: [next] },
+              )
             }
           >
             <SelectTrigger id={id}>

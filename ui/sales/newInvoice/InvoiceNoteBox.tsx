@@ -30,8 +30,8 @@ export function InvoiceNoteBox({ notes, value, onChange }: InvoiceNoteBoxProps) 
               if (note) onChange(note.description);
             }}
           >
-            <SelectTrigger className="w-56" aria-label="یادداشتهای ذخیره شده">
-              <SelectValue placeholder="یادداشتهای ذخیره شده..." />
+            <SelectTrigger className="w-56" aria-label="یادداشت‌های ذخیره شده">
+              <SelectValue placeholder="یادداشت‌های ذخیره شده..." />
             </SelectTrigger>
             <SelectContent className="w-80">
               {notes.map((note) => (

@@ -36,7 +36,14 @@ export function InvoiceNumberField({ manual, onManualChange, typed, onTypedChang
           autoComplete="off"
         />
       ) : (
-        <Input value={nextNumber === null ? "" : toPersianNumber(nextNumber)} placeholder="…" readOnly dir="ltr" className="cursor-default text-end text-muted-foreground" aria-label="شماره فاکتور" />
+        <Input
+          value={nextNumber === null ? "" : toPersianNumber(nextNumber)}
+          placeholder="…"
+          readOnly
+          dir="ltr"
+          className="cursor-default text-end text-muted-foreground"
+          aria-label="شماره فاکتور"
+        />
       )}
     </div>
   );

@@ -1,5 +1,12 @@
 // The amounts the form shows as the user types, and the lines as they are saved.
-import { calculateInvoiceAmounts, calculateLineDiscount, calculateLineTotal, sumCountedPayments, round2, type InvoiceAmounts } from "../../data/invoices";
+import {
+  calculateInvoiceAmounts,
+  calculateLineDiscount,
+  calculateLineTotal,
+  sumCountedPayments,
+  type InvoiceAmounts,
+} from "../../data/invoices";
+import { round2 } from "../../data/format";
 import type { LineItem } from "../../data/format";
 import { discountKind } from "../../documents/lineItems/lineAmounts";
 import { lineQuantity } from "../../documents/lineItems/lineQuantity";
@@ -19,11 +26,21 @@ export function computedLines(items: InvoiceFormState["items"]): LineItem[] {
     const discountType = discountKind(line.discountType);
     const discountValue = lineQuantity(line.discountValue);
     const total = calculateLineTotal(quantity, unitPrice);
-    return { ...line, quantity, unitPrice, discountType, discountValue, total, discountAmount: calculateLineDiscount(total, discountType, discountValue) };
+    return {
+      ...line,
+      quantity,
+      unitPrice,
+      discountType,
+      discountValue,
+      total,
+      discountAmount: calculateLineDiscount(total, discountType, discountValue),
+    };
   });
 }
 
-export function liveAmounts(form: Pick<InvoiceFormState, "items" | "discountType" | "discountValue" | "taxRate" | "paymentData">): LiveAmounts {
+export function liveAmounts(
+  form: Pick<InvoiceFormState, "items" | "discountType" | "discountValue" | "taxRate" | "paymentData">,
+): LiveAmounts {
   const amounts = calculateInvoiceAmounts({
     items: form.items,
     discountType: form.discountType,

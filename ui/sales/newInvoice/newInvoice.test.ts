@@ -4,6 +4,7 @@ import { invoiceFormProblems } from "./formProblems";
 import { initialInvoiceForm, type InvoiceFormState } from "./invoiceForm";
 import { INVOICE_DRAFT_KEY, restoreInvoiceDraft } from "./invoiceDraft";
 import { invoiceToSave, manualNumberOf } from "./invoiceToSave";
+import { leavingLosesWork } from "./leaveForm";
 import { duplicateLine, removeLine } from "./lineEdits";
 import { shownNextNumber } from "./nextNumber";
 
@@ -32,12 +33,26 @@ function withLines(form: InvoiceFormState, ...lines: Partial<InvoiceFormState["i
 describe("the form's first state", () => {
   it("takes the currency, calendar, template, unit and default bank from the settings", () => {
     const form = initialInvoiceForm(SETTINGS, new Date(2024, 2, 15));
-    expect(form).toMatchObject({ currency: "USD", dateType: "en", templateId: "modern", issueDate: "۲۰۲۴/۰۳/۱۵", showPaymentInfo: true, selectedBankAccount: ["b1"], paperSize: "A5" });
+    expect(form).toMatchObject({
+      currency: "USD",
+      dateType: "en",
+      templateId: "modern",
+      issueDate: "۲۰۲۴/۰۳/۱۵",
+      showPaymentInfo: true,
+      selectedBankAccount: ["b1"],
+      paperSize: "A5",
+    });
     expect(form.items).toEqual([expect.objectContaining({ unit: "کیلوگرم", quantity: 1, unitPrice: 0, description: "" })]);
   });
 
   it("has no bank account without settings", () => {
-    expect(initialInvoiceForm(null)).toMatchObject({ currency: "IRT", dateType: "fa", templateId: "default", showPaymentInfo: false, selectedBankAccount: [] });
+    expect(initialInvoiceForm(null)).toMatchObject({
+      currency: "IRT",
+      dateType: "fa",
+      templateId: "default",
+      showPaymentInfo: false,
+      selectedBankAccount: [],
+    });
   });
 });
 
@@ -50,7 +65,9 @@ describe("restoring a draft", () => {
     expect(restored?.customer).toEqual({ ...initial.customer, name: "علی" });
     expect(restored?.notes).toBe("یادداشت");
     expect(restored?.taxRate).toBe(0); // not a number: the form's value stays
-    expect(restored?.items).toEqual([expect.objectContaining({ description: "کالا", quantity: 2, unit: "کیلوگرم", id: expect.any(String), extraDescriptions: [] })]);
+    expect(restored?.items).toEqual([
+      expect.objectContaining({ description: "کالا", quantity: 2, unit: "کیلوگرم", id: expect.any(String), extraDescriptions: [] }),
+    ]);
   });
 
   it.each([
@@ -67,7 +84,12 @@ describe("checking the form", () => {
   const form = initialInvoiceForm(null);
 
   it("collects every problem in order, numbering the lines in Persian digits", () => {
-    const bad = withLines({ ...form, issueDate: "" }, { description: "کالا", quantity: 1 }, { description: " ", quantity: "0" }, { description: "ب", quantity: "" });
+    const bad = withLines(
+      { ...form, issueDate: "" },
+      { description: "کالا", quantity: 1 },
+      { description: " ", quantity: "0" },
+      { description: "ب", quantity: "" },
+    );
     expect(invoiceFormProblems({ ...bad, customer: { ...bad.customer, name: "  " } })).toEqual([
       "انتخاب مشتری الزامی است",
       "تاریخ صدور الزامیست",
@@ -78,12 +100,17 @@ describe("checking the form", () => {
   });
 
   it("asks for a line when there is none", () => {
-    expect(invoiceFormProblems({ ...form, customer: { ...form.customer, name: "علی" }, items: [] })).toEqual(["حداقل یک آیتم باید اضافه شود"]);
+    expect(invoiceFormProblems({ ...form, customer: { ...form.customer, name: "علی" }, items: [] })).toEqual([
+      "حداقل یک آیتم باید اضافه شود",
+    ]);
   });
 });
 
 describe("the invoice that is saved", () => {
-  const base = withLines({ ...initialInvoiceForm(null), issueDate: "۱۴۰۳/۰۵/۰۱", taxRate: 9 }, { description: "کالا", quantity: "2", unitPrice: 500, discountType: "percentage", discountValue: 10 });
+  const base = withLines(
+    { ...initialInvoiceForm(null), issueDate: "۱۴۰۳/۰۵/۰۱", taxRate: 9 },
+    { description: "کالا", quantity: "2", unitPrice: 500, discountType: "percentage", discountValue: 10 },
+  );
 
   it.each([
     { manual: { on: false, typed: "A-1" }, number: null },
@@ -99,7 +126,16 @@ describe("the invoice that is saved", () => {
   it("carries numeric lines with their totals, the calculations and no payment", () => {
     const invoice = invoiceToSave(base, { on: false, typed: "" });
     expect(invoice.items?.[0]).toMatchObject({ quantity: 2, unitPrice: 500, total: 1000, discountAmount: 100 });
-    expect(invoice.calculations).toEqual({ subtotal: 1000, itemDiscounts: 100, discountAmount: 0, amountAfterDiscount: 900, taxAmount: 81, total: 981, actualPaid: 0, debt: 981 });
+    expect(invoice.calculations).toEqual({
+      subtotal: 1000,
+      itemDiscounts: 100,
+      discountAmount: 0,
+      amountAfterDiscount: 900,
+      taxAmount: 81,
+      total: 981,
+      actualPaid: 0,
+      debt: 981,
+    });
     expect(invoice).toMatchObject({ paymentData: [], isPaid: false, paidDate: "" });
   });
 
@@ -137,5 +173,65 @@ describe("the next number shown", () => {
     { answer: "", settings: { invoiceNumberPrefix: "", invoiceNumbering: "" }, shown: "00001" },
   ])("$answer with $settings shows $shown", ({ answer, settings, shown }) => {
     expect(shownNextNumber(answer, settings)).toBe(shown);
+  });
+});
+
+describe("leaving for the instalment sale", () => {
+  const initial = initialInvoiceForm(SETTINGS);
+  const off = { on: false, typed: "" };
+  const emptyFirst = (form: InvoiceFormState): InvoiceFormState => ({
+    ...form,
+    items: [{ ...form.items[0]!, id: "other-id" }, ...form.items.slice(1)],
+  });
+
+  it.each([
+    { name: "an untouched form", form: initial, manual: off, changed: false, loses: false },
+    { name: "a form changed and changed back (new line ids aside)", form: emptyFirst(initial), manual: off, changed: true, loses: false },
+    {
+      name: "a customer picked from the directory, which goes along",
+      form: { ...initial, customer: { ...initial.customer, name: "علی", id: "c1" } },
+      manual: off,
+      changed: true,
+      loses: false,
+    },
+    { name: "a note typed under an empty first line", form: { ...initial, notes: "گارانتی" }, manual: off, changed: true, loses: true },
+    {
+      name: "a customer typed by name only",
+      form: { ...initial, customer: { ...initial.customer, name: "علی" } },
+      manual: off,
+      changed: true,
+      loses: true,
+    },
+    {
+      name: "a price on an undescribed first line",
+      form: withLines(initial, { unitPrice: 5000 }),
+      manual: off,
+      changed: true,
+      loses: true,
+    },
+    {
+      name: "a described second line under an empty first one",
+      form: withLines(initial, {}, { description: "دوم" }),
+      manual: off,
+      changed: true,
+      loses: true,
+    },
+    {
+      name: "a described first line, which the draft restores",
+      form: withLines({ ...initial, notes: "x" }, { description: "کالا" }),
+      manual: off,
+      changed: true,
+      loses: false,
+    },
+    {
+      name: "a typed invoice number, which no draft keeps",
+      form: withLines(initial, { description: "کالا" }),
+      manual: { on: true, typed: "A-7" },
+      changed: false,
+      loses: true,
+    },
+    { name: "the manual switch on with nothing typed", form: initial, manual: { on: true, typed: "" }, changed: false, loses: false },
+  ])("$name: loses work $loses", ({ form, manual, changed, loses }) => {
+    expect(leavingLosesWork({ form, initial, manual, changed })).toBe(loses);
   });
 });

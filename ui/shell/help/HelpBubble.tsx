@@ -4,8 +4,7 @@ import { useCallback, useEffect, useId, useRef, useState } from "react";
 import { VornaMascot } from "../widgets/VornaMascot";
 import type { HelpSection } from "./helpTypes";
 
-export const GREETING_TEXT =
-  "سلام! من ورنا کوچولو هستم. هرجا سوالی یا مشکلی داشتی روی من کلیک کن تا بتونم کمکت کنم.";
+export const GREETING_TEXT = "سلام! من ورنا کوچولو هستم. هرجا سوالی یا مشکلی داشتی روی من کلیک کن تا بتونم کمکت کنم.";
 const GREETING_DELAY_MS = 1500;
 const GREETING_SHOWN_MS = 8000;
 const HAPPY_MS = 1200;
@@ -37,12 +36,14 @@ export function HelpBubble({ help, pathname, greet }: HelpBubbleProps) {
   }, []);
 
   // A new page: the panel closes and the answer view resets.
+  // biome-ignore lint/correctness/useExhaustiveDependencies: the path is the trigger, not an input
   useEffect(() => {
     setOpen(false);
     setShowAnswer(false);
     setChosen(null);
   }, [pathname]);
 
+  // biome-ignore lint/correctness/useExhaustiveDependencies: each new page greets again
   useEffect(() => {
     if (!greet) {
       setGreeting(false);
@@ -169,7 +170,11 @@ export function HelpBubble({ help, pathname, greet }: HelpBubbleProps) {
         </div>
       )}
       {!open && greeting && (
-        <div role="status" aria-live="polite" className="max-w-64 rounded-2xl rounded-es-sm border bg-popover px-3.5 py-2.5 text-sm leading-relaxed text-popover-foreground shadow-lg">
+        <div
+          role="status"
+          aria-live="polite"
+          className="max-w-64 rounded-2xl rounded-es-sm border bg-popover px-3.5 py-2.5 text-sm leading-relaxed text-popover-foreground shadow-lg"
+        >
           {GREETING_TEXT}
         </div>
       )}

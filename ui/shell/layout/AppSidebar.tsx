@@ -22,7 +22,10 @@ function SidebarHeader({ expanded }: { expanded: boolean }) {
         type="button"
         onClick={toggleSidebar}
         aria-label="باز/بسته کردن منو"
-        className={cn("flex w-full items-center gap-2.5 rounded-lg text-start hover:bg-sidebar-accent", expanded ? "p-1.5" : "justify-center p-0.5")}
+        className={cn(
+          "flex w-full items-center gap-2.5 rounded-lg text-start hover:bg-sidebar-accent",
+          expanded ? "p-1.5" : "justify-center p-0.5",
+        )}
       >
         <span className="grid size-9 shrink-0 place-items-center rounded-lg border bg-card shadow-xs">
           <img src="/logo.png" width={28} height={28} alt="ورنا فاکتور" className="size-7" />
@@ -45,7 +48,17 @@ function scrollIntoViewOnce(element: HTMLAnchorElement | null): void {
   element?.scrollIntoView({ block: "nearest" });
 }
 
-function MenuGroup({ group, expanded, pathname, onNavigate }: { group: NavigationGroup; expanded: boolean; pathname: string; onNavigate?: () => void }) {
+function MenuGroup({
+  group,
+  expanded,
+  pathname,
+  onNavigate,
+}: {
+  group: NavigationGroup;
+  expanded: boolean;
+  pathname: string;
+  onNavigate?: () => void;
+}) {
   const groupActive = group.items.some((item) => isActiveHref(pathname, item.href));
   return (
     <div role="group" aria-label={group.label} className={expanded ? "px-2 py-1.5" : "px-1.5 py-1"}>
@@ -73,7 +86,8 @@ function MenuGroup({ group, expanded, pathname, onNavigate }: { group: Navigatio
                   data-active={active || undefined}
                   className={cn(
                     "flex h-8 items-center gap-2.5 rounded-md px-2 text-sm transition-colors hover:bg-sidebar-accent hover:text-sidebar-accent-foreground",
-                    active && "bg-sidebar-primary font-semibold text-sidebar-primary-foreground hover:bg-sidebar-primary hover:text-sidebar-primary-foreground",
+                    active &&
+                      "bg-sidebar-primary font-semibold text-sidebar-primary-foreground hover:bg-sidebar-primary hover:text-sidebar-primary-foreground",
                     !expanded && "justify-center px-0",
                   )}
                 >

@@ -29,6 +29,7 @@ export function BusinessBadge() {
   const name = businessName(settings?.companyName);
   const logoSrc = useLogoSource(typeof settings?.logoPath === "string" ? settings.logoPath : "");
   const [logoFailed, setLogoFailed] = useState(false);
+  // biome-ignore lint/correctness/useExhaustiveDependencies: a new logo address gets a new try
   useEffect(() => setLogoFailed(false), [logoSrc]);
 
   return (
@@ -40,7 +41,15 @@ export function BusinessBadge() {
           className="flex h-9 max-w-52 items-center gap-2 rounded-full border bg-card/70 ps-1 pe-3 text-sm font-medium shadow-xs hover:bg-accent"
         >
           {logoSrc && !logoFailed ? (
-            <img src={logoSrc} alt="" width={24} height={24} onError={() => setLogoFailed(true)} className="size-6 rounded-full object-cover" data-testid="business-logo" />
+            <img
+              src={logoSrc}
+              alt=""
+              width={24}
+              height={24}
+              onError={() => setLogoFailed(true)}
+              className="size-6 rounded-full object-cover"
+              data-testid="business-logo"
+            />
           ) : (
             <span className="size-6 shrink-0 overflow-hidden rounded-full" data-testid="business-avatar">
               <Avatar name={name} variant="beam" size={24} colors={AVATAR_COLOURS} />
@@ -58,7 +67,7 @@ export function BusinessBadge() {
         </DropdownMenuItem>
         <DropdownMenuItem onSelect={() => navigate("/dashboard/backup")}>
           <DatabaseBackup aria-hidden="true" />
-          پشتیبانگیری و بازیابی
+          پشتیبان‌گیری و بازیابی
         </DropdownMenuItem>
       </DropdownMenuContent>
     </DropdownMenu>

@@ -1,36 +1,8 @@
-// The program's menu. The same lists are the page index of the header's global search.
-import {
-  BadgeDollarSign,
-  Banknote,
-  BookOpen,
-  BookOpenText,
-  CalendarClock,
-  DatabaseBackup,
-  FileCheck,
-  FileText,
-  HandCoins,
-  KeyRound,
-  LayoutDashboard,
-  LayoutTemplate,
-  MessageSquare,
-  Package,
-  Palette,
-  Receipt,
-  RefreshCw,
-  ScrollText,
-  Settings,
-  ShoppingBag,
-  ShoppingCart,
-  Stamp,
-  StickyNote,
-  Tags,
-  TrendingUp,
-  TrendingUpDown,
-  Truck,
-  Users,
-  Wallet,
-  type LucideIcon,
-} from "lucide-react";
+// The program's menu, built from the routes that carry a menu entry. The same lists are the
+// page index of the header's global search.
+import type { LucideIcon } from "lucide-react";
+import { ALL_ROUTES } from "../routes/allRoutes";
+import type { MenuGroupId, RouteEntry } from "../routes/routeTypes";
 
 export interface NavigationItem {
   title: string;
@@ -45,83 +17,44 @@ export interface NavigationGroup {
   items: NavigationItem[];
 }
 
-export const navigationGroups: readonly NavigationGroup[] = Object.freeze([
-  {
-    label: "منوی اصلی",
-    items: [{ title: "میز کار", href: "/dashboard", icon: LayoutDashboard }],
-  },
-  {
-    label: "فروش",
-    items: [
-      { title: "صدور فاکتور فروش", href: "/dashboard/invoice", icon: FileText },
-      { title: "لیست فاکتورهای فروش", href: "/dashboard/invoices", icon: Receipt },
-      { title: "محصولات و خدمات", href: "/dashboard/items", icon: Package },
-      { title: "یادداشت فاکتور", href: "/dashboard/notes", icon: StickyNote },
-    ],
-  },
-  {
-    label: "مشتریان",
-    items: [
-      { title: "لیست مشتریان", href: "/dashboard/customers", icon: Users },
-      { title: "صورتحساب مشتری", href: "/dashboard/customers/statement", icon: Banknote },
-      { title: "مانده حساب مشتریان", href: "/dashboard/customers/balances", icon: Wallet },
-    ],
-  },
-  {
-    label: "خرید",
-    items: [
-      { title: "ثبت فاکتور خرید", href: "/dashboard/purchases/new", icon: ShoppingBag },
-      { title: "لیست فاکتورهای خرید", href: "/dashboard/purchases", icon: ShoppingCart },
-    ],
-  },
-  {
-    label: "تامین کنندگان",
-    items: [
-      { title: "لیست تامین کنندگان", href: "/dashboard/purchases/suppliers", icon: Truck },
-      { title: "صورتحساب تامین کننده", href: "/dashboard/purchases/suppliers/statement", icon: Banknote },
-      { title: "مانده حساب تامین کنندگان", href: "/dashboard/purchases/suppliers/balances", icon: Wallet },
-    ],
-  },
-  {
-    label: "مالی",
-    items: [
-      { title: "دفتر معین حساب", href: "/dashboard/sale-statment", icon: ScrollText },
-      { title: "مدیریت چک ها", href: "/dashboard/cheques", icon: FileCheck },
-      { title: "مانده حساب اشخاص", href: "/dashboard/parties-balances", icon: HandCoins },
-      { title: "مدیریت هزینه ها", href: "/dashboard/expenses", icon: Wallet },
-      // Payroll and rentals have entries of their own here, where the help already places them.
-      { title: "حقوق و دستمزد", href: "/dashboard/payroll", icon: BadgeDollarSign },
-      { title: "مدیریت اجاره", href: "/dashboard/rentals", icon: KeyRound },
-      { title: "سود و زیان", href: "/dashboard/profit-loss", icon: TrendingUp },
-      { title: "تحلیل و آمار", href: "/dashboard/analytics", icon: TrendingUpDown },
-    ],
-  },
-  {
-    label: "ابزارها",
-    items: [
-      { title: "دفتر یادداشت شخصی", href: "/dashboard/notebook", icon: BookOpen },
-      { title: "محاسبهگر اقساط", href: "/dashboard/installment-calculator", icon: CalendarClock },
-      { title: "پنل پیامک", href: "/dashboard/sms-panel", icon: MessageSquare },
-      { title: "سربرگ", href: "/dashboard/letterhead", icon: Stamp },
-      { title: "لیست قیمت", href: "/dashboard/price-list", icon: Tags },
-      { title: "لیبل آدرس", href: "/dashboard/dispatch-label", icon: Package },
-    ],
-  },
-] satisfies NavigationGroup[]);
+/** The groups in menu order; "settings" is the list below the main menu's separator. */
+export const MENU_GROUP_LABELS: Readonly<Record<MenuGroupId, string>> = Object.freeze({
+  main: "منوی اصلی",
+  sales: "فروش",
+  customers: "مشتریان",
+  purchases: "خرید",
+  suppliers: "تامین‌کنندگان",
+  finance: "مالی",
+  tools: "ابزارها",
+  settings: "تنظیمات نرم‌افزار",
+});
 
-export const settingGroups: readonly NavigationGroup[] = Object.freeze([
-  {
-    label: "تنظیمات نرمافزار",
-    items: [
-      { title: "تنظیمات عمومی", href: "/dashboard/settings", icon: Settings },
-      { title: "پشتیبان گیری و بازیابی", href: "/dashboard/backup", icon: DatabaseBackup },
-      { title: "قالب های فاکتور", href: "/dashboard/templates", icon: LayoutTemplate },
-      { title: "پوسته نرم افزار", href: "/dashboard/themes", icon: Palette },
-      { title: "بروزرسانی نرمافزار", href: "/dashboard/updater", icon: RefreshCw },
-      { title: "راهنمای استفاده", href: "/dashboard/how-to", icon: BookOpenText },
-    ],
-  },
-] satisfies NavigationGroup[]);
+const SETTINGS_GROUP: MenuGroupId = "settings";
+
+export interface Menu {
+  navigationGroups: readonly NavigationGroup[];
+  settingGroups: readonly NavigationGroup[];
+}
+
+/** The menu of these routes: every group that has an entry, its items by their order. */
+export function buildMenu(routes: readonly RouteEntry[]): Menu {
+  const groups = (Object.keys(MENU_GROUP_LABELS) as MenuGroupId[]).map((id) => {
+    const entries = routes.filter((route) => route.menu?.group === id);
+    entries.sort((a, b) => (a.menu?.order ?? 0) - (b.menu?.order ?? 0) || (a.path < b.path ? -1 : 1));
+    const items = entries.map(({ title, path, icon }): NavigationItem => ({ title, href: path, icon }));
+    return { id, group: Object.freeze({ label: MENU_GROUP_LABELS[id], items }) };
+  });
+  const filled = groups.filter(({ group }) => group.items.length > 0);
+  return {
+    navigationGroups: Object.freeze(filled.filter(({ id }) => id !== SETTINGS_GROUP).map(({ group }) => group)),
+    settingGroups: Object.freeze(filled.filter(({ id }) => id === SETTINGS_GROUP).map(({ group }) => group)),
+  };
+}
+
+const menu = buildMenu(ALL_ROUTES);
+
+export const navigationGroups: readonly NavigationGroup[] = menu.navigationGroups;
+export const settingGroups: readonly NavigationGroup[] = menu.settingGroups;
 
 /** Whether a menu entry is the page at this path: the path must equal the entry exactly. */
 export function isActiveHref(pathname: string, href: string): boolean {

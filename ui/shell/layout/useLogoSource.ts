@@ -11,10 +11,12 @@ export function useLogoSource(logoPath: string): string | null {
     setSrc(null);
     if (!logoPath || !hasBridge()) return;
     let active = true;
-    invoke<string>("plugin:path|resolve_directory", { directory: APP_DATA_DIRECTORY, path: logoPath }).then(
-      (absolute) => active && setSrc(convertFileSrc(absolute)),
-      () => undefined,
-    );
+    invoke<string>("plugin:path|resolve_directory", { directory: APP_DATA_DIRECTORY, path: logoPath })
+      .then((absolute) => convertFileSrc(absolute))
+      .then(
+        (address) => active && setSrc(address),
+        () => undefined,
+      );
     return () => {
       active = false;
     };

@@ -42,7 +42,7 @@ export function syncAutoBackupNotification(enabled: boolean): void {
     type: "auto-backup",
     icon: "auto-backup",
     tone: "warning",
-    title: "پشتیبانگیری خودکار غیرفعال است",
+    title: "پشتیبان‌گیری خودکار غیرفعال است",
     description: "برای جلوگیری از از دست رفتن اطلاعات، آن را فعال کنید.",
     href: "/dashboard/backup",
   });

@@ -6,7 +6,10 @@ import { toast } from "sonner";
 const COLOUR_GROUPS: readonly { title: string; names: readonly string[] }[] = [
   { title: "پایه", names: ["background", "foreground", "card", "card-foreground", "popover", "popover-foreground"] },
   { title: "اصلی", names: ["primary", "primary-foreground", "secondary", "secondary-foreground", "accent", "accent-foreground"] },
-  { title: "وضعیت", names: ["destructive", "success", "success-foreground", "warning", "warning-foreground", "partial", "partial-foreground"] },
+  {
+    title: "وضعیت",
+    names: ["destructive", "success", "success-foreground", "warning", "warning-foreground", "partial", "partial-foreground"],
+  },
   { title: "خنثی", names: ["muted", "muted-foreground", "border", "input", "ring"] },
   { title: "نمودار", names: ["chart-1", "chart-2", "chart-3", "chart-4", "chart-5"] },
   {

@@ -15,7 +15,7 @@ import { ColourSwatches } from "./ColourSwatches";
 const SAMPLE_BUTTONS: readonly [ButtonVariant, string][] = [
   ["default", "اصلی"],
   ["secondary", "ثانویه"],
-  ["outline", "حاشیهدار"],
+  ["outline", "حاشیه‌دار"],
   ["ghost", "شبح"],
   ["success", "موفق"],
   ["warning", "هشدار"],
@@ -47,7 +47,7 @@ function ThemePreview({ entry, active, onApply }: { entry: ThemeEntry; active: b
       </div>
 
       <section className="space-y-3">
-        <h3 className="text-sm font-semibold">پیشنمایش کامپوننتها</h3>
+        <h3 className="text-sm font-semibold">پیش‌نمایش کامپوننت‌ها</h3>
         <div className="grid gap-4 lg:grid-cols-2">
           <Card>
             <CardHeader>
@@ -55,7 +55,7 @@ function ThemePreview({ entry, active, onApply }: { entry: ThemeEntry; active: b
               <CardDescription>توضیح کوتاه درباره این کارت</CardDescription>
             </CardHeader>
             <CardContent className="space-y-4">
-              <p className="text-sm">این یک متن نمونه است که رنگهای پوسته را نشان میدهد.</p>
+              <p className="text-sm">این یک متن نمونه است که رنگ‌های پوسته را نشان می‌دهد.</p>
               <div className="flex flex-wrap gap-2">
                 {SAMPLE_BUTTONS.map(([variant, label]) => (
                   <Button key={variant} variant={variant} size="sm">
@@ -67,12 +67,12 @@ function ThemePreview({ entry, active, onApply }: { entry: ThemeEntry; active: b
           </Card>
           <Card>
             <CardHeader>
-              <CardTitle>وضعیتها و ورودیها</CardTitle>
-              <CardDescription>رنگهای وضعیت</CardDescription>
+              <CardTitle>وضعیت‌ها و ورودی‌ها</CardTitle>
+              <CardDescription>رنگ‌های وضعیت</CardDescription>
             </CardHeader>
             <CardContent className="space-y-4">
               <div className="flex flex-wrap gap-2">
-                <Badge>پیش فرض</Badge>
+                <Badge>پیش‌فرض</Badge>
                 <Badge variant="success">موفق</Badge>
                 <Badge variant="warning">هشدار</Badge>
                 <Badge variant="partial">نیمه</Badge>
@@ -95,13 +95,17 @@ export function ThemesPage() {
 
   return (
     <div className="space-y-5">
-      <PageHeader title="پوسته ها و رنگ ها" description="یک پوسته را انتخاب کنید تا تمام رنگهای آن را ببینید و اعمال کنید" />
+      <PageHeader title="پوسته‌ها و رنگ‌ها" description="یک پوسته را انتخاب کنید تا تمام رنگ‌های آن را ببینید و اعمال کنید" />
       <Tabs defaultValue={current.key}>
         <TabsList>
           {THEMES.map((entry) => {
             const Icon = entry.icon;
             return (
-              <TabsTrigger key={entry.key} value={entry.key} className={cn(entry.key === current.key && "text-warning data-[state=active]:text-warning")}>
+              <TabsTrigger
+                key={entry.key}
+                value={entry.key}
+                className={cn(entry.key === current.key && "text-warning data-[state=active]:text-warning")}
+              >
                 <Icon aria-hidden="true" />
                 {entry.name}
               </TabsTrigger>

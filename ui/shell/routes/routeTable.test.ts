@@ -1,16 +1,118 @@
+import { execFile } from "node:child_process";
+import { existsSync, mkdtempSync, readdirSync, rmSync, statSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join, relative } from "node:path";
+import { promisify } from "node:util";
+import { FileText, Wallet } from "lucide-react";
 import { describe, expect, it } from "vitest";
-import { DASHBOARD_PAGES, ROUTE_PAGES } from "../../routes.mjs";
-import { navigationGroups, settingGroups } from "../layout/navigation";
+import { REPO_ROOT } from "../../testing/host";
+import { buildMenu, MENU_GROUP_LABELS, navigationGroups, settingGroups } from "../layout/navigation";
+import { ALL_ROUTES } from "./allRoutes";
+import { collectRoutes } from "./collectRoutes";
 import { routeOfExportedPath } from "./ExportedPathAlias";
-import { STANDALONE_ROUTES } from "./AppRoutes";
+import { exportedPages } from "./exportPages";
+import { routerTable } from "./routerTable";
+import type { RouteEntry, RouteModule } from "./routeTypes";
+
+// The HTML pages that the host's page table holds, one per route of the program.
+const PAGE_TABLE_PAGES = [
+  "/index.html",
+  "/404.html",
+  "/_not-found.html",
+  "/onboarding.html",
+  "/update-required.html",
+  "/dashboard.html",
+  ...[
+    "analytics",
+    "backup",
+    "cheques",
+    "customers",
+    "customers/balances",
+    "customers/customer",
+    "customers/statement",
+    "dispatch-label",
+    "expenses",
+    "how-to",
+    "installment-calculator",
+    "installment-sales",
+    "installment-sales/edit",
+    "invoice",
+    "invoices",
+    "invoices/edit",
+    "invoices/preview",
+    "invoices/print",
+    "items",
+    "letterhead",
+    "notebook",
+    "notes",
+    "parties-balances",
+    "payroll",
+    "price-list",
+    "profit-loss",
+    "purchases",
+    "purchases/edit",
+    "purchases/new",
+    "purchases/preview",
+    "purchases/print",
+    "purchases/suppliers",
+    "purchases/suppliers/balances",
+    "purchases/suppliers/statement",
+    "purchases/suppliers/supplier",
+    "rentals",
+    "sale-statment",
+    "settings",
+    "sms-panel",
+    "templates",
+    "themes",
+    "updater",
+  ].map((p) => `/dashboard/${p}.html`),
+];
+
+const routesOf = (table: ReturnType<typeof routerTable>): string[] => [
+  ...table.standalone.map((r) => r.path),
+  "/dashboard",
+  ...table.framed.map((r) => `/dashboard/${r.path}`),
+];
 
 describe("the route table", () => {
   it("gives every exported page a route, and every menu entry an exported page", () => {
-    const routes = new Set(["/", "/dashboard", ...STANDALONE_ROUTES.map((p) => `/${p}`), ...DASHBOARD_PAGES.map((p) => `/dashboard/${p}`)]);
-    const pages = ROUTE_PAGES.filter((p) => !["/404.html", "/_not-found.html"].includes(p)).map((p) => routeOfExportedPath(p));
+    const routes = new Set(routesOf(routerTable(ALL_ROUTES)));
+    const pages = exportedPages(ALL_ROUTES)
+      .filter((p) => !["/404.html", "/_not-found.html"].includes(p))
+      .map((p) => routeOfExportedPath(p));
     expect(new Set(pages)).toEqual(routes);
     for (const group of [...navigationGroups, ...settingGroups]) {
       for (const item of group.items) expect(routes.has(item.href), item.href).toBe(true);
+    }
+  });
+
+  it("exports exactly the pages of the host's page table", () => {
+    expect([...exportedPages(ALL_ROUTES)].sort()).toEqual([...PAGE_TABLE_PAGES].sort());
+  });
+
+  it("keeps the menu in its order, with the settings list apart", () => {
+    const menu = [...navigationGroups, ...settingGroups].map((g) => [g.label, g.items.map((i) => i.href.replace("/dashboard", "") || "/")]);
+    const L = MENU_GROUP_LABELS;
+    expect(menu).toEqual([
+      [L.main, ["/"]],
+      [L.sales, ["/invoice", "/invoices", "/items", "/notes"]],
+      [L.customers, ["/customers", "/customers/statement", "/customers/balances"]],
+      [L.purchases, ["/purchases/new", "/purchases"]],
+      [L.suppliers, ["/purchases/suppliers", "/purchases/suppliers/statement", "/purchases/suppliers/balances"]],
+      [L.finance, ["/sale-statment", "/cheques", "/parties-balances", "/expenses", "/payroll", "/rentals", "/profit-loss", "/analytics"]],
+      [L.tools, ["/notebook", "/installment-calculator", "/sms-panel", "/letterhead", "/price-list", "/dispatch-label"]],
+      [L.settings, ["/settings", "/backup", "/templates", "/themes", "/updater", "/how-to"]],
+    ]);
+    expect(settingGroups).toHaveLength(1);
+    for (const item of [...navigationGroups, ...settingGroups].flatMap((g) => g.items)) expect(item.icon, item.href).toBeTruthy();
+  });
+
+  it("loads only the built screens, and every one of them answers a page component", async () => {
+    const built = ALL_ROUTES.filter((route) => route.page !== null);
+    expect(built.map((r) => r.path).sort()).toEqual(["/", "/dashboard/invoice", "/dashboard/themes"]);
+    for (const route of built) {
+      const module = await route.page!();
+      expect(typeof module.default, route.path).toBe("function");
     }
   });
 
@@ -22,5 +124,80 @@ describe("the route table", () => {
     ["/dashboard/themes", null],
   ])("reads %s as the route %s", (path, route) => {
     expect(routeOfExportedPath(path)).toBe(route);
+  });
+});
+
+describe("a route declared in one module", () => {
+  const extra: RouteEntry[] = [
+    {
+      path: "/dashboard/gift-cards",
+      title: "کارت هدیه",
+      icon: Wallet,
+      menu: { group: "sales", order: 25 },
+      helpSection: "gift-cards",
+      page: null,
+    },
+    { path: "/dashboard/gift-cards/card", title: "جزئیات کارت هدیه", icon: FileText, page: null },
+    { path: "/kiosk", title: "باجه", icon: FileText, page: null },
+  ];
+  const real = import.meta.glob<RouteModule>("../../*/routes.ts", { eager: true });
+  const routes = collectRoutes({ ...real, "../../giftCards/routes.ts": { routes: extra } });
+
+  it("reaches the router, the menu (when it has an entry) and the export", () => {
+    const table = routerTable(routes);
+    expect(table.framed.map((r) => r.path)).toEqual(expect.arrayContaining(["gift-cards", "gift-cards/card"]));
+    expect(table.standalone.map((r) => r.path)).toContain("/kiosk");
+
+    const { navigationGroups: groups } = buildMenu(routes);
+    const sales = groups.find((g) => g.label === MENU_GROUP_LABELS.sales)!;
+    expect(sales.items.map((i) => i.href)).toEqual([
+      "/dashboard/invoice",
+      "/dashboard/invoices",
+      "/dashboard/gift-cards",
+      "/dashboard/items",
+      "/dashboard/notes",
+    ]);
+    const hrefs = groups.flatMap((g) => g.items.map((i) => i.href));
+    expect(hrefs).not.toContain("/dashboard/gift-cards/card");
+    expect(hrefs).not.toContain("/kiosk");
+
+    expect(exportedPages(routes)).toEqual(
+      expect.arrayContaining(["/dashboard/gift-cards.html", "/dashboard/gift-cards/card.html", "/kiosk.html"]),
+    );
+    expect(exportedPages(routes)).toHaveLength(PAGE_TABLE_PAGES.length + 3);
+  });
+
+  it.each<[string, RouteEntry[], RegExp]>([
+    ["a path declared twice", [{ ...extra[0]! }, { ...extra[0]! }], /declared twice/],
+    ["a path already taken by another module", [{ ...extra[0]!, path: "/dashboard/invoice" }], /declared twice/],
+    ["a trailing slash", [{ ...extra[0]!, path: "/dashboard/gift-cards/" }], /not a plain path/],
+    ["a relative path", [{ ...extra[0]!, path: "dashboard/gift-cards" }], /not a plain path/],
+    ["a query in the path", [{ ...extra[0]!, path: "/dashboard/gift-cards?tab=1" }], /not a plain path/],
+    ["an unknown menu group", [{ ...extra[0]!, menu: { group: "nowhere" as never, order: 1 } }], /unknown menu group/],
+  ])("is refused with %s", (_, bad, message) => {
+    expect(() => collectRoutes({ ...real, "../../giftCards/routes.ts": { routes: bad } })).toThrow(message);
+  });
+});
+
+describe("the export script", () => {
+  it("writes one copy of the shell for every exported page", async () => {
+    const out = mkdtempSync(join(tmpdir(), "vorna-export-"));
+    try {
+      writeFileSync(join(out, "index.html"), "<!doctype html><title>shell</title>");
+      await promisify(execFile)(process.execPath, [join(REPO_ROOT, "ui/scripts/export-routes.mjs"), out], { cwd: REPO_ROOT });
+      const written: string[] = [];
+      const walk = (dir: string): void => {
+        for (const name of readdirSync(dir)) {
+          const full = join(dir, name);
+          if (statSync(full).isDirectory()) walk(full);
+          else written.push(`/${relative(out, full)}`);
+        }
+      };
+      walk(out);
+      expect(written.sort()).toEqual([...PAGE_TABLE_PAGES].sort());
+      expect(existsSync(join(out, "dashboard/purchases/suppliers/balances.html"))).toBe(true);
+    } finally {
+      rmSync(out, { recursive: true, force: true });
+    }
   });
 });

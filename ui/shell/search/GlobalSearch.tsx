@@ -13,7 +13,7 @@ import { Tooltip } from "../ui/Tooltip";
 import { matchPages, MAX_PAGE_HITS, MAX_PARTY_HITS, MIN_SEARCH_KEY_LENGTH, searchKey } from "./searchText";
 import { usePartySearch } from "./usePartySearch";
 
-const MORE_ROWS_HINT = "ردیفهای بیشتر هست؛ دقیقتر بنویسید";
+const MORE_ROWS_HINT = "ردیف‌های بیشتر هست؛ دقیق‌تر بنویسید";
 
 function MoreRowsHint({ value }: { value: string }) {
   return (
@@ -73,7 +73,7 @@ export function GlobalSearch() {
 
   return (
     <>
-      <Tooltip content="جستجو در صفحهها و اشخاص">
+      <Tooltip content="جستجو در صفحه‌ها و اشخاص">
         <Button variant="outline" size="icon" aria-label="جستجو" onClick={() => setOpen(true)}>
           <Search aria-hidden="true" />
         </Button>
@@ -81,7 +81,7 @@ export function GlobalSearch() {
       <Dialog open={open} onOpenChange={onOpenChange}>
         <DialogContent showClose={false} className="top-[12vh] bottom-auto max-w-xl gap-0 overflow-hidden p-0">
           <DialogTitle className="sr-only">جستجوی کلی</DialogTitle>
-          <DialogDescription className="sr-only">جستجو در صفحههای برنامه، مشتریان و تامینکنندهها</DialogDescription>
+          <DialogDescription className="sr-only">جستجو در صفحه‌های برنامه، مشتریان و تامین‌کننده‌ها</DialogDescription>
           <Command shouldFilter={false} loop>
             <CommandInput value={text} onValueChange={setText} placeholder="نام مشتری، شماره، کد ملی یا نام صفحه…" />
             <CommandList>
@@ -89,11 +89,11 @@ export function GlobalSearch() {
                 <div className="px-4 py-8 text-center text-sm text-muted-foreground" role="status">
                   {key.length >= MIN_SEARCH_KEY_LENGTH
                     ? "چیزی با این نوشته پیدا نشد."
-                    : "نام مشتری یا تامینکننده، شماره، کد ملی، یا نام هر صفحهٔ برنامه را بنویسید."}
+                    : "نام مشتری یا تامین‌کننده، شماره، کد ملی، یا نام هر صفحهٔ برنامه را بنویسید."}
                 </div>
               )}
               {pages.length > 0 && (
-                <CommandGroup heading="صفحهها">
+                <CommandGroup heading="صفحه‌ها">
                   {pages.map(({ item, groupLabel }) => {
                     const Icon = item.icon;
                     return (
@@ -114,15 +114,20 @@ export function GlobalSearch() {
                 </CommandItem>
               )}
               {hits.customers.length > 0 && (
-                <CommandGroup heading="مشتریها">
+                <CommandGroup heading="مشتری‌ها">
                   {hits.customers.map((party) => (
-                    <PartyRow key={party.id} party={party} query={query} onSelect={() => go(`/dashboard/customers/customer?id=${encodeURIComponent(party.id)}`)} />
+                    <PartyRow
+                      key={party.id}
+                      party={party}
+                      query={query}
+                      onSelect={() => go(`/dashboard/customers/customer?id=${encodeURIComponent(party.id)}`)}
+                    />
                   ))}
                   {hits.customers.length === MAX_PARTY_HITS && <MoreRowsHint value="more-customers" />}
                 </CommandGroup>
               )}
               {hits.suppliers.length > 0 && (
-                <CommandGroup heading="تامینکنندهها">
+                <CommandGroup heading="تامین‌کننده‌ها">
                   {hits.suppliers.map((party) => (
                     <PartyRow
                       key={party.id}

@@ -9,9 +9,12 @@ export const MAX_PAGE_HITS = 8;
 export const MAX_PARTY_HITS = 5;
 export const PARTY_SEARCH_DELAY_MS = 300;
 
-/** Latin digits, no zero-width or direction marks, no white space, lower case. */
+/** Latin digits, Arabic kaf and yeh (and alef maksura) as their Persian letters, no
+ * zero-width or direction marks, no white space, lower case. */
 export function searchKey(text: string): string {
   return toLatinDigits(text)
+    .replace(/\u0643/g, "\u06A9")
+    .replace(/[\u064A\u0649]/g, "\u06CC")
     .replace(/[\u200B-\u200F]/g, "")
     .replace(/\s+/g, "")
     .toLowerCase();

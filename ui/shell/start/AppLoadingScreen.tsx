@@ -2,7 +2,12 @@
 // state is known, and pages while their data loads.
 export function AppLoadingScreen() {
   return (
-    <div dir="rtl" role="status" aria-live="polite" className="fixed inset-0 z-50 grid place-items-center overflow-hidden bg-background/80 backdrop-blur-md">
+    <div
+      dir="rtl"
+      role="status"
+      aria-live="polite"
+      className="fixed inset-0 z-50 grid place-items-center overflow-hidden bg-background/80 backdrop-blur-md"
+    >
       <div aria-hidden="true" className="absolute size-[36rem] rounded-full bg-primary/15 blur-3xl" />
       <div className="relative flex flex-col items-center gap-4 text-center">
         <img src="/logo.png" width={120} height={120} alt="ورنا فاکتور" className="size-[120px] drop-shadow-xl" />

@@ -47,7 +47,7 @@ export function ThemeSwitcher({ showLabel = false }: { showLabel?: boolean }) {
         </DropdownMenuTrigger>
       </Tooltip>
       <DropdownMenuContent align="end" className="w-52">
-        <DropdownMenuLabel className="text-sm text-foreground">پوسته نرمافزار</DropdownMenuLabel>
+        <DropdownMenuLabel className="text-sm text-foreground">پوسته نرم‌افزار</DropdownMenuLabel>
         <DropdownMenuSeparator />
         {GROUPS.map((group, index) => (
           <DropdownMenuGroup key={group}>

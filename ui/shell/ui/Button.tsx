@@ -5,16 +5,7 @@ import { forwardRef, useRef, useState, type ButtonHTMLAttributes, type MouseEven
 import { cn } from "./cn";
 import { Spinner } from "./Spinner";
 
-export type ButtonVariant =
-  | "default"
-  | "secondary"
-  | "outline"
-  | "ghost"
-  | "success"
-  | "warning"
-  | "partial"
-  | "destructive"
-  | "link";
+export type ButtonVariant = "default" | "secondary" | "outline" | "ghost" | "success" | "warning" | "partial" | "destructive" | "link";
 export type ButtonSize = "sm" | "default" | "lg" | "icon" | "icon-sm";
 
 const VARIANTS: Record<ButtonVariant, string> = {
@@ -80,13 +71,15 @@ export const Button = forwardRef<HTMLButtonElement, ButtonProps>(function Button
     if (isPromise(result)) {
       runningRef.current = true;
       setRunning(true);
-      void result.then(
-        () => undefined,
-        () => undefined,
-      ).finally(() => {
-        runningRef.current = false;
-        setRunning(false);
-      });
+      void result
+        .then(
+          () => undefined,
+          () => undefined,
+        )
+        .finally(() => {
+          runningRef.current = false;
+          setRunning(false);
+        });
     }
   };
 

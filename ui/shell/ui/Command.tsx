@@ -13,7 +13,10 @@ export function CommandInput({ className, ...rest }: ComponentPropsWithoutRef<ty
     <div className="flex items-center gap-2 border-b px-3">
       <Search className="size-4 shrink-0 opacity-60" aria-hidden="true" />
       <Cmdk.Input
-        className={cn("flex h-12 w-full bg-transparent py-3 text-sm outline-none placeholder:text-muted-foreground disabled:opacity-50", className)}
+        className={cn(
+          "flex h-12 w-full bg-transparent py-3 text-sm outline-none placeholder:text-muted-foreground disabled:opacity-50",
+          className,
+        )}
         {...rest}
       />
     </div>

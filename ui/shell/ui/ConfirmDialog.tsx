@@ -2,6 +2,7 @@
 // number, or "حذف همه" for a batch, before the action runs.
 import { useEffect, useId, useState } from "react";
 import { Button, type ButtonVariant } from "./Button";
+import { confirmationMatches } from "./confirmText";
 import { Dialog, DialogContent, DialogDescription, DialogFooter, DialogHeader, DialogTitle } from "./Dialog";
 import { Input } from "./Input";
 import { Label } from "./Label";
@@ -22,11 +23,8 @@ export interface ConfirmDialogProps {
   cancelLabel?: string;
   variant?: ButtonVariant;
   /** Runs the action; the dialog closes once it resolves to anything but false. */
+  // biome-ignore lint/suspicious/noConfusingVoidType: a handler that answers nothing keeps the dialog to its default
   onConfirm: () => Promise<boolean | void> | boolean | void;
-}
-
-function sameText(a: string, b: string): boolean {
-  return a.trim().normalize("NFC") === b.trim().normalize("NFC");
 }
 
 export function ConfirmDialog({
@@ -49,7 +47,7 @@ export function ConfirmDialog({
     if (!open) setTyped("");
   }, [open]);
 
-  const matches = !confirmText || sameText(typed, confirmText);
+  const matches = !confirmText || confirmationMatches(typed, confirmText);
 
   const run = async () => {
     if (!matches || busy) return;

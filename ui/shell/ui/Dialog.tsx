@@ -10,12 +10,7 @@ export const DialogClose = RadixDialog.Close;
 export const DialogPortal = RadixDialog.Portal;
 
 export function DialogOverlay({ className, ...rest }: ComponentPropsWithoutRef<typeof RadixDialog.Overlay>) {
-  return (
-    <RadixDialog.Overlay
-      className={cn("fixed inset-0 z-50 bg-black/50 backdrop-blur-[2px]", className)}
-      {...rest}
-    />
-  );
+  return <RadixDialog.Overlay className={cn("fixed inset-0 z-50 bg-black/50 backdrop-blur-[2px]", className)} {...rest} />;
 }
 
 /** The close button at the top end of a dialog or a sheet. */

@@ -5,7 +5,10 @@ import { cn } from "./cn";
 export function Label({ className, ...rest }: ComponentPropsWithoutRef<typeof RadixLabel.Root>) {
   return (
     <RadixLabel.Root
-      className={cn("flex items-center gap-2 text-sm font-medium leading-none text-foreground select-none peer-disabled:opacity-50", className)}
+      className={cn(
+        "flex items-center gap-2 text-sm font-medium leading-none text-foreground select-none peer-disabled:opacity-50",
+        className,
+      )}
       {...rest}
     />
   );

@@ -17,7 +17,9 @@ export function PageHeader({ title, titleExtra, description, icon, actions, clas
   return (
     <header className={cn("flex flex-wrap items-center justify-between gap-3", className)}>
       <div className="flex min-w-0 items-center gap-3">
-        {icon && <div className="grid size-10 shrink-0 place-items-center rounded-lg bg-primary/10 text-primary [&_svg]:size-5">{icon}</div>}
+        {icon && (
+          <div className="grid size-10 shrink-0 place-items-center rounded-lg bg-primary/10 text-primary [&_svg]:size-5">{icon}</div>
+        )}
         <div className="min-w-0">
           <h1 className="flex flex-wrap items-center gap-2 text-xl font-bold leading-tight">
             {title}

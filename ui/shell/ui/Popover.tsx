@@ -7,13 +7,21 @@ export const PopoverTrigger = RadixPopover.Trigger;
 export const PopoverAnchor = RadixPopover.Anchor;
 export const PopoverClose = RadixPopover.Close;
 
-export function PopoverContent({ className, sideOffset = 6, align = "center", ...rest }: ComponentPropsWithoutRef<typeof RadixPopover.Content>) {
+export interface PopoverContentProps extends ComponentPropsWithoutRef<typeof RadixPopover.Content> {
+  /** No card of its own: for content that draws its own frame (the date picker's calendar). */
+  bare?: boolean;
+}
+
+export function PopoverContent({ className, sideOffset = 6, align = "center", bare = false, ...rest }: PopoverContentProps) {
   return (
     <RadixPopover.Portal>
       <RadixPopover.Content
         sideOffset={sideOffset}
         align={align}
-        className={cn("z-50 rounded-lg border bg-popover p-3 text-popover-foreground shadow-lg outline-none", className)}
+        className={cn(
+          bare ? "z-50 outline-none" : "z-50 rounded-lg border bg-popover p-3 text-popover-foreground shadow-lg outline-none",
+          className,
+        )}
         {...rest}
       />
     </RadixPopover.Portal>

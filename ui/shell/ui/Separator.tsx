@@ -2,7 +2,12 @@ import { Separator as RadixSeparator } from "radix-ui";
 import type { ComponentPropsWithoutRef } from "react";
 import { cn } from "./cn";
 
-export function Separator({ className, orientation = "horizontal", decorative = true, ...rest }: ComponentPropsWithoutRef<typeof RadixSeparator.Root>) {
+export function Separator({
+  className,
+  orientation = "horizontal",
+  decorative = true,
+  ...rest
+}: ComponentPropsWithoutRef<typeof RadixSeparator.Root>) {
   return (
     <RadixSeparator.Root
       decorative={decorative}

@@ -42,7 +42,7 @@ export async function checkForcedUpdate(): Promise<ForcedUpdateResult> {
   try {
     const currentVersion = await getAppVersion();
     const offer = await checkForUpdate();
-    if (!offer || !offer.version) return { forced: false, currentVersion };
+    if (!offer?.version) return { forced: false, currentVersion };
     const distance = versionDistance(currentVersion, offer.version);
     return { forced: distance >= FORCED_UPDATE_DISTANCE, currentVersion, latestVersion: offer.version, distance };
   } catch (err) {

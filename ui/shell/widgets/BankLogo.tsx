@@ -52,7 +52,9 @@ export function BankLogo({ persianBankName, size = 20, className }: BankLogoProp
       aria-label={persianBankName ?? undefined}
       title={persianBankName ?? undefined}
       data-bank-id={id}
-      className={["inline-grid shrink-0 place-items-center rounded-full font-bold leading-none text-white select-none", className].filter(Boolean).join(" ")}
+      className={["inline-grid shrink-0 place-items-center rounded-full font-bold leading-none text-white select-none", className]
+        .filter(Boolean)
+        .join(" ")}
       style={{ width: size, height: size, backgroundColor: mark.colour, fontSize: Math.max(8, Math.round(size * 0.55)) }}
     >
       {mark.initial}

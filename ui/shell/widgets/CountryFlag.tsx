@@ -34,7 +34,9 @@ export function CountryFlag({ code, width = 20, className }: { code: string; wid
       data-flag={code.toUpperCase()}
       width={width}
       height={Math.round((width * 3) / 4)}
-      className={["inline-block shrink-0 rounded-[2px] object-cover shadow-[0_0_0_1px_rgb(0_0_0/0.08)]", className].filter(Boolean).join(" ")}
+      className={["inline-block shrink-0 rounded-[2px] object-cover shadow-[0_0_0_1px_rgb(0_0_0/0.08)]", className]
+        .filter(Boolean)
+        .join(" ")}
     />
   );
 }

@@ -25,6 +25,7 @@ export function VornaMascot({
   const happy = mood === "happy";
   const classes = ["mascot-art", glow && "mascot-glow", className].filter(Boolean).join(" ");
   return (
+    // biome-ignore lint/a11y/noSvgWithoutTitle: decorative unless a title is given, which it then carries
     <svg
       viewBox="0 0 64 64"
       width={size}
@@ -66,7 +67,14 @@ export function VornaMascot({
         strokeLinecap="round"
       />
       <circle cx="32" cy="41" r="4.8" fill={accent} opacity={happy ? 1 : 0.85} />
-      <path d="M29.6 41 L31.4 42.9 L34.6 39.3" fill="none" stroke="#ffffff" strokeWidth="1.6" strokeLinecap="round" strokeLinejoin="round" />
+      <path
+        d="M29.6 41 L31.4 42.9 L34.6 39.3"
+        fill="none"
+        stroke="#ffffff"
+        strokeWidth="1.6"
+        strokeLinecap="round"
+        strokeLinejoin="round"
+      />
     </svg>
   );
 }

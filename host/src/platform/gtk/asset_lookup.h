@@ -1,20 +1,16 @@
 #pragma once
-// The asset scheme: files of the asset scope (the user's uploaded images) served to the pages.
-#include <filesystem>
+// The asset scheme: the user's uploaded images served to the pages, by the same rules as the
+// headless route (images only, by their bytes; never the local data folder; no way out through
+// a link).
 #include <string_view>
-#include <variant>
 
-#include "acl/scope.hpp"
 #include "platform/gtk/scheme_answer.h"
+#include "services/fs/asset_file.h"
 
 namespace vorna::platform::gtk {
 
-// The file that "/<percent-encoded absolute path>" names, or the refusal to answer with: 400 for
-// a malformed path, 403 for a path outside the scope.
-std::variant<SchemeAnswer, std::filesystem::path> asset_file(std::string_view path,
-                                                             const acl::ScopeDirs& dirs);
-
-// The file's bytes with their content type; 404 when there is no such file.
-SchemeAnswer asset_answer(const std::filesystem::path& file);
+// The answer to "/<percent-encoded absolute path>": the image's bytes with its type, or the
+// refusal (400 malformed, 403 outside the scope or not an image, 404 missing).
+SchemeAnswer asset_answer(std::string_view path, const services::fs_ops::AssetDirs& dirs);
 
 }  // namespace vorna::platform::gtk

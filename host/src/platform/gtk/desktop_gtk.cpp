@@ -4,6 +4,7 @@
 #include <webkit2/webkit2.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -88,6 +89,8 @@ int GtkDesktop::run(const DesktopSetup& setup) {
   HostEnv& env = setup.env;
   auto loop = Ref<GMainLoop>::adopt(g_main_loop_new(nullptr, FALSE));
   SchemeHost host{env, setup.bridge, setup.pages, setup.invoke_key};
+  if (const char* trace = std::getenv("VORNA_TRACE_BRIDGE"); trace && *trace == '1')
+    host.trace_bridge = true;
 
   WebKitWebView* view = create_web_view(host, page_script(config_json(setup.invoke_key)));
   GtkWindow* window = create_main_window(env.config.window);

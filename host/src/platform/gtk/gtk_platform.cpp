@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "platform/gtk/gobject_ref.h"
+
 namespace vorna::platform::gtk {
 namespace {
 
@@ -67,10 +69,11 @@ void apply_default_path(GtkFileChooser* chooser, const std::string& value, bool 
 
 Paths chosen_paths(GtkFileChooser* chooser) {
   std::vector<std::string> paths;
-  GSList* files = gtk_file_chooser_get_filenames(chooser);
-  for (GSList* it = files; it; it = it->next)
-    if (it->data) paths.emplace_back(static_cast<const char*>(it->data));
-  g_slist_free_full(files, g_free);
+  auto files = Owned<GSList>::adopt(gtk_file_chooser_get_filenames(chooser));
+  for (GSList* it = files.get(); it; it = it->next) {
+    auto name = Owned<char>::adopt(static_cast<char*>(it->data));
+    if (name) paths.emplace_back(name.get());
+  }
   if (paths.empty()) return std::nullopt;
   return paths;
 }
@@ -80,6 +83,11 @@ struct Pending {
   GtkPlatform* self;
   std::uint64_t id;
   MainGate::Done<T> done;
+};
+
+// A file chooser on screen: the answer it owes, and the chooser itself, which nothing else holds.
+struct PendingChooser : Pending<Paths> {
+  Ref<GtkFileChooserNative> native;
 };
 
 GtkMessageType message_type(MessageKind kind) {
@@ -103,27 +111,17 @@ bool session_bus_present() {
 // Asks the file manager to show the item selected in its folder; false when none answers.
 bool show_in_file_manager(const fs::path& path) {
   if (!session_bus_present()) return false;
-  GError* error = nullptr;
-  GDBusConnection* bus = g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error);
-  if (!bus) {
-    g_clear_error(&error);
-    return false;
-  }
-  char* uri = g_filename_to_uri(path.c_str(), nullptr, nullptr);
-  bool shown = false;
-  if (uri) {
-    const char* uris[] = {uri, nullptr};
-    GVariant* reply = g_dbus_connection_call_sync(
-        bus, "org.freedesktop.FileManager1", "/org/freedesktop/FileManager1",
-        "org.freedesktop.FileManager1", "ShowItems", g_variant_new("(^ass)", uris, ""), nullptr,
-        G_DBUS_CALL_FLAGS_NONE, 5000, nullptr, &error);
-    shown = reply != nullptr;
-    if (reply) g_variant_unref(reply);
-    g_clear_error(&error);
-    g_free(uri);
-  }
-  g_object_unref(bus);
-  return shown;
+  Owned<GError> error;
+  auto bus = Ref<GDBusConnection>::adopt(g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, error.out()));
+  if (!bus) return false;
+  auto uri = Owned<char>::adopt(g_filename_to_uri(path.c_str(), nullptr, nullptr));
+  if (!uri) return false;
+  const char* uris[] = {uri.get(), nullptr};
+  auto reply = Ref<GVariant>::adopt(g_dbus_connection_call_sync(
+      bus.get(), "org.freedesktop.FileManager1", "/org/freedesktop/FileManager1",
+      "org.freedesktop.FileManager1", "ShowItems", g_variant_new("(^ass)", uris, ""), nullptr,
+      G_DBUS_CALL_FLAGS_NONE, 5000, nullptr, error.out()));
+  return static_cast<bool>(reply);
 }
 
 }  // namespace
@@ -153,8 +151,12 @@ Paths GtkPlatform::run_chooser(GtkFileChooserAction action, const std::optional<
                                const std::vector<FileFilter>& filters, bool multiple, bool save) {
   return gate_.call<Paths>(
       [=, this](MainGate::Done<Paths> done) {
-        GtkFileChooserNative* native = gtk_file_chooser_native_new(
-            title ? title->c_str() : nullptr, window_(), action, nullptr, nullptr);
+        auto pending = std::make_unique<PendingChooser>();
+        pending->self = this;
+        pending->done = std::move(done);
+        pending->native = Ref<GtkFileChooserNative>::adopt(gtk_file_chooser_native_new(
+            title ? title->c_str() : nullptr, window_(), action, nullptr, nullptr));
+        GtkFileChooserNative* native = pending->native.get();
         auto* chooser = GTK_FILE_CHOOSER(native);
         gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(native), TRUE);
         gtk_file_chooser_set_local_only(chooser, TRUE);
@@ -164,25 +166,26 @@ Paths GtkPlatform::run_chooser(GtkFileChooserAction action, const std::optional<
         if (default_path && !default_path->empty())
           apply_default_path(chooser, *default_path, save);
 
-        auto pending = std::make_unique<Pending<Paths>>(Pending<Paths>{this, 0, std::move(done)});
-        pending->id = track([native, data = pending.get()] {
-          g_signal_handlers_disconnect_by_data(native, data);  // frees `data`
-          gtk_native_dialog_destroy(GTK_NATIVE_DIALOG(native));
-          g_object_unref(native);
+        pending->id = track([data = pending.get()] {
+          // Taken out first: freeing `data` must not free the chooser while it is in use here.
+          Ref<GtkFileChooserNative> native = std::move(data->native);
+          g_signal_handlers_disconnect_by_data(native.get(), data);  // frees `data`
+          gtk_native_dialog_destroy(GTK_NATIVE_DIALOG(native.get()));
         });
         g_signal_connect_data(
             native, "response",
             G_CALLBACK(+[](GtkNativeDialog* dialog, gint response, gpointer data) {
-              auto* p = static_cast<Pending<Paths>*>(data);
+              auto* p = static_cast<PendingChooser*>(data);
+              // The last reference, given back when this handler ends; that frees `p` too.
+              Ref<GtkFileChooserNative> native = std::move(p->native);
               Paths paths = response == GTK_RESPONSE_ACCEPT ? chosen_paths(GTK_FILE_CHOOSER(dialog))
                                                             : std::nullopt;
               p->self->untrack(p->id);
               p->done(std::move(paths));
-              g_object_unref(dialog);  // the last reference: frees `p` once the signal ends
             }),
             pending.release(),
             +[](gpointer data, GClosure*) {
-              std::unique_ptr<Pending<Paths>>(static_cast<Pending<Paths>*>(data));
+              std::unique_ptr<PendingChooser>(static_cast<PendingChooser*>(data));
             },
             GConnectFlags(0));
         gtk_native_dialog_show(GTK_NATIVE_DIALOG(native));
@@ -269,11 +272,10 @@ std::optional<WindowState> GtkPlatform::main_window() {
         s.enabled = gtk_widget_get_sensitive(widget);
 
         gboolean prefer_dark = FALSE;
-        char* theme = nullptr;
+        Owned<char> theme;
         g_object_get(gtk_settings_get_default(), "gtk-application-prefer-dark-theme", &prefer_dark,
-                     "gtk-theme-name", &theme, nullptr);
-        std::string theme_name = theme ? theme : "";
-        g_free(theme);
+                     "gtk-theme-name", theme.out(), nullptr);
+        std::string theme_name = theme ? theme.get() : "";
         s.dark_theme = prefer_dark || theme_name.find("-dark") != std::string::npos ||
                        theme_name.find(":dark") != std::string::npos;
 
@@ -332,24 +334,21 @@ void GtkPlatform::activate_main_window() {
 std::string GtkPlatform::launch_uri(const std::string& uri) {
   return gate_.call<std::string>(
       [uri](MainGate::Done<std::string> done) {
-        GdkAppLaunchContext* context =
-            gdk_display_get_app_launch_context(gdk_display_get_default());
+        auto context = Ref<GdkAppLaunchContext>::adopt(
+            gdk_display_get_app_launch_context(gdk_display_get_default()));
         auto boxed = std::make_unique<MainGate::Done<std::string>>(std::move(done));
         g_app_info_launch_default_for_uri_async(
-            uri.c_str(), G_APP_LAUNCH_CONTEXT(context), nullptr,
+            uri.c_str(), G_APP_LAUNCH_CONTEXT(context.get()), nullptr,
             +[](GObject*, GAsyncResult* result, gpointer data) {
               std::unique_ptr<MainGate::Done<std::string>> finish(
                   static_cast<MainGate::Done<std::string>*>(data));
-              GError* error = nullptr;
-              if (g_app_info_launch_default_for_uri_finish(result, &error)) {
+              Owned<GError> error;
+              if (g_app_info_launch_default_for_uri_finish(result, error.out()))
                 (*finish)("");
-              } else {
+              else
                 (*finish)(error ? error->message : "no program handles the address");
-                g_clear_error(&error);
-              }
             },
             boxed.release());
-        if (context) g_object_unref(context);
       },
       "the application is ending");
 }
@@ -362,10 +361,9 @@ void GtkPlatform::open_url(const std::string& url) {
 void GtkPlatform::reveal_item(const fs::path& path) {
   if (show_in_file_manager(path)) return;
   // No file manager takes the request: open the folder itself.
-  char* uri = g_filename_to_uri(path.parent_path().c_str(), nullptr, nullptr);
+  auto uri = Owned<char>::adopt(g_filename_to_uri(path.parent_path().c_str(), nullptr, nullptr));
   if (!uri) throw std::runtime_error("the folder cannot be named: " + path.parent_path().string());
-  std::string folder = uri;
-  g_free(uri);
+  std::string folder = uri.get();
   if (std::string failure = launch_uri(folder); !failure.empty())
     throw std::runtime_error("the folder could not be opened: " + failure);
 }

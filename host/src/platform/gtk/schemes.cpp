@@ -2,8 +2,10 @@
 
 #include <libsoup/soup.h>
 
+#include <cstdio>
 #include <functional>
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "bridge/bridge.h"
@@ -122,24 +124,29 @@ void serve_bridge(WebKitURISchemeRequest* request, gpointer data) {
     finish(request, std::move(*answer));
     return;
   }
-  answer_later(host, request,
-               [&bridge = host.bridge, call = std::get<bridge::Request>(std::move(outcome))] {
-                 return ipc_answer(bridge.invoke(call));
-               });
+  auto call = std::get<bridge::Request>(std::move(outcome));
+  std::string traced = host.trace_bridge ? call.command : std::string();
+  host.env.runtime.spawn([request = RequestRef::retain(request), &bridge = host.bridge,
+                          call = std::move(call), traced = std::move(traced)]() mutable {
+    SchemeAnswer answer = ipc_answer(bridge.invoke(call));
+    post_to_main([request = std::move(request), answer = std::move(answer),
+                  traced = std::move(traced)]() mutable {
+      finish(request.get(), std::move(answer));
+      if (!traced.empty()) std::fprintf(stderr, "bridge: answered %s\n", traced.c_str());
+    });
+  });
 }
 
 void serve_asset(WebKitURISchemeRequest* request, gpointer data) {
   auto& host = *static_cast<SchemeHost*>(data);
   const HostPaths& paths = host.env.paths;
-  auto file = asset_file(webkit_uri_scheme_request_get_path(request),
-                         acl::ScopeDirs{paths.app_dir, paths.local_dir, paths.resource_dir});
-  if (auto* refusal = std::get_if<SchemeAnswer>(&file)) {
-    finish(request, std::move(*refusal));
-    return;
-  }
-  answer_later(host, request, [path = std::get<std::filesystem::path>(std::move(file))] {
-    return asset_answer(path);
-  });
+  const char* asked = webkit_uri_scheme_request_get_path(request);
+  answer_later(
+      host, request,
+      [path = std::string(asked ? asked : ""),
+       dirs = services::fs_ops::AssetDirs{paths.app_dir, paths.resource_dir, paths.local_dir}] {
+        return asset_answer(path, dirs);
+      });
 }
 
 void return_text(WebKitScriptMessageReply* reply, JSCContext* context, const std::string& text) {
@@ -153,9 +160,8 @@ gboolean on_channel_message(WebKitUserContentManager*, JSCValue* value,
   JSCContext* context = jsc_value_get_context(value);
   std::string message;
   if (jsc_value_is_string(value)) {
-    char* text = jsc_value_to_string(value);
-    message = text ? text : "";
-    g_free(text);
+    auto text = Owned<char>::adopt(jsc_value_to_string(value));
+    message = text ? text.get() : "";
   }
   ChannelOutcome outcome = channel_request(message, host.key, is_app_page(view_uri(host)));
   if (auto* text = std::get_if<std::string>(&outcome)) {

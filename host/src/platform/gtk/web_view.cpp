@@ -1,11 +1,12 @@
 #include "platform/gtk/web_view.h"
 
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/gtk/gobject_ref.h"
 #include "platform/gtk/scheme_answer.h"
+#include "platform/user_folders.h"
 
 namespace vorna::platform::gtk {
 namespace {
@@ -14,7 +15,7 @@ Ref<WebKitWebContext> create_context(SchemeHost& host) {
   // Storage (drafts, theme, notifications) lives beside the host's machine-local data; the cache
   // in the user's cache folder.
   std::filesystem::path data = host.env.paths.local_dir / "webview";
-  std::filesystem::path cache = std::filesystem::path(g_get_user_cache_dir()) /
+  std::filesystem::path cache = user_folder(UserFolder::cache).value_or(host.env.paths.local_dir) /
                                 std::string(host.env.config.identity.identifier) / "webview";
   auto manager = Ref<WebKitWebsiteDataManager>::adopt(WEBKIT_WEBSITE_DATA_MANAGER(
       g_object_new(WEBKIT_TYPE_WEBSITE_DATA_MANAGER, "base-data-directory", data.c_str(),
@@ -30,11 +31,10 @@ Ref<WebKitUserContentManager> create_content(SchemeHost& host, const std::string
   // Only the application's own pages get the bridge and its key; a page from elsewhere does not.
   const std::string pattern = std::string(kAppOrigin) + "/*";
   const char* allow[] = {pattern.c_str(), nullptr};
-  WebKitUserScript* script =
+  auto script = Ref<WebKitUserScript>::adopt(
       webkit_user_script_new(page_script.c_str(), WEBKIT_USER_CONTENT_INJECT_ALL_FRAMES,
-                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr);
-  webkit_user_content_manager_add_script(manager.get(), script);
-  webkit_user_script_unref(script);
+                             WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow, nullptr));
+  webkit_user_content_manager_add_script(manager.get(), script.get());
   register_message_channel(manager.get(), host);
   return manager;
 }

@@ -24,13 +24,28 @@ std::filesystem::path command_path(const bridge::Args& args, std::string_view ke
                                    std::string_view text, std::optional<std::int64_t> base_dir,
                                    const HostEnv& env);
 
+// The path as the system reaches it: every link in the folders on the way followed, and the
+// last element's too when `follow_last` (the commands that act on a link itself, remove and
+// rename, leave it). Elements that do not exist yet stay as written; a link that leads nowhere
+// is refused, since creating the file would follow it to wherever it points.
+std::filesystem::path resolved_path(const std::filesystem::path& normal, bool follow_last);
+
+// command_path, then resolved_path; with a base folder, what the links lead to must lie in it
+// too.
+std::filesystem::path contained_path(const bridge::Args& args, std::string_view key,
+                                     std::string_view text, std::optional<std::int64_t> base_dir,
+                                     const HostEnv& env, bool follow_last = true);
+
 // Refuses a path outside the command's scope with "forbidden path: <path>".
 void check_scope(const acl::Permission* permission, const std::filesystem::path& path,
                  const HostEnv& env);
 
-// Both steps.
+// The path a file command acts on: the written form and what it resolves to are both checked
+// against the scope, so a link inside the application folder cannot lead a command out of it.
+// Answers the resolved form.
 std::filesystem::path scoped_path(const bridge::Args& args, std::string_view key,
                                   std::string_view text, std::optional<std::int64_t> base_dir,
-                                  const acl::Permission* permission, const HostEnv& env);
+                                  const acl::Permission* permission, const HostEnv& env,
+                                  bool follow_last = true);
 
 }  // namespace vorna::services::fs_ops

@@ -24,9 +24,10 @@ const Json& options_of(const Args& args) {
 }
 
 // The command's one path: `path`, relative to `options.baseDir` when that is given.
-fs::path the_path(const bridge::Call& call, const Args& options) {
+fs::path the_path(const bridge::Call& call, const Args& options, bool follow_last = true) {
   return fs_ops::scoped_path(call.args, "path", call.args.str("path"),
-                             options.opt_integer("baseDir"), call.permission, call.env);
+                             options.opt_integer("baseDir"), call.permission, call.env,
+                             follow_last);
 }
 
 }  // namespace
@@ -52,7 +53,9 @@ Reply FsService::call(std::string_view command, const bridge::Call& call) {
     return Reply::null();
   }
   if (command == "remove") {
-    fs_ops::remove(the_path(call, options), options.opt_boolean("recursive").value_or(false));
+    // A link is removed itself; what it points to stays.
+    fs_ops::remove(the_path(call, options, false),
+                   options.opt_boolean("recursive").value_or(false));
     return Reply::null();
   }
   return Reply::error("Command plugin:fs|" + std::string(command) + " not found");
@@ -73,12 +76,14 @@ Reply FsService::write(std::string_view command, const bridge::Call& call) const
 
 Reply FsService::rename(const bridge::Call& call) const {
   const Args options(call.args.command(), options_of(call.args));
+  // A rename moves the entry itself, a link included: the folders on the way are resolved, the
+  // last element is not.
   const fs::path from =
       fs_ops::scoped_path(call.args, "oldPath", call.args.str("oldPath"),
-                          options.opt_integer("oldPathBaseDir"), call.permission, env_);
+                          options.opt_integer("oldPathBaseDir"), call.permission, env_, false);
   const fs::path to =
       fs_ops::scoped_path(call.args, "newPath", call.args.str("newPath"),
-                          options.opt_integer("newPathBaseDir"), call.permission, env_);
+                          options.opt_integer("newPathBaseDir"), call.permission, env_, false);
   fs_ops::rename(from, to);
   return Reply::null();
 }

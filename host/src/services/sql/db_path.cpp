@@ -31,7 +31,21 @@ std::filesystem::path resolve_db_path(std::string_view db, const std::filesystem
   const std::filesystem::path normal = relative.lexically_normal();
   if (normal.empty() || normal == "." || !normal.has_filename())
     refuse(db, "the file name does not name a file");
-  return app_dir / normal;
+
+  // The name is checked as the file system resolves it: a link planted in the folder must
+  // not lead the database (and its log) elsewhere. The resolved path is what gets opened.
+  std::error_code ec;
+  const std::filesystem::path root = std::filesystem::weakly_canonical(app_dir, ec);
+  if (ec) refuse(db, "the application folder cannot be resolved: " + ec.message());
+  const std::filesystem::path resolved = std::filesystem::weakly_canonical(root / normal, ec);
+  if (ec) refuse(db, "the file name cannot be resolved: " + ec.message());
+  const std::filesystem::path inside = resolved.lexically_relative(root);
+  if (inside.empty() || inside == "." || *inside.begin() == "..")
+    refuse(db, "the file name leads out of the application folder through a link");
+  // A link whose target does not exist yet is left unresolved above; it is refused as well.
+  if (std::filesystem::is_symlink(std::filesystem::symlink_status(resolved, ec)))
+    refuse(db, "the file name is a link that leads nowhere");
+  return resolved;
 }
 
 }  // namespace vorna::services::sql

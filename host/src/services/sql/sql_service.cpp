@@ -6,6 +6,7 @@
 #include "app/host_env.h"
 #include "services/sql/database.h"
 #include "services/sql/db_path.h"
+#include "services/sql/statement_args.h"
 
 namespace vorna::services {
 
@@ -14,7 +15,12 @@ using bridge::CommandError;
 using bridge::Json;
 using bridge::Reply;
 
-SqlService::SqlService(HostEnv& env, sql::TransactionLimits limits) : env_(env), limits_(limits) {}
+SqlService::SqlService(HostEnv& env) : SqlService(env, sql::limits_from_environment()) {}
+
+SqlService::SqlService(HostEnv& env, sql::Limits limits) : env_(env), limits_(limits) {}
+
+SqlService::SqlService(HostEnv& env, sql::TransactionLimits limits)
+    : SqlService(env, sql::Limits{limits, {}}) {}
 
 SqlService::~SqlService() { shutdown(); }
 
@@ -23,6 +29,7 @@ Reply SqlService::call(std::string_view command, const bridge::Call& call) {
   if (command == "load") return load(args);
   if (command == "execute") return execute(args);
   if (command == "select") return select(args);
+  if (command == "batch") return batch(args);
   if (command == "close") return close(args);
   if (command == "begin") return begin(args);
   if (command == "commit") return end(args, true);
@@ -94,37 +101,25 @@ Reply SqlService::close(const Args& args) {
   return Reply::null();
 }
 
-namespace {
-
-const Json& statement_values(const Args& args) {
-  static const Json kNone = Json::array();
-  return args.has("values") ? args.array("values") : kNone;
-}
-
-std::int64_t tx_of(const Args& args) {
-  std::optional<std::int64_t> tx = args.opt_integer("tx");
-  if (tx && *tx <= 0) args.fail("tx", "expected a transaction id");
-  return tx.value_or(0);
-}
-
-}  // namespace
-
 Reply SqlService::execute(const Args& args) {
-  auto db = find(args.str("db"));
-  const std::string query = args.str("query");
-  const Json& values = statement_values(args);
-  const std::int64_t tx = tx_of(args);
-  sql::ExecuteResult result = db->execute(query, values, tx);
+  const sql::StatementCall call = sql::read_statement_call(args, limits_.statements.sql_bytes);
+  auto db = find(call.db);
+  sql::ExecuteResult result = db->execute(call.statement.query, *call.statement.values, call.tx);
   return Reply::json_text(Json::array({result.rows_affected, result.last_insert_id}).dump());
 }
 
 Reply SqlService::select(const Args& args) {
-  auto db = find(args.str("db"));
-  const std::string query = args.str("query");
-  const Json& values = statement_values(args);
-  const std::int64_t tx = tx_of(args);
-  sql::Row rows = db->select(query, values, tx);
+  const sql::StatementCall call = sql::read_statement_call(args, limits_.statements.sql_bytes);
+  auto db = find(call.db);
+  sql::Row rows = db->select(call.statement.query, *call.statement.values, call.tx);
   return Reply::json_text(rows.dump(-1, ' ', false, Json::error_handler_t::replace));
+}
+
+Reply SqlService::batch(const Args& args) {
+  const sql::BatchCall call = sql::read_batch_call(args, limits_.statements.sql_bytes);
+  auto db = find(call.db);
+  sql::Row results = db->batch(call.statements, call.tx);
+  return Reply::json_text(results.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 
 Reply SqlService::begin(const Args& args) {
@@ -142,6 +137,11 @@ Reply SqlService::end(const Args& args, bool commit) {
   else
     db->rollback(tx);
   return Reply::null();
+}
+
+void SqlService::stop_statements() {
+  std::lock_guard lock(mutex_);
+  for (const auto& [_, database] : databases_) database->stop();
 }
 
 void SqlService::shutdown() {

@@ -1,6 +1,7 @@
 #pragma once
 // The SQL service: SQLite databases in the application folder, named by "sqlite:<file>",
-// one statement per call, and write transactions that group statements into one change.
+// one statement per call, lists of statements run as one change (batch), and write
+// transactions that group statements of several calls into one change.
 #include <atomic>
 #include <cstdint>
 #include <map>
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "bridge/service.h"
+#include "services/sql/limits.h"
 #include "services/sql/transactions.h"
 
 namespace vorna {
@@ -23,11 +25,18 @@ class Database;
 
 class SqlService : public bridge::Service {
  public:
-  explicit SqlService(HostEnv& env, sql::TransactionLimits limits = {});
+  // The built-in limits, with the statement deadline lowered by the environment
+  // (sql::kDeadlineVariable) when asked.
+  explicit SqlService(HostEnv& env);
+  SqlService(HostEnv& env, sql::Limits limits);
+  SqlService(HostEnv& env, sql::TransactionLimits limits);
   ~SqlService() override;
 
   std::string_view name() const override { return "sql"; }
   bridge::Reply call(std::string_view command, const bridge::Call& call) override;
+  // From any thread, when the program is asked to end: stops every statement running now, so
+  // nothing holds up the exit. The databases close in shutdown().
+  void stop_statements();
   void shutdown() override;
 
  private:
@@ -35,6 +44,7 @@ class SqlService : public bridge::Service {
   bridge::Reply close(const bridge::Args& args);
   bridge::Reply execute(const bridge::Args& args);
   bridge::Reply select(const bridge::Args& args);
+  bridge::Reply batch(const bridge::Args& args);
   bridge::Reply begin(const bridge::Args& args);
   bridge::Reply end(const bridge::Args& args, bool commit);
 
@@ -42,7 +52,7 @@ class SqlService : public bridge::Service {
   std::shared_ptr<sql::Database> holder_of(std::int64_t tx) const;
 
   HostEnv& env_;
-  const sql::TransactionLimits limits_;
+  const sql::Limits limits_;
   std::mutex lifecycle_;  // one load or close at a time
   mutable std::mutex mutex_;
   std::map<std::string, std::shared_ptr<sql::Database>> databases_;

@@ -4,10 +4,15 @@
 
 namespace vorna::services::sql {
 
-StatementCache::StatementCache(sqlite3* db, std::size_t capacity)
-    : db_(db), capacity_(capacity == 0 ? 1 : capacity) {}
+StatementCache::StatementCache(sqlite3* db, std::size_t capacity, std::size_t cached_bytes)
+    : db_(db), capacity_(capacity == 0 ? 1 : capacity), cached_bytes_(cached_bytes) {}
 
 sqlite3_stmt* StatementCache::get(const std::string& sql) {
+  uncached_.reset();
+  if (sql.size() > cached_bytes_) {
+    uncached_ = prepare(sql);
+    return uncached_.get();
+  }
   if (auto it = index_.find(sql); it != index_.end()) {
     entries_.splice(entries_.begin(), entries_, it->second);
     return it->second->second.get();
@@ -23,6 +28,7 @@ sqlite3_stmt* StatementCache::get(const std::string& sql) {
 }
 
 void StatementCache::clear() {
+  uncached_.reset();
   index_.clear();
   entries_.clear();
 }

@@ -136,3 +136,29 @@ Row read_row(sqlite3_stmt* stmt) {
 }
 
 }  // namespace vorna::services::sql
+
+namespace vorna::services::sql {
+
+std::size_t row_bytes(sqlite3_stmt* stmt) {
+  std::size_t bytes = 2;  // {}
+  const int columns = sqlite3_column_count(stmt);
+  for (int c = 0; c < columns; ++c) {
+    const char* name = sqlite3_column_name(stmt, c);
+    bytes += (name ? std::char_traits<char>::length(name) : 0) + 4;  // "name":,
+    // The type first: asking the size of a number would turn it into text.
+    switch (sqlite3_column_type(stmt, c)) {
+      case SQLITE_TEXT:
+        bytes += static_cast<std::size_t>(sqlite3_column_bytes(stmt, c)) + 2;
+        break;
+      case SQLITE_BLOB:
+        // Up to three digits and a comma a byte.
+        bytes += static_cast<std::size_t>(sqlite3_column_bytes(stmt, c)) * 4 + 2;
+        break;
+      default:
+        bytes += 20;
+    }
+  }
+  return bytes;
+}
+
+}  // namespace vorna::services::sql

@@ -3,6 +3,8 @@
 // statement, and reading a result row back.
 #include <sqlite3.h>
 
+#include <cstddef>
+
 #include <nlohmann/json.hpp>
 
 namespace vorna::services::sql {
@@ -18,5 +20,8 @@ void bind_values(sqlite3* db, sqlite3_stmt* stmt, const nlohmann::json& values);
 // The current row as an object keyed by column name or alias: NULL as null, integers and
 // reals as numbers, text as a string, a blob as an array of byte values.
 Row read_row(sqlite3_stmt* stmt);
+
+// About as many bytes as the current row takes in the answer sent to the page.
+std::size_t row_bytes(sqlite3_stmt* stmt);
 
 }  // namespace vorna::services::sql

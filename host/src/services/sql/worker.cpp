@@ -1,5 +1,7 @@
 #include "services/sql/worker.h"
 
+#include <pthread.h>
+
 #include <stdexcept>
 
 namespace vorna::services::sql {
@@ -27,6 +29,7 @@ void Worker::stop() {
 }
 
 void Worker::loop() {
+  pthread_setname_np(pthread_self(), "sql-worker");  // seen in a debugger and in /proc
   std::unique_lock lock(mutex_);
   for (;;) {
     wake_.wait(lock, [this] { return stopping_ || !jobs_.empty(); });

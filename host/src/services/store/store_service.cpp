@@ -70,9 +70,10 @@ Reply StoreService::call(std::string_view command, const bridge::Call& call) {
 }
 
 std::filesystem::path StoreService::file_of(const Args& args) const {
-  // The same rules as a file command relative to the application folder: ".." may not leave it.
-  return fs_ops::command_path(args, "path", args.str("path"),
-                              static_cast<std::int64_t>(path_ops::BaseDir::app_data), env_);
+  // The same rules as a file command relative to the application folder: neither ".." nor a
+  // link may lead out of it.
+  return fs_ops::contained_path(args, "path", args.str("path"),
+                                static_cast<std::int64_t>(path_ops::BaseDir::app_data), env_);
 }
 
 std::shared_ptr<store::Store> StoreService::find(const Args& args) const {

@@ -9,11 +9,11 @@ import { textOf } from "../rowValues";
 
 const trimmed = (value: unknown): string => (value === null || value === undefined ? "" : String(value).trim());
 
-export const expenseChequeSourceKey = (expenseId: string, paymentId: string): string =>
-  `expense:${expenseId}:payment:${paymentId}`;
+export const expenseChequeSourceKey = (expenseId: string, paymentId: string): string => `expense:${expenseId}:payment:${paymentId}`;
 
 /** Registers the outgoing cheque of a cheque payment, under the payment's `chequeId`. */
 export async function registerExpenseCheque(db: Db, payment: ExpensePayment, cheque: ExpenseChequeFields, now: string): Promise<void> {
+  // Sent at once: the caller tells a refused cheque apart from the payment's own failure.
   await db.execute(
     "INSERT INTO cheques (id, direction, status, number, payerName, payeeName, bankName, dueDate, image, date, amount, currency, " +
       "description, partyType, partyId, partyName, sourceType, sourceKey, expenseId, paymentId, createdAt, updatedAt) " +
@@ -47,10 +47,10 @@ export async function expenseChequeStatus(db: Db, chequeId: string): Promise<str
 }
 
 export async function deleteExpenseCheque(db: Db, chequeId: string): Promise<void> {
-  await db.execute("DELETE FROM cheques WHERE id = ?", [chequeId]);
+  await db.write("DELETE FROM cheques WHERE id = ?", [chequeId]);
 }
 
 /** Every cheque of an expense, collected ones included. */
 export async function deleteExpenseChequesOf(db: Db, expenseId: string): Promise<void> {
-  await db.execute("DELETE FROM cheques WHERE expenseId = ? AND sourceType = 'expense'", [expenseId]);
+  await db.write("DELETE FROM cheques WHERE expenseId = ? AND sourceType = 'expense'", [expenseId]);
 }

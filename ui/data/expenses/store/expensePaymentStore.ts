@@ -1,4 +1,5 @@
 // Payments recorded against the due dates of expenses, with the cheque of a cheque payment.
+import { InvalidAmountError, nonNegativeAmount } from "../../format/amountInput";
 import type { Db } from "../../db/connection";
 import { getDb } from "../../db/sharedConnection";
 import { toAmount } from "../amounts";
@@ -6,7 +7,6 @@ import type { ExpensePayment } from "../types";
 import { deleteExpenseCheque, expenseChequeStatus, registerExpenseCheque } from "./expenseCheques";
 import type { ExpensePaymentFields, ExpensePaymentRefusal } from "./types";
 import { textOf } from "../rowValues";
-
 
 function readPayment(row: Record<string, unknown>): ExpensePayment {
   return {
@@ -41,6 +41,8 @@ export async function getExpensePayments(expenseId: string | null = null): Promi
 const isTrue = (value: unknown): boolean => value === true || value === 1;
 
 export async function addExpensePaymentWith(db: Db, fields: ExpensePaymentFields): Promise<ExpensePayment> {
+  const amount = nonNegativeAmount(fields?.amount);
+  if (amount === null) throw new InvalidAmountError("amount");
   const now = new Date().toISOString();
   const method = fields.method || "cash";
   const isCheque = method === "cheque";
@@ -49,7 +51,7 @@ export async function addExpensePaymentWith(db: Db, fields: ExpensePaymentFields
     id: fields.id ? String(fields.id) : crypto.randomUUID(),
     expenseId: textOf(fields.expenseId),
     dueDate: textOf(fields.dueDate),
-    amount: toAmount(fields.amount),
+    amount,
     currency: fields.currency || "IRT",
     paymentDate: textOf(fields.paymentDate),
     method,
@@ -60,7 +62,7 @@ export async function addExpensePaymentWith(db: Db, fields: ExpensePaymentFields
     createdAt: now,
   };
   return db.transaction(async (tx) => {
-    await tx.execute(
+    await tx.write(
       "INSERT INTO expense_payments (id, expenseId, dueDate, amount, currency, paymentDate, method, note, chequeId, chequeNumber, " +
         "isSubmitted, createdAt) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
       [
@@ -91,7 +93,8 @@ export async function addExpensePaymentWith(db: Db, fields: ExpensePaymentFields
   });
 }
 
-/** Records a payment; a cheque payment registers its outgoing cheque in the same write. */
+/** Records a payment; a cheque payment registers its outgoing cheque in the same write. An
+ * amount that cannot be read, or is below 0, throws `InvalidAmountError`; nothing is stored. */
 export async function addExpensePayment(fields: ExpensePaymentFields): Promise<ExpensePayment> {
   return addExpensePaymentWith(await getDb(), fields);
 }
@@ -106,7 +109,7 @@ export async function deleteExpensePaymentWith(db: Db, id: string): Promise<true
       if ((await expenseChequeStatus(tx, chequeId)) === "collected") return { error: "collected" } as const;
       await deleteExpenseCheque(tx, chequeId);
     }
-    await tx.execute("DELETE FROM expense_payments WHERE id = ?", [id]);
+    await tx.write("DELETE FROM expense_payments WHERE id = ?", [id]);
     return true as const;
   });
 }
@@ -118,7 +121,11 @@ export async function deleteExpensePayment(id: string): Promise<true | ExpensePa
 
 /** Keeps a cheque payment's collected flag in step with its cheque; the cheque register calls it
  * on its own transaction handle. */
-export async function setExpensePaymentSubmittedWith(db: Db, paymentId: string, submitted: boolean): Promise<true | { error: "not_found" }> {
+export async function setExpensePaymentSubmittedWith(
+  db: Db,
+  paymentId: string,
+  submitted: boolean,
+): Promise<true | { error: "not_found" }> {
   const result = await db.execute("UPDATE expense_payments SET isSubmitted = ? WHERE id = ?", [submitted === true ? 1 : 0, paymentId]);
   return result.rowsAffected === 0 ? { error: "not_found" } : true;
 }

@@ -28,13 +28,12 @@ export const EXPENSE_COLUMNS = [
 
 const has = (fields: object, key: string): boolean => Object.hasOwn(fields, key) && (fields as Record<string, unknown>)[key] !== undefined;
 
-
 const validType = (value: unknown): ExpenseType | null => EXPENSE_TYPES.find((t) => t === value) ?? null;
 
 /** A repeat interval: a whole number of at least 1, else 1. */
 function intervalOf(value: unknown): number {
   const n = Math.floor(toAmount(value));
-  return n >= 1 ? n : 1;
+  return Math.max(n, 1);
 }
 
 /** The due day as a number, or null when it is not given. */
@@ -50,7 +49,6 @@ function remindDaysOf(value: unknown): number | null {
   const n = Number(value);
   return Number.isFinite(n) && n >= 0 ? Math.floor(n) : null;
 }
-
 
 /** A one-off expense has no repeat, no end, no due day and no reminder days of its own. */
 function withOnceRules(expense: Expense): Expense {

@@ -1,5 +1,5 @@
 import { describe, expect, it, vi } from "vitest";
-import { useHost } from "../../db/hostFixture";
+import { useHost } from "../../testing/hostFixture";
 import { getDb } from "../../db/sharedConnection";
 import { toPersianDigits as fa } from "../../format/digits";
 import { buildExpenseOccurrences } from "../payments";
@@ -22,8 +22,7 @@ const rent = (fields: Parameters<typeof addExpense>[0] = {}) =>
 const pay = (expenseId: string, dueDate: string, extra: Parameters<typeof addExpensePayment>[0] = {}) =>
   addExpensePayment({ expenseId, dueDate: fa(dueDate), amount: 100, paymentDate: fa(dueDate), method: "cash", ...extra });
 
-const dueDates = async (expenseId: string) =>
-  Object.fromEntries((await getExpensePayments(expenseId)).map((p) => [p.id, p.dueDate]));
+const dueDates = async (expenseId: string) => Object.fromEntries((await getExpensePayments(expenseId)).map((p) => [p.id, p.dueDate]));
 
 async function chequeRows(expenseId: string) {
   const db = await getDb();
@@ -35,11 +34,16 @@ async function chequeRows(expenseId: string) {
 
 describe("adding expenses", () => {
   it.each([
-    ["a one-off expense drops its repeat, end, due day and reminder", { type: "once", interval: 3, endDate: fa("1403/09/01"), dueDay: 5, remindDays: 7 }, { type: "once", interval: 1, endDate: "", dueDay: null, remindDays: 0 }],
+    [
+      "a one-off expense drops its repeat, end, due day and reminder",
+      { type: "once", interval: 3, endDate: fa("1403/09/01"), dueDay: 5, remindDays: 7 },
+      { type: "once", interval: 1, endDate: "", dueDay: null, remindDays: 0 },
+    ],
     ["no reminder days stores 3", {}, { remindDays: 3, type: "monthly" }],
     ["0 reminder days stays 0", { remindDays: 0 }, { remindDays: 0 }],
     ["an unknown type is stored as monthly, an interval of 0 as 1", { type: "daily", interval: 0 }, { type: "monthly", interval: 1 }],
-    ["false makes it inactive", { isActive: false, amount: "abc" }, { isActive: 0, amount: 0 }],
+    ["false makes it inactive", { isActive: false }, { isActive: 0 }],
+    ["an amount in Persian digits is read as the number", { amount: "۱۲۰۰" }, { amount: 1200 }],
   ])("%s", async (_name, fields, expected) => {
     const added = await rent(fields);
     expect(added).toMatchObject({ title: "اجاره دفتر", currency: "IRT", ...expected });

@@ -1,5 +1,6 @@
 // Expenses: adding, editing (with the recorded payments carried onto the new schedule) and
 // deleting with everything that hangs on them.
+import { InvalidAmountError, optionalNonNegativeAmount } from "../../format/amountInput";
 import type { Db } from "../../db/connection";
 import { getDb } from "../../db/sharedConnection";
 import { buildPaymentDateMigration } from "../migration";
@@ -26,15 +27,25 @@ export async function getExpenseByIdWith(db: Db, id: string): Promise<Expense | 
   return rows.length === 0 ? null : readExpense(rows[0]!);
 }
 
+/** The amount of an expense must read as a number of 0 or more (nothing given counts as 0);
+ * otherwise the write is refused before anything is stored. */
+function checkAmount(fields: ExpenseFields | null | undefined): void {
+  if (fields && Object.hasOwn(fields, "amount") && optionalNonNegativeAmount(fields.amount) === null)
+    throw new InvalidAmountError("amount");
+}
+
 export async function addExpenseWith(db: Db, fields: ExpenseFields): Promise<Expense> {
+  checkAmount(fields);
   const expense = newExpenseRow(fields ?? {}, nowIso());
-  await db.execute(
-    `INSERT INTO expenses (id, ${EXPENSE_COLUMNS.join(", ")}) VALUES (?, ${EXPENSE_COLUMNS.map(() => "?").join(", ")})`,
-    [expense.id, ...expenseRowValues(expense)],
-  );
+  await db.write(`INSERT INTO expenses (id, ${EXPENSE_COLUMNS.join(", ")}) VALUES (?, ${EXPENSE_COLUMNS.map(() => "?").join(", ")})`, [
+    expense.id,
+    ...expenseRowValues(expense),
+  ]);
   return expense;
 }
 
+/** The stored expense; an amount that cannot be read, or is below 0, throws
+ * `InvalidAmountError` and stores nothing. */
 export async function addExpense(fields: ExpenseFields): Promise<Expense> {
   return addExpenseWith(await getDb(), fields);
 }
@@ -45,6 +56,7 @@ export async function addExpense(fields: ExpenseFields): Promise<Expense> {
  * both the expense and its payments as they were.
  */
 export async function updateExpenseWith(db: Db, id: string, fields: ExpenseFields): Promise<Expense | null> {
+  checkAmount(fields);
   return db.transaction(async (tx) => {
     const stored = await getExpenseByIdWith(tx, id);
     if (!stored) return null;
@@ -52,18 +64,19 @@ export async function updateExpenseWith(db: Db, id: string, fields: ExpenseField
     // Empty unless the start date or the schedule changed.
     const moves = buildPaymentDateMigration(stored, updated, await getExpensePaymentsWith(tx, id));
 
-    await tx.execute(`UPDATE expenses SET ${EXPENSE_COLUMNS.map((c) => `${c} = ?`).join(", ")} WHERE id = ?`, [
+    await tx.write(`UPDATE expenses SET ${EXPENSE_COLUMNS.map((c) => `${c} = ?`).join(", ")} WHERE id = ?`, [
       ...expenseRowValues(updated),
       id,
     ]);
     for (const move of moves) {
-      await tx.execute("UPDATE expense_payments SET dueDate = ? WHERE id = ? AND expenseId = ?", [move.to, move.id, id]);
+      await tx.write("UPDATE expense_payments SET dueDate = ? WHERE id = ? AND expenseId = ?", [move.to, move.id, id]);
     }
     return updated;
   });
 }
 
-/** The expense after the update, or null when no expense has the id. */
+/** The expense after the update, or null when no expense has the id; an amount that cannot
+ * be read, or is below 0, throws `InvalidAmountError` and changes nothing. */
 export async function updateExpense(id: string, fields: ExpenseFields): Promise<Expense | null> {
   return updateExpenseWith(await getDb(), id, fields);
 }
@@ -71,8 +84,8 @@ export async function updateExpense(id: string, fields: ExpenseFields): Promise<
 export async function deleteExpenseWith(db: Db, id: string): Promise<true> {
   await db.transaction(async (tx) => {
     await deleteExpenseChequesOf(tx, id);
-    await tx.execute("DELETE FROM expense_payments WHERE expenseId = ?", [id]);
-    await tx.execute("DELETE FROM expenses WHERE id = ?", [id]);
+    await tx.write("DELETE FROM expense_payments WHERE expenseId = ?", [id]);
+    await tx.write("DELETE FROM expenses WHERE id = ?", [id]);
   });
   return true;
 }

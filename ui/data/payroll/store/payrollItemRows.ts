@@ -33,7 +33,6 @@ export const PAYROLL_ITEM_COLUMNS = [
 export const validKind = (kind: unknown): PayrollKind | null => PAYROLL_KINDS.find((k) => k === kind) ?? null;
 export const validStatus = (status: unknown): PayrollStatus | null => PAYROLL_STATUSES.find((s) => s === status) ?? null;
 
-
 export function payrollItemValues(item: PayrollItem): unknown[] {
   return PAYROLL_ITEM_COLUMNS.map((column) => (column === "data" ? JSON.stringify(item.data ?? {}) : item[column]));
 }

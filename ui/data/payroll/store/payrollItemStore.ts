@@ -1,5 +1,6 @@
 // Payroll items (monthly slips, advances, bonuses, severance): at most one monthly slip per
 // person and period, kept by these operations.
+import { INVALID_AMOUNT, parseAmount, refusedAmountField, type InvalidAmountRefusal } from "../../format/amountInput";
 import type { Db } from "../../db/connection";
 import { pageWindow } from "../../db/paging";
 import { getDb } from "../../db/sharedConnection";
@@ -11,14 +12,7 @@ import { isPayrollSlip, slipDataPayload } from "../slip";
 import type { PayrollItem } from "../types";
 import { normalizePayrollDate, normalizePeriod } from "./dates";
 import { nextSlipNumberWith } from "./payrollNumbering";
-import {
-  PAYROLL_AMOUNT_FIELDS,
-  PAYROLL_ITEM_COLUMNS,
-  payrollItemValues,
-  readPayrollItem,
-  validKind,
-  validStatus,
-} from "./payrollItemRows";
+import { PAYROLL_AMOUNT_FIELDS, PAYROLL_ITEM_COLUMNS, payrollItemValues, readPayrollItem, validKind, validStatus } from "./payrollItemRows";
 import type { AddPayrollItemResult, PayrollPage, PayrollItemFields, PayrollItemFilters, PayrollSlipExists } from "./types";
 
 type Row = Record<string, unknown>;
@@ -26,15 +20,8 @@ type Row = Record<string, unknown>;
 const nowIso = (): string => new Date().toISOString();
 const given = (fields: object, key: string): boolean => (fields as Record<string, unknown>)[key] !== undefined;
 
-/** A number from a finite number or a number text; null otherwise. */
-function finite(value: unknown): number | null {
-  if (typeof value === "number") return Number.isFinite(value) ? value : null;
-  if (typeof value === "string" && value.trim() !== "") {
-    const n = Number(value);
-    return Number.isFinite(n) ? n : null;
-  }
-  return null;
-}
+/** A number from a finite number or a number text in any digit script; null otherwise. */
+const finite = (value: unknown): number | null => parseAmount(value);
 
 export async function getPayrollItemByIdWith(db: Db, id: string): Promise<PayrollItem | null> {
   const rows = await db.select<Row>("SELECT * FROM payroll_items WHERE id = ?", [id]);
@@ -55,13 +42,14 @@ async function monthlyItemOf(db: Db, personnelId: string, period: string, except
 }
 
 const insertSql =
-  `INSERT INTO payroll_items (id, ${PAYROLL_ITEM_COLUMNS.join(", ")}) ` +
-  `VALUES (?, ${PAYROLL_ITEM_COLUMNS.map(() => "?").join(", ")})`;
+  `INSERT INTO payroll_items (id, ${PAYROLL_ITEM_COLUMNS.join(", ")}) ` + `VALUES (?, ${PAYROLL_ITEM_COLUMNS.map(() => "?").join(", ")})`;
 const updateSql = `UPDATE payroll_items SET ${PAYROLL_ITEM_COLUMNS.map((c) => `${c} = ?`).join(", ")} WHERE id = ?`;
 
-export async function addPayrollItemWith(db: Db, fields: PayrollItemFields): Promise<AddPayrollItemResult> {
+export async function addPayrollItemWith(db: Db, fields: PayrollItemFields): Promise<AddPayrollItemResult | InvalidAmountRefusal> {
   const f = fields ?? {};
   if (!f.personnelId || !f.period) return { error: "incomplete" };
+  // Amounts given without a computed slip must read as numbers of 0 or more.
+  if (!f.slip && refusedAmountField(f, PAYROLL_AMOUNT_FIELDS) !== null) return { error: INVALID_AMOUNT };
   const personnelId = String(f.personnelId);
   const kind = validKind(f.kind) ?? "monthly";
   const period = normalizePeriod(f.period);
@@ -91,19 +79,24 @@ export async function addPayrollItemWith(db: Db, fields: PayrollItemFields): Pro
     for (const field of PAYROLL_AMOUNT_FIELDS) item[field] = toAmount(slip ? slip[field] : f[field]);
     if (!slip && finite(f.benefitsTotal) === null) item.benefitsTotal = item.gross;
 
-    await tx.execute(insertSql, [item.id, ...payrollItemValues(item)]);
+    await tx.write(insertSql, [item.id, ...payrollItemValues(item)]);
     return item;
   });
 }
 
 /** Stores an item; refuses a second monthly slip of a person and period, an incomplete item, a
  * slip in error and a slip whose deductions exceed its pay. */
-export async function addPayrollItem(fields: PayrollItemFields): Promise<AddPayrollItemResult> {
+export async function addPayrollItem(fields: PayrollItemFields): Promise<AddPayrollItemResult | InvalidAmountRefusal> {
   return addPayrollItemWith(await getDb(), fields);
 }
 
-export async function updatePayrollItemWith(db: Db, id: string, fields: PayrollItemFields): Promise<PayrollItem | PayrollSlipExists | null> {
+export async function updatePayrollItemWith(
+  db: Db,
+  id: string,
+  fields: PayrollItemFields,
+): Promise<PayrollItem | PayrollSlipExists | InvalidAmountRefusal | null> {
   const f = fields ?? {};
+  if (refusedAmountField(f, PAYROLL_AMOUNT_FIELDS) !== null) return { error: INVALID_AMOUNT };
   return db.transaction(async (tx) => {
     const stored = await getPayrollItemByIdWith(tx, id);
     if (!stored) return null;
@@ -128,19 +121,22 @@ export async function updatePayrollItemWith(db: Db, id: string, fields: PayrollI
       updatedAt: nowIso(),
     };
     for (const field of PAYROLL_AMOUNT_FIELDS) item[field] = finite(f[field]) ?? stored[field];
-    await tx.execute(updateSql, [...payrollItemValues(item), id]);
+    await tx.write(updateSql, [...payrollItemValues(item), id]);
     return item;
   });
 }
 
 /** Lays the fields over the stored item without recomputing it; null when no item has the id. */
-export async function updatePayrollItem(id: string, fields: PayrollItemFields): Promise<PayrollItem | PayrollSlipExists | null> {
+export async function updatePayrollItem(
+  id: string,
+  fields: PayrollItemFields,
+): Promise<PayrollItem | PayrollSlipExists | InvalidAmountRefusal | null> {
   return updatePayrollItemWith(await getDb(), id, fields);
 }
 
 export async function deletePayrollItem(id: string): Promise<true> {
   const db = await getDb();
-  await db.execute("DELETE FROM payroll_items WHERE id = ?", [id]);
+  await db.write("DELETE FROM payroll_items WHERE id = ?", [id]);
   return true;
 }
 
@@ -148,7 +144,7 @@ export async function deletePayrollItemsBatch(ids: readonly string[] | null | un
   const list = (ids ?? []).filter((id): id is string => typeof id === "string" && id !== "");
   if (list.length === 0) return true;
   const db = await getDb();
-  await db.execute(`DELETE FROM payroll_items WHERE id IN (${list.map(() => "?").join(", ")})`, list);
+  await db.write(`DELETE FROM payroll_items WHERE id IN (${list.map(() => "?").join(", ")})`, list);
   return true;
 }
 
@@ -175,7 +171,7 @@ export async function markPayrollPaidWith(db: Db, id: string, options: PayrollPa
       },
       updatedAt: now,
     };
-    await tx.execute("UPDATE payroll_items SET status = 'paid', payDate = ?, data = ?, updatedAt = ? WHERE id = ?", [
+    await tx.write("UPDATE payroll_items SET status = 'paid', payDate = ?, data = ?, updatedAt = ? WHERE id = ?", [
       item.payDate,
       JSON.stringify(item.data),
       now,
@@ -237,7 +233,11 @@ export async function getPayrollItems(filters: PayrollItemFilters = {}): Promise
   return getPayrollItemsWith(await getDb(), filters);
 }
 
-export async function getPayrollItemsPaginated(page = 1, pageSize = 15, filters: PayrollItemFilters = {}): Promise<PayrollPage<PayrollItem>> {
+export async function getPayrollItemsPaginated(
+  page = 1,
+  pageSize = 15,
+  filters: PayrollItemFilters = {},
+): Promise<PayrollPage<PayrollItem>> {
   const db = await getDb();
   const { where, values } = payrollItemConditions(filters);
   const { limit, offset } = pageWindow(page, pageSize, 15);

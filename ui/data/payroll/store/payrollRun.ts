@@ -11,14 +11,7 @@ import { addPayrollItemWith } from "./payrollItemStore";
 import { readPayrollItem } from "./payrollItemRows";
 import { ratesFor } from "./payrollRatesStore";
 import { readPersonnel } from "./personnelRows";
-import type {
-  MonthlyDraft,
-  MonthlyDraftOptions,
-  MonthlyDraftRow,
-  OutstandingAdvance,
-  PayrollRunResult,
-  PayrollRunRow,
-} from "./types";
+import type { MonthlyDraft, MonthlyDraftOptions, MonthlyDraftRow, OutstandingAdvance, PayrollRunResult, PayrollRunRow } from "./types";
 
 type Row = Record<string, unknown>;
 
@@ -55,7 +48,7 @@ export async function outstandingAdvancesWith(db: Db, period: string, currency: 
 async function draftPersonnel(db: Db, period: string): Promise<Personnel[]> {
   const rows = await db.select<Row>(
     "SELECT * FROM personnel WHERE isActive = 1 OR id IN (SELECT personnelId FROM payroll_items WHERE kind = 'monthly' AND period = ?) " +
-      "ORDER BY name",
+      "ORDER BY name COLLATE fa, id",
     [period],
   );
   return rows.map(readPersonnel);

@@ -1,7 +1,7 @@
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 import { beforeAll, describe, expect, it } from "vitest";
-import { useHost } from "../../db/hostFixture";
+import { useHost } from "../../testing/hostFixture";
 import { getUserSettings } from "../../settings/userSettings";
 import { computeOneOffSlip, computePayrollSlip } from "../slip";
 import type { PayrollItem, PayrollRates, Personnel } from "../types";
@@ -83,7 +83,11 @@ describe("payroll items", () => {
     for (const [, id, change] of cases) {
       expect(await updatePayrollItem(id, change)).toMatchObject({ status: "exists", slip: { id: first.id } });
     }
-    expect(await updatePayrollItem(first.id, { net: 90, data: { note: "ok" } })).toMatchObject({ net: 90, gross: 100, data: { note: "ok" } });
+    expect(await updatePayrollItem(first.id, { net: 90, data: { note: "ok" } })).toMatchObject({
+      net: 90,
+      gross: 100,
+      data: { note: "ok" },
+    });
     expect(await updatePayrollItem("nope", { net: 1 })).toBeNull();
     expect(await addPayrollItem({ personnelId: a.id })).toEqual({ error: "incomplete" });
   });
@@ -91,7 +95,8 @@ describe("payroll items", () => {
   it("numbers the items of a period one after the highest, so a deleted number never comes back", async () => {
     const p = await person();
     const numbers: string[] = [];
-    for (const kind of ["monthly", "advance", "advance", "bonus"]) numbers.push((await item({ personnelId: p.id, period: "1402/05/01", kind })).number);
+    for (const kind of ["monthly", "advance", "advance", "bonus"])
+      numbers.push((await item({ personnelId: p.id, period: "1402/05/01", kind })).number);
     expect(numbers).toEqual(["140205-001", "140205-002", "140205-003", "140205-004"]);
     await deletePayrollItem((await getPayrollItems({ period: "1402/05/01", kind: "advance" }))[0]!.id);
     expect((await item({ personnelId: p.id, period: "1402/05/01", kind: "advance" })).number).toBe("140205-005");
@@ -104,14 +109,26 @@ describe("payroll items", () => {
     const rates = (await ratesFor(1403)) as PayrollRates;
     const slip = computePayrollSlip({ person: p, rates });
     const stored = await item({ personnelId: p.id, period: "1401/01/01", slip, status: "saved", data: { titleSnapshot: p.name } });
-    expect(stored).toMatchObject({ gross: 1000, insuranceEmployee: 70, net: 930, benefitsTotal: 1000, data: { titleSnapshot: p.name, insuredBase: 1000 } });
+    expect(stored).toMatchObject({
+      gross: 1000,
+      insuranceEmployee: 70,
+      net: 930,
+      benefitsTotal: 1000,
+      data: { titleSnapshot: p.name, insuredBase: 1000 },
+    });
 
     const overflow = computePayrollSlip({ person: p, rates, monthInput: { deductions: [{ amount: 5000 }] } });
     expect(await addPayrollItem({ personnelId: p.id, period: "1401/02/01", slip: overflow })).toEqual({ error: "overflow" });
-    expect(await addPayrollItem({ personnelId: p.id, period: "1401/02/01", slip: computePayrollSlip({ person: p, rates: null }) })).toEqual({ error: "no-rates" });
+    expect(await addPayrollItem({ personnelId: p.id, period: "1401/02/01", slip: computePayrollSlip({ person: p, rates: null }) })).toEqual(
+      { error: "no-rates" },
+    );
 
     const paid = await markPayrollPaid(stored.id, { payDate: "۱۴۰۱/۱/۳۰", description: "  نقد " });
-    expect(paid).toMatchObject({ status: "paid", payDate: "1401/01/30", data: { titleSnapshot: p.name, payment: { method: "نقدی", amount: 930, description: "نقد" } } });
+    expect(paid).toMatchObject({
+      status: "paid",
+      payDate: "1401/01/30",
+      data: { titleSnapshot: p.name, payment: { method: "نقدی", amount: 930, description: "نقد" } },
+    });
     expect((await getPayrollItems({ personnelId: p.id }))[0]).toEqual(paid);
     expect(await markPayrollPaid("nope")).toBeNull();
   });
@@ -131,25 +148,34 @@ describe("the monthly run", () => {
     const open = await item({ personnelId: fresh.id, period: "1403/07/01", kind: "advance", gross: 40, net: 40 });
     await item({ personnelId: fresh.id, period: "1403/08/01", kind: "advance", gross: 30, net: 30 });
     await item({ personnelId: fresh.id, period: "1403/07/01", kind: "advance", gross: 20, net: 20, currency: "USD" });
-    await item({ personnelId: undated.id, period: "1403/05/01", kind: "monthly", data: { deductions: [{ key: "loan", title: "مساعده", amount: 50, refItemId: repaid.id }] } });
+    await item({
+      personnelId: undated.id,
+      period: "1403/05/01",
+      kind: "monthly",
+      data: { deductions: [{ key: "loan", title: "مساعده", amount: 50, refItemId: repaid.id }] },
+    });
     const savedSlip = await item({ personnelId: saved.id, period, kind: "monthly", status: "saved" });
     const archivedSlip = await item({ personnelId: archived.id, period, kind: "monthly", status: "paid" });
     await setPersonnelActive(archived.id, false);
 
-    const draft = await buildMonthlyDraft("۱۴۰۳/۷/۱", { currency: "IRT", monthInputs: { [undated.id]: { overtime: { hours: 2, unitPrice: 10 } } } });
+    const draft = await buildMonthlyDraft("۱۴۰۳/۷/۱", {
+      currency: "IRT",
+      monthInputs: { [undated.id]: { overtime: { hours: 2, unitPrice: 10 } } },
+    });
     if ("error" in draft) throw new Error("no rates");
     const mine = draft.rows.filter((r) => [saved, archived, fresh, later, undated].some((p) => p.id === r.person.id));
     expect(mine.map((r) => [r.person.name, r.isSaved])).toEqual([
       ["الف ذخیره", true],
       ["ب بایگانی", true],
-      ["ث بی‌تاریخ", false],
+      // In Persian alphabetical order: "پ" comes before "ث".
       ["پ تازه", false],
+      ["ث بی‌تاریخ", false],
     ]);
     expect(draft.notStarted).toBe(1);
     expect(mine[0]!.slip).toEqual(savedSlip);
     expect(mine[1]!.slip).toEqual(archivedSlip);
-    expect(mine[2]!.slip).toMatchObject({ gross: 1020 });
-    expect(mine[3]!.outstandingAdvances).toEqual([{ id: open.id, period: "1403/07/01", amount: 40 }]);
+    expect(mine[3]!.slip).toMatchObject({ gross: 1020 });
+    expect(mine[2]!.outstandingAdvances).toEqual([{ id: open.id, period: "1403/07/01", amount: 40 }]);
 
     expect(await buildMonthlyDraft("1399/01/01")).toEqual({ period: "1399/01/01", error: "no-rates", year: 1399 });
   });
@@ -180,16 +206,47 @@ describe("payroll in reports", () => {
   it("reaches profit and loss at gross for saved and paid slips only, and summarises a person's year", async () => {
     const p = await person({ name: "گزارش" });
     const rates = (await ratesFor(1403)) as PayrollRates;
-    const monthly = await item({ personnelId: p.id, period: "1403/03/01", kind: "monthly", status: "paid", slip: computePayrollSlip({ person: p, rates }), data: { titleSnapshot: "نام قدیم" } });
-    const bonus = await item({ personnelId: p.id, period: "1403/12/01", kind: "bonus", status: "saved", slip: computeOneOffSlip({ person: p, rates, kind: "bonus", amount: 500 }) });
+    const monthly = await item({
+      personnelId: p.id,
+      period: "1403/03/01",
+      kind: "monthly",
+      status: "paid",
+      slip: computePayrollSlip({ person: p, rates }),
+      data: { titleSnapshot: "نام قدیم" },
+    });
+    const bonus = await item({
+      personnelId: p.id,
+      period: "1403/12/01",
+      kind: "bonus",
+      status: "saved",
+      slip: computeOneOffSlip({ person: p, rates, kind: "bonus", amount: 500 }),
+    });
     await item({ personnelId: p.id, period: "1403/04/01", kind: "monthly", status: "draft", gross: 1 });
     await item({ personnelId: p.id, period: "1403/04/01", kind: "advance", status: "paid", gross: 2 });
     await item({ personnelId: p.id, period: "1402/04/01", kind: "monthly", status: "saved", gross: 3, currency: "USD" });
 
-    const lines = (await getPayrollExpenseOccurrences("IRT")).filter((l) => [monthly.id, bonus.id].some((id) => l.key.endsWith(id)) || l.title === "گزارش");
+    const lines = (await getPayrollExpenseOccurrences("IRT")).filter(
+      (l) => [monthly.id, bonus.id].some((id) => l.key.endsWith(id)) || l.title === "گزارش",
+    );
     expect(lines).toEqual([
-      { key: `payroll:${monthly.id}`, dueDate: "1403/03/01", amount: 1000, currency: "IRT", category: "حقوق و دستمزد", title: "نام قدیم", payroll: true },
-      { key: `payroll:${bonus.id}`, dueDate: "1403/12/01", amount: 500, currency: "IRT", category: "حقوق و دستمزد", title: "گزارش", payroll: true },
+      {
+        key: `payroll:${monthly.id}`,
+        dueDate: "1403/03/01",
+        amount: 1000,
+        currency: "IRT",
+        category: "حقوق و دستمزد",
+        title: "نام قدیم",
+        payroll: true,
+      },
+      {
+        key: `payroll:${bonus.id}`,
+        dueDate: "1403/12/01",
+        amount: 500,
+        currency: "IRT",
+        category: "حقوق و دستمزد",
+        title: "گزارش",
+        payroll: true,
+      },
     ]);
 
     const year = await getPayrollYearSummary(p.id, 1399);

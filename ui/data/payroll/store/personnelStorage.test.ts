@@ -1,5 +1,5 @@
 import { describe, expect, it, vi } from "vitest";
-import { useHost } from "../../db/hostFixture";
+import { useHost } from "../../testing/hostFixture";
 import { getDb } from "../../db/sharedConnection";
 import {
   addPayrollItem,

@@ -2,7 +2,7 @@
 import type { Db } from "../../db/connection";
 import { limitValue, pageWindow } from "../../db/paging";
 import { getDb } from "../../db/sharedConnection";
-import { LIKE_ESCAPE, likeContains } from "../../db/sqlText";
+import { likeFolded, sqlContainsFolded } from "../../db/sqlText";
 import { activeFlag, mergedRowFields, newRowData } from "../../expenses/rowValues";
 import type { Personnel, PersonnelColumns } from "../types";
 import { personnelColumns, personnelDataOf, readPersonnel } from "./personnelRows";
@@ -13,11 +13,11 @@ type Row = Record<string, unknown>;
 const COLUMNS = ["name", "fatherName", "nationalCode", "phone", "jobTitle", "insuranceCode", "startDate", "isActive"] as const;
 const columnValues = (columns: PersonnelColumns): unknown[] => COLUMNS.map((c) => columns[c]);
 
-const SEARCH = `(${["name", "phone", "nationalCode", "jobTitle"].map((c) => `${c} LIKE ? ${LIKE_ESCAPE}`).join(" OR ")})`;
-const searchValues = (search: unknown): string[] => Array(4).fill(likeContains(String(search ?? ""))) as string[];
+const SEARCH = `(${["name", "phone", "nationalCode", "jobTitle"].map(sqlContainsFolded).join(" OR ")})`;
+const searchValues = (search: unknown): string[] => Array(4).fill(likeFolded(String(search ?? ""))) as string[];
 
 export async function getPersonnelWith(db: Db, search = "", limit = 1000): Promise<Personnel[]> {
-  const rows = await db.select<Row>(`SELECT * FROM personnel WHERE ${SEARCH} ORDER BY name LIMIT ?`, [
+  const rows = await db.select<Row>(`SELECT * FROM personnel WHERE ${SEARCH} ORDER BY name COLLATE fa, id LIMIT ?`, [
     ...searchValues(search),
     limitValue(limit, 1000),
   ]);
@@ -30,7 +30,7 @@ export async function getPersonnel(search = "", limit = 1000): Promise<Personnel
 }
 
 export async function getActivePersonnelWith(db: Db): Promise<Personnel[]> {
-  const rows = await db.select<Row>("SELECT * FROM personnel WHERE isActive = 1 ORDER BY name");
+  const rows = await db.select<Row>("SELECT * FROM personnel WHERE isActive = 1 ORDER BY name COLLATE fa, id");
   return rows.map(readPersonnel);
 }
 
@@ -44,7 +44,7 @@ export async function getPersonnelPaginated(page = 1, pageSize = 15, search = ""
   const values = searchValues(search);
   const [count, rows] = await Promise.all([
     db.select<{ total: number }>(`SELECT COUNT(*) AS total FROM personnel WHERE ${SEARCH}`, values),
-    db.select<Row>(`SELECT * FROM personnel WHERE ${SEARCH} ORDER BY name LIMIT ? OFFSET ?`, [...values, limit, offset]),
+    db.select<Row>(`SELECT * FROM personnel WHERE ${SEARCH} ORDER BY name COLLATE fa, id LIMIT ? OFFSET ?`, [...values, limit, offset]),
   ]);
   return { data: rows.map(readPersonnel), totalCount: Number(count[0]?.total ?? 0) };
 }
@@ -101,8 +101,14 @@ export async function addPersonnelWith(db: Db, fields: PersonnelFields): Promise
     const duplicate = await findPersonnelDuplicateWith(tx, columns);
     if (duplicate) return { status: "exists", by: duplicate.party, field: duplicate.field } as const;
     const now = new Date().toISOString();
-    const person: Personnel = { id: crypto.randomUUID(), ...columns, data: personnelDataOf(newRowData(input)), createdAt: now, updatedAt: now };
-    await tx.execute(
+    const person: Personnel = {
+      id: crypto.randomUUID(),
+      ...columns,
+      data: personnelDataOf(newRowData(input)),
+      createdAt: now,
+      updatedAt: now,
+    };
+    await tx.write(
       `INSERT INTO personnel (id, ${COLUMNS.join(", ")}, data, createdAt, updatedAt) VALUES (?, ${COLUMNS.map(() => "?").join(", ")}, ?, ?, ?)`,
       [person.id, ...columnValues(columns), JSON.stringify(person.data), now, now],
     );
@@ -123,7 +129,7 @@ export async function updatePersonnelWith(db: Db, id: string, fields: PersonnelF
     const columns = personnelColumns({ ...stored, ...merged });
     const data = personnelDataOf(merged);
     const updatedAt = new Date().toISOString();
-    await tx.execute(`UPDATE personnel SET ${COLUMNS.map((c) => `${c} = ?`).join(", ")}, data = ?, updatedAt = ? WHERE id = ?`, [
+    await tx.write(`UPDATE personnel SET ${COLUMNS.map((c) => `${c} = ?`).join(", ")}, data = ?, updatedAt = ? WHERE id = ?`, [
       ...columnValues(columns),
       JSON.stringify(data),
       updatedAt,
@@ -141,11 +147,7 @@ export async function updatePersonnel(id: string, fields: PersonnelFields): Prom
 
 export async function setPersonnelActive(id: string, active: boolean | number): Promise<true> {
   const db = await getDb();
-  await db.execute("UPDATE personnel SET isActive = ?, updatedAt = ? WHERE id = ?", [
-    activeFlag(active),
-    new Date().toISOString(),
-    id,
-  ]);
+  await db.write("UPDATE personnel SET isActive = ?, updatedAt = ? WHERE id = ?", [activeFlag(active), new Date().toISOString(), id]);
   return true;
 }
 
@@ -153,7 +155,7 @@ export async function deletePersonnelWith(db: Db, id: string): Promise<true | { 
   return db.transaction(async (tx) => {
     const slips = await tx.select("SELECT 1 FROM payroll_items WHERE personnelId = ? LIMIT 1", [id]);
     if (slips.length > 0) return { status: "has_slips" } as const;
-    await tx.execute("DELETE FROM personnel WHERE id = ?", [id]);
+    await tx.write("DELETE FROM personnel WHERE id = ?", [id]);
     return true as const;
   });
 }
@@ -177,7 +179,7 @@ export async function deletePersonnelBatchWith(
     const skippedSet = new Set(withSlips.map((r) => r.personnelId));
     const deleted = list.filter((id) => !skippedSet.has(id));
     if (deleted.length > 0) {
-      await tx.execute(`DELETE FROM personnel WHERE id IN (${deleted.map(() => "?").join(", ")})`, deleted);
+      await tx.write(`DELETE FROM personnel WHERE id IN (${deleted.map(() => "?").join(", ")})`, deleted);
     }
     return { deleted, skipped: list.filter((id) => skippedSet.has(id)) };
   });

@@ -54,10 +54,7 @@ export interface PayrollSlipExists {
   slip: PayrollItem;
 }
 
-export type AddPayrollItemResult =
-  | PayrollItem
-  | PayrollSlipExists
-  | { error: "incomplete" | "overflow" | "no-rates" | "no-kind" };
+export type AddPayrollItemResult = PayrollItem | PayrollSlipExists | { error: "incomplete" | "overflow" | "no-rates" | "no-kind" };
 
 export interface PayrollItemFilters {
   period?: string | null;

@@ -1,5 +1,6 @@
 // Writing rental contracts; every write brings the contract's ledger rows in step in the same
 // transaction.
+import { INVALID_AMOUNT, unreadableAmountField, type InvalidAmountRefusal } from "../../format/amountInput";
 import type { Db } from "../../db/connection";
 import { getDb } from "../../db/sharedConnection";
 import { normalizeJalaliDate } from "../../expenses/dateToolkit";
@@ -8,20 +9,21 @@ import { syncRentalLedgerWith } from "./rentalLedger";
 import { nextRentalNumberWith } from "./rentalNumbering";
 import { getRentalByIdWith } from "./rentalReads";
 import { mergedRowFields, newRowData } from "../../expenses/rowValues";
-import {
-  RENTAL_COLUMNS,
-  rentalColumns,
-  rentalDataOf,
-  rentalValues,
-  validRentalStatus,
-} from "./rentalRows";
+import { RENTAL_COLUMNS, rentalColumns, rentalDataOf, rentalValues, validRentalStatus } from "./rentalRows";
 import type { RentalIncomplete, RentalContractFields } from "./types";
 
 const nowIso = (): string => new Date().toISOString();
 
-export async function addRentalWith(db: Db, fields: RentalContractFields): Promise<RentalContract | RentalIncomplete> {
+/** The rent and the deposit, when given, must read as numbers (below 0 they are stored as 0). */
+const MONEY_FIELDS = ["rentAmount", "deposit"] as const;
+
+export async function addRentalWith(
+  db: Db,
+  fields: RentalContractFields,
+): Promise<RentalContract | RentalIncomplete | InvalidAmountRefusal> {
   const f = fields ?? {};
   if (!f.rentalItemId || !f.startDate) return { error: "incomplete" };
+  if (unreadableAmountField(f, MONEY_FIELDS) !== null) return { error: INVALID_AMOUNT };
   const columns = rentalColumns(f);
   return db.transaction(async (tx) => {
     const now = nowIso();
@@ -33,22 +35,27 @@ export async function addRentalWith(db: Db, fields: RentalContractFields): Promi
       createdAt: now,
       updatedAt: now,
     };
-    await tx.execute(
-      `INSERT INTO rentals (id, ${RENTAL_COLUMNS.join(", ")}) VALUES (?, ${RENTAL_COLUMNS.map(() => "?").join(", ")})`,
-      [contract.id, ...rentalValues(contract)],
-    );
+    await tx.write(`INSERT INTO rentals (id, ${RENTAL_COLUMNS.join(", ")}) VALUES (?, ${RENTAL_COLUMNS.map(() => "?").join(", ")})`, [
+      contract.id,
+      ...rentalValues(contract),
+    ]);
     await syncRentalLedgerWith(tx, contract.id);
     return contract;
   });
 }
 
 /** Stores a new contract under the given or the next number of its year. */
-export async function addRental(fields: RentalContractFields): Promise<RentalContract | RentalIncomplete> {
+export async function addRental(fields: RentalContractFields): Promise<RentalContract | RentalIncomplete | InvalidAmountRefusal> {
   return addRentalWith(await getDb(), fields);
 }
 
-export async function updateRentalWith(db: Db, id: string, changes: RentalContractFields): Promise<RentalContract | null> {
+export async function updateRentalWith(
+  db: Db,
+  id: string,
+  changes: RentalContractFields,
+): Promise<RentalContract | InvalidAmountRefusal | null> {
   const c = changes ?? {};
+  if (unreadableAmountField(c, MONEY_FIELDS) !== null) return { error: INVALID_AMOUNT };
   return db.transaction(async (tx) => {
     const stored = await getRentalByIdWith(tx, id);
     if (!stored) return null;
@@ -62,7 +69,7 @@ export async function updateRentalWith(db: Db, id: string, changes: RentalContra
       createdAt: stored.createdAt,
       updatedAt: nowIso(),
     };
-    await tx.execute(`UPDATE rentals SET ${RENTAL_COLUMNS.map((col) => `${col} = ?`).join(", ")} WHERE id = ?`, [
+    await tx.write(`UPDATE rentals SET ${RENTAL_COLUMNS.map((col) => `${col} = ?`).join(", ")} WHERE id = ?`, [
       ...rentalValues(contract),
       id,
     ]);
@@ -72,7 +79,7 @@ export async function updateRentalWith(db: Db, id: string, changes: RentalContra
 }
 
 /** Lays the changes over the stored contract; null when it does not exist. */
-export async function updateRental(id: string, changes: RentalContractFields): Promise<RentalContract | null> {
+export async function updateRental(id: string, changes: RentalContractFields): Promise<RentalContract | InvalidAmountRefusal | null> {
   return updateRentalWith(await getDb(), id, changes);
 }
 
@@ -103,8 +110,8 @@ export async function deleteRentalWith(db: Db, id: string): Promise<true | { sta
   return db.transaction(async (tx) => {
     const receipts = await tx.select("SELECT 1 FROM rental_payments WHERE rentalId = ? LIMIT 1", [id]);
     if (receipts.length > 0) return { status: "has_payments" } as const;
-    await tx.execute("DELETE FROM customer_ledger WHERE reference_id = ? AND type IN ('rental', 'rental_payment')", [id]);
-    await tx.execute("DELETE FROM rentals WHERE id = ?", [id]);
+    await tx.write("DELETE FROM customer_ledger WHERE reference_id = ? AND type IN ('rental', 'rental_payment')", [id]);
+    await tx.write("DELETE FROM rentals WHERE id = ?", [id]);
     return true as const;
   });
 }

@@ -5,12 +5,22 @@ import type { RentalIncomeOccurrence } from "../types";
 import { readRental, readRentalItem, readRentalReceipt } from "./rentalRows";
 
 /** The profit lines of the receipts in the currency paid within the range. */
-export async function loadRentalIncome(currency: string, startDate?: string | null, endDate?: string | null): Promise<RentalIncomeOccurrence[]> {
+export async function loadRentalIncome(
+  currency: string,
+  startDate?: string | null,
+  endDate?: string | null,
+): Promise<RentalIncomeOccurrence[]> {
   const db = await getDb();
   const [contracts, items, receipts] = await Promise.all([
     db.select<Record<string, unknown>>("SELECT * FROM rentals"),
     db.select<Record<string, unknown>>("SELECT * FROM rental_items"),
     db.select<Record<string, unknown>>("SELECT * FROM rental_payments WHERE currency = ?", [currency || "IRT"]),
   ]);
-  return buildRentalIncomeOccurrences(contracts.map(readRental), items.map(readRentalItem), receipts.map(readRentalReceipt), startDate, endDate);
+  return buildRentalIncomeOccurrences(
+    contracts.map(readRental),
+    items.map(readRentalItem),
+    receipts.map(readRentalReceipt),
+    startDate,
+    endDate,
+  );
 }

@@ -1,32 +1,30 @@
 // The things the business lets: their codes are unique when given, and renaming one rewrites the
 // ledger descriptions of its contracts.
+import { INVALID_AMOUNT, unreadableAmountField, type InvalidAmountRefusal } from "../../format/amountInput";
 import type { Db } from "../../db/connection";
 import { pageWindow } from "../../db/paging";
 import { getDb } from "../../db/sharedConnection";
-import { LIKE_ESCAPE, likeContains } from "../../db/sqlText";
+import { likeFolded, sqlContainsFolded } from "../../db/sqlText";
 import type { RentalItem } from "../types";
 import { syncRentalLedgerWith } from "./rentalLedger";
 import { activeFlag, mergedRowFields, newRowData } from "../../expenses/rowValues";
-import {
-  readRentalItem,
-  RENTAL_ITEM_COLUMNS,
-  rentalItemColumns,
-  rentalItemDataOf,
-  rentalItemValues,
-} from "./rentalRows";
+import { readRentalItem, RENTAL_ITEM_COLUMNS, rentalItemColumns, rentalItemDataOf, rentalItemValues } from "./rentalRows";
 import type { RentalIncomplete, RentalPage, RentalItemExists, RentalItemFields } from "./types";
 
 type Row = Record<string, unknown>;
 
 const nowIso = (): string => new Date().toISOString();
 
-const SEARCH = `(name LIKE ? ${LIKE_ESCAPE} OR code LIKE ? ${LIKE_ESCAPE} OR category LIKE ? ${LIKE_ESCAPE})`;
-const searchValues = (search: unknown): string[] => Array(3).fill(likeContains(String(search ?? ""))) as string[];
+const SEARCH = `(${["name", "code", "category"].map(sqlContainsFolded).join(" OR ")})`;
+const searchValues = (search: unknown): string[] => Array(3).fill(likeFolded(String(search ?? ""))) as string[];
 
 /** The active items whose name, code or category contains the text, by name. */
 export async function getRentalItems(search = ""): Promise<RentalItem[]> {
   const db = await getDb();
-  const rows = await db.select<Row>(`SELECT * FROM rental_items WHERE isActive = 1 AND ${SEARCH} ORDER BY name`, searchValues(search));
+  const rows = await db.select<Row>(
+    `SELECT * FROM rental_items WHERE isActive = 1 AND ${SEARCH} ORDER BY name COLLATE fa, id`,
+    searchValues(search),
+  );
   return rows.map(readRentalItem);
 }
 
@@ -37,7 +35,7 @@ export async function getRentalItemsPaginated(page = 1, pageSize = 15, search = 
   const { limit, offset } = pageWindow(page, pageSize, 15);
   const [count, rows] = await Promise.all([
     db.select<{ total: number }>(`SELECT COUNT(*) AS total FROM rental_items WHERE ${SEARCH}`, values),
-    db.select<Row>(`SELECT * FROM rental_items WHERE ${SEARCH} ORDER BY name LIMIT ? OFFSET ?`, [...values, limit, offset]),
+    db.select<Row>(`SELECT * FROM rental_items WHERE ${SEARCH} ORDER BY name COLLATE fa, id LIMIT ? OFFSET ?`, [...values, limit, offset]),
   ]);
   return { data: rows.map(readRentalItem), totalCount: Number(count[0]?.total ?? 0) };
 }
@@ -64,20 +62,30 @@ export async function findRentalItemCodeConflictWith(
 }
 
 /** Another item with the same code (blanks around it do not count, letter case does). */
-export async function findRentalItemCodeConflict(code: string | null | undefined, excludedId: string | null = null): Promise<RentalItem | null> {
+export async function findRentalItemCodeConflict(
+  code: string | null | undefined,
+  excludedId: string | null = null,
+): Promise<RentalItem | null> {
   return findRentalItemCodeConflictWith(await getDb(), code, excludedId);
 }
 
-export async function addRentalItemWith(db: Db, fields: RentalItemFields): Promise<RentalItem | RentalIncomplete | RentalItemExists> {
+/** An operating cost that is given must read as a number (one below 0 is stored as 0). */
+const COST_FIELDS = ["operatingCost"] as const;
+
+export async function addRentalItemWith(
+  db: Db,
+  fields: RentalItemFields,
+): Promise<RentalItem | RentalIncomplete | RentalItemExists | InvalidAmountRefusal> {
   const f = fields ?? {};
   const columns = rentalItemColumns(f);
   if (!columns.name) return { error: "incomplete" };
+  if (unreadableAmountField(f, COST_FIELDS) !== null) return { error: INVALID_AMOUNT };
   return db.transaction(async (tx) => {
     const clash = await findRentalItemCodeConflictWith(tx, columns.code);
     if (clash) return { status: "exists", item: clash } as const;
     const now = nowIso();
     const item: RentalItem = { id: crypto.randomUUID(), ...columns, data: rentalItemDataOf(newRowData(f)), createdAt: now, updatedAt: now };
-    await tx.execute(
+    await tx.write(
       `INSERT INTO rental_items (id, ${RENTAL_ITEM_COLUMNS.join(", ")}) VALUES (?, ${RENTAL_ITEM_COLUMNS.map(() => "?").join(", ")})`,
       [item.id, ...rentalItemValues(item)],
     );
@@ -85,11 +93,18 @@ export async function addRentalItemWith(db: Db, fields: RentalItemFields): Promi
   });
 }
 
-export async function addRentalItem(fields: RentalItemFields): Promise<RentalItem | RentalIncomplete | RentalItemExists> {
+export async function addRentalItem(
+  fields: RentalItemFields,
+): Promise<RentalItem | RentalIncomplete | RentalItemExists | InvalidAmountRefusal> {
   return addRentalItemWith(await getDb(), fields);
 }
 
-export async function updateRentalItemWith(db: Db, id: string, changes: RentalItemFields): Promise<RentalItem | RentalItemExists | null> {
+export async function updateRentalItemWith(
+  db: Db,
+  id: string,
+  changes: RentalItemFields,
+): Promise<RentalItem | RentalItemExists | InvalidAmountRefusal | null> {
+  if (unreadableAmountField(changes, COST_FIELDS) !== null) return { error: INVALID_AMOUNT };
   return db.transaction(async (tx) => {
     const stored = await getRentalItemByIdWith(tx, id);
     if (!stored) return null;
@@ -103,7 +118,7 @@ export async function updateRentalItemWith(db: Db, id: string, changes: RentalIt
     };
     const clash = await findRentalItemCodeConflictWith(tx, item.code, id);
     if (clash) return { status: "exists", item: clash } as const;
-    await tx.execute(`UPDATE rental_items SET ${RENTAL_ITEM_COLUMNS.map((c) => `${c} = ?`).join(", ")} WHERE id = ?`, [
+    await tx.write(`UPDATE rental_items SET ${RENTAL_ITEM_COLUMNS.map((c) => `${c} = ?`).join(", ")} WHERE id = ?`, [
       ...rentalItemValues(item),
       id,
     ]);
@@ -116,14 +131,17 @@ export async function updateRentalItemWith(db: Db, id: string, changes: RentalIt
   });
 }
 
-export async function updateRentalItem(id: string, changes: RentalItemFields): Promise<RentalItem | RentalItemExists | null> {
+export async function updateRentalItem(
+  id: string,
+  changes: RentalItemFields,
+): Promise<RentalItem | RentalItemExists | InvalidAmountRefusal | null> {
   return updateRentalItemWith(await getDb(), id, changes);
 }
 
 /** Archives or restores an item; its contracts stay, only new contracts cannot pick it. */
 export async function setRentalItemActive(id: string, active: boolean | number): Promise<true> {
   const db = await getDb();
-  await db.execute("UPDATE rental_items SET isActive = ?, updatedAt = ? WHERE id = ?", [activeFlag(active), nowIso(), id]);
+  await db.write("UPDATE rental_items SET isActive = ?, updatedAt = ? WHERE id = ?", [activeFlag(active), nowIso(), id]);
   return true;
 }
 
@@ -131,7 +149,7 @@ export async function deleteRentalItemWith(db: Db, id: string): Promise<true | {
   return db.transaction(async (tx) => {
     const used = await tx.select("SELECT 1 FROM rentals WHERE rentalItemId = ? LIMIT 1", [id]);
     if (used.length > 0) return { status: "has_rentals" } as const;
-    await tx.execute("DELETE FROM rental_items WHERE id = ?", [id]);
+    await tx.write("DELETE FROM rental_items WHERE id = ?", [id]);
     return true as const;
   });
 }

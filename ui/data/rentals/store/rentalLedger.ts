@@ -24,7 +24,7 @@ function amountText(total: number, currency: string): string {
 
 async function deleteRows(db: Db, ids: readonly string[]): Promise<void> {
   if (ids.length === 0) return;
-  await db.execute(`DELETE FROM customer_ledger WHERE id IN (${ids.map(() => "?").join(", ")})`, ids);
+  await db.write(`DELETE FROM customer_ledger WHERE id IN (${ids.map(() => "?").join(", ")})`, ids);
 }
 
 interface LedgerValues {
@@ -44,7 +44,7 @@ async function writeRow(
 ): Promise<void> {
   const [first, ...duplicates] = rows;
   if (first) {
-    await db.execute("UPDATE customer_ledger SET customerId = ?, date = ?, amount = ?, currency = ?, description = ? WHERE id = ?", [
+    await db.write("UPDATE customer_ledger SET customerId = ?, date = ?, amount = ?, currency = ?, description = ? WHERE id = ?", [
       values.customerId,
       values.date,
       values.amount,
@@ -58,7 +58,7 @@ async function writeRow(
     );
     return;
   }
-  await db.execute(
+  await db.write(
     "INSERT INTO customer_ledger (id, customerId, date, tdate, type, amount, currency, reference_id, description, paymentId) " +
       "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)",
     [

@@ -3,7 +3,7 @@ import type { Db } from "../../db/connection";
 import { pageWindow } from "../../db/paging";
 import { getDb } from "../../db/sharedConnection";
 import { sqlDateNumber } from "../../db/sqlDateNumber";
-import { LIKE_ESCAPE, likeContains } from "../../db/sqlText";
+import { likeFolded, sqlContainsFolded } from "../../db/sqlText";
 import { toAmount } from "../../expenses/amounts";
 import { normalizeJalaliDate } from "../../expenses/dateToolkit";
 import { persianDateToNumber } from "../../format/dateNumber";
@@ -65,8 +65,8 @@ function rentalConditions(filters: RentalFilters | null | undefined): { where: s
     values.push(persianDateToNumber(normalizeJalaliDate(f.to)));
   }
   if (f.search) {
-    const pattern = likeContains(String(f.search));
-    parts.push(`(number LIKE ? ${LIKE_ESCAPE} OR renterName LIKE ? ${LIKE_ESCAPE} OR renterPhone LIKE ? ${LIKE_ESCAPE})`);
+    const pattern = likeFolded(String(f.search));
+    parts.push(`(${["number", "renterName", "renterPhone"].map(sqlContainsFolded).join(" OR ")})`);
     values.push(pattern, pattern, pattern);
   }
   return { where: parts.length > 0 ? `WHERE ${parts.join(" AND ")}` : "", values };

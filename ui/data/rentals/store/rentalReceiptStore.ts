@@ -1,4 +1,5 @@
 // Recording and deleting rent receipts, each with its ledger row.
+import { INVALID_AMOUNT, unreadableAmountField, type InvalidAmountRefusal } from "../../format/amountInput";
 import type { Db } from "../../db/connection";
 import { getDb } from "../../db/sharedConnection";
 import { roundCents, toAmount } from "../../expenses/amounts";
@@ -8,11 +9,11 @@ import { syncRentalLedgerWith } from "./rentalLedger";
 import type { RentalIncomplete, RentalReceiptFields } from "./types";
 import { textOf } from "../../expenses/rowValues";
 
-
-type AddReceiptResult = RentalReceipt | RentalIncomplete | { error: "not_found" };
+type AddReceiptResult = RentalReceipt | RentalIncomplete | InvalidAmountRefusal | { error: "not_found" };
 
 export async function addRentalPaymentWith(db: Db, fields: RentalReceiptFields): Promise<AddReceiptResult> {
   const f = fields ?? {};
+  if (unreadableAmountField(f, ["amount"]) !== null) return { error: INVALID_AMOUNT };
   const amount = toAmount(f.amount);
   if (!f.rentalId || !(roundCents(amount) > 0)) return { error: "incomplete" };
   const rentalId = String(f.rentalId);
@@ -32,7 +33,7 @@ export async function addRentalPaymentWith(db: Db, fields: RentalReceiptFields):
       note: textOf(f.note),
       createdAt: new Date().toISOString(),
     };
-    await tx.execute(
+    await tx.write(
       "INSERT INTO rental_payments (id, rentalId, dueDate, amount, currency, paymentDate, method, note, createdAt) " +
         "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
       [r.id, r.rentalId, r.dueDate, r.amount, r.currency, r.paymentDate, r.method, r.note, r.createdAt],
@@ -52,7 +53,7 @@ export async function deleteRentalPaymentWith(db: Db, id: string): Promise<true>
   await db.transaction(async (tx) => {
     const rows = await tx.select<{ rentalId: string | null }>("SELECT rentalId FROM rental_payments WHERE id = ?", [id]);
     if (rows.length === 0) return;
-    await tx.execute("DELETE FROM rental_payments WHERE id = ?", [id]);
+    await tx.write("DELETE FROM rental_payments WHERE id = ?", [id]);
     if (rows[0]!.rentalId) await syncRentalLedgerWith(tx, rows[0]!.rentalId);
   });
   return true;

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { deleteCustomer } from "../../customers/customerDelete";
-import { useHost } from "../../db/hostFixture";
+import { useHost } from "../../testing/hostFixture";
 import { closeDb, getDb } from "../../db/sharedConnection";
 import type { RentalContract, RentalItem } from "../types";
 import {
@@ -104,7 +104,13 @@ describe("the customer ledger of a rental", () => {
       }),
     ]);
 
-    const receipt = await addRentalPayment({ rentalId: rental.id, dueDate: "۱۴۰۳-۰۵-۰۱", amount: 100000, paymentDate: "1403/05/02", note: "نقد" });
+    const receipt = await addRentalPayment({
+      rentalId: rental.id,
+      dueDate: "۱۴۰۳-۰۵-۰۱",
+      amount: 100000,
+      paymentDate: "1403/05/02",
+      note: "نقد",
+    });
     if (!("id" in receipt)) throw new Error("receipt not stored");
     expect(receipt).toMatchObject({ dueDate: "1403/05/01", currency: "IRT" });
     const kept = await addRentalPayment({ rentalId: rental.id, amount: 50000, paymentDate: "1403/06/02" });
@@ -201,7 +207,7 @@ describe("contracts and receipts", () => {
     const thing = await item({ name: "ون", operatingCost: 5000, operatingCostUnit: "day" });
     const rental = await contract({ rentalItemId: thing.id, renterName: " رضا ", interval: "2.7", data: { witness: "مینا" } });
     const updated = await updateRental(rental.id, { itemName: "x", netPerPeriod: 1, data: { depositReturn: { deduction: 0, refund: 0 } } });
-    expect(updated?.data).toEqual({ witness: "مینا", depositReturn: { deduction: 0, refund: 0 } });
+    expect(updated && "data" in updated ? updated.data : null).toEqual({ witness: "مینا", depositReturn: { deduction: 0, refund: 0 } });
     expect(await getRentalById(rental.id)).toMatchObject({
       renterName: "رضا",
       interval: 2,

@@ -1,0 +1,172 @@
+// A transaction on a host database that costs one bridge call: reads go out as they come, and
+// writes are collected and sent together as one batch when the transaction ends, which the
+// host runs in one transaction of its own (all or nothing). The host's write lock is held for
+// that one job only.
+//
+// A read that names none of the tables the collected writes change (their triggers' writes
+// included) reads the stored state, which those writes do not touch. Code that needs a
+// write's result (execute), or reads what it wrote, switches the transaction to the host's begin/commit form: the writes collected so far are sent inside it
+// first, so every read sees them. Parts that may fail alone (part) are only marks in the
+// collected list while nothing of them has reached the host; once something has, they become
+// SQLite savepoints.
+import { invoke } from "../bridge/client";
+import type { Db, ExecuteResult, Row } from "./dbHandle";
+import { readTouches, type WriteEffects } from "./writeEffects";
+
+export interface QueuedStatement {
+  query: string;
+  values: unknown[];
+}
+
+interface Part {
+  /** Where the part begins in `queue`, while it has no savepoint. */
+  mark: number;
+  savepoint: string | null;
+}
+
+export type Normalise = (values: readonly unknown[] | undefined) => unknown[];
+
+let savepointCounter = 0;
+
+export class HostTransaction implements Db {
+  readonly inTransaction = true;
+  private queue: QueuedStatement[] = [];
+  private hostTx: number | null = null;
+  private readonly parts: Part[] = [];
+  // The tables the collected writes change; null once one of them is not a plain write.
+  private changed: Set<string> | null = new Set();
+
+  constructor(
+    private readonly path: string,
+    private readonly normalise: Normalise,
+    /** What the database's triggers write; null: every read waits for the collected writes. */
+    private readonly effects: WriteEffects | null,
+  ) {}
+
+  /** True once the transaction runs as an open host transaction (begin/commit). */
+  get opened(): boolean {
+    return this.hostTx !== null;
+  }
+
+  async write(query: string, values?: readonly unknown[]): Promise<void> {
+    this.queue.push({ query, values: this.normalise(values) });
+    const tables = this.effects?.tablesChangedBy(query) ?? null;
+    if (tables === null) this.changed = null;
+    else for (const table of tables) this.changed?.add(table);
+  }
+
+  async execute(query: string, values?: readonly unknown[]): Promise<ExecuteResult> {
+    await this.flush(true);
+    const [rowsAffected, lastInsertId] = await invoke<[number, number]>("plugin:sql|execute", {
+      db: this.path,
+      query,
+      values: this.normalise(values),
+      tx: this.hostTx,
+    });
+    return { rowsAffected, lastInsertId };
+  }
+
+  async select<T = Row>(query: string, values?: readonly unknown[]): Promise<T[]> {
+    if (this.queue.length > 0 && (this.changed === null || readTouches(query, this.changed))) await this.flush(false);
+    return invoke<T[]>("plugin:sql|select", {
+      db: this.path,
+      query,
+      values: this.normalise(values),
+      ...(this.hostTx !== null ? { tx: this.hostTx } : {}),
+    });
+  }
+
+  /** A nested transaction joins this one. */
+  async transaction<T>(fn: (tx: Db) => Promise<T>): Promise<T> {
+    return fn(this);
+  }
+
+  async part<T>(fn: () => Promise<T>): Promise<T> {
+    const part: Part = { mark: this.queue.length, savepoint: null };
+    this.parts.push(part);
+    let result: T;
+    try {
+      result = await fn();
+    } catch (err) {
+      this.endPart(part);
+      if (part.savepoint === null) {
+        this.queue.length = Math.min(this.queue.length, part.mark);
+      } else {
+        // Everything still collected was written after the savepoint, so it is the part's.
+        this.queue = [];
+        try {
+          await this.send(`ROLLBACK TO ${part.savepoint}`);
+          await this.send(`RELEASE ${part.savepoint}`);
+        } catch (undoErr) {
+          console.error("Could not undo a failed part of a transaction:", undoErr);
+        }
+      }
+      throw err;
+    }
+    this.endPart(part);
+    if (part.savepoint !== null) await this.send(`RELEASE ${part.savepoint}`);
+    return result;
+  }
+
+  /** Sends what is still collected and ends the transaction. */
+  async commit(): Promise<void> {
+    if (this.hostTx === null) {
+      if (this.queue.length > 0) await this.sendBatch(this.takeQueue(0, this.queue.length), null);
+      return;
+    }
+    if (this.queue.length > 0) await this.sendBatch(this.takeQueue(0, this.queue.length), this.hostTx);
+    await invoke("plugin:sql|commit", { tx: this.hostTx });
+  }
+
+  /** Drops what is collected; an open host transaction is rolled back. */
+  async rollback(): Promise<void> {
+    this.queue = [];
+    if (this.hostTx === null) return;
+    try {
+      await invoke("plugin:sql|rollback", { tx: this.hostTx });
+    } catch (rollbackErr) {
+      // The host may already have rolled it back (timeout or close); the first error is the one that matters.
+      console.error("rollback failed", rollbackErr);
+    }
+  }
+
+  private endPart(part: Part): void {
+    const at = this.parts.lastIndexOf(part);
+    if (at >= 0) this.parts.splice(at, 1);
+  }
+
+  private takeQueue(from: number, to: number): QueuedStatement[] {
+    return this.queue.slice(from, to);
+  }
+
+  private async send(query: string): Promise<void> {
+    await invoke("plugin:sql|execute", { db: this.path, query, values: [], tx: this.hostTx });
+  }
+
+  private async sendBatch(statements: QueuedStatement[], tx: number | null): Promise<void> {
+    if (statements.length === 0) return;
+    await invoke("plugin:sql|batch", { db: this.path, statements, ...(tx !== null ? { tx } : {}) });
+  }
+
+  /** Opens the host transaction and sends the collected writes inside it. A part that has
+   * writes among them (or every open part, before a statement whose result is needed) first
+   * gets its savepoint at its mark, so that it can still be undone alone. */
+  private async flush(beforeExecute: boolean): Promise<void> {
+    if (this.hostTx === null) this.hostTx = await invoke<number>("plugin:sql|begin", { db: this.path });
+    const tx = this.hostTx;
+    let sent = 0;
+    for (const part of this.parts) {
+      if (part.savepoint !== null) continue;
+      if (!beforeExecute && part.mark >= this.queue.length) continue;
+      await this.sendBatch(this.takeQueue(sent, part.mark), tx);
+      sent = Math.max(sent, part.mark);
+      savepointCounter = (savepointCounter + 1) % 1_000_000;
+      part.savepoint = `vorna_part_${savepointCounter}`;
+      await this.send(`SAVEPOINT ${part.savepoint}`);
+    }
+    await this.sendBatch(this.takeQueue(sent, this.queue.length), tx);
+    this.queue = [];
+    this.changed = new Set();
+    for (const part of this.parts) if (part.savepoint === null) part.mark = 0;
+  }
+}

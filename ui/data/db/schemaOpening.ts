@@ -1,0 +1,27 @@
+// The schema step of an opening: an up-to-date file is recognised by one read and left alone;
+// any other file gets every schema statement, and is marked up to date when every step
+// succeeded.
+import { CHEQUE_SYNC_SCHEMA_STEPS } from "./chequeSyncSchema";
+import type { HostDb } from "./connection";
+import { createSchema } from "./createSchema";
+import { DERIVED_SCHEMA_STEPS } from "./derivedSchema";
+import { SCHEMA_STEPS, type SchemaStep } from "./schema";
+import { markSchemaCurrent, schemaIsCurrent } from "./schemaVersion";
+
+/** Every schema step of an opening, in the order they run. */
+export const OPENING_SCHEMA_STEPS: readonly SchemaStep[] = Object.freeze([
+  ...SCHEMA_STEPS,
+  ...DERIVED_SCHEMA_STEPS,
+  ...CHEQUE_SYNC_SCHEMA_STEPS,
+]);
+
+/** Brings the schema up to date (a failing plain statement rejects), then learns what the
+ * triggers write. */
+export async function openSchema(db: HostDb, steps: readonly SchemaStep[] = OPENING_SCHEMA_STEPS): Promise<void> {
+  if (!(await schemaIsCurrent(db, steps))) {
+    // The guarded item indexes may fail on older data; then the file is not marked, and the
+    // next open tries them again.
+    if (await createSchema(db, steps)) await markSchemaCurrent(db, steps);
+  }
+  await db.learnWriteEffects();
+}

@@ -1,0 +1,110 @@
+import { describe, expect, it } from "vitest";
+import { addCheque, getCheques } from "../cheques";
+import { addCustomer, getCustomers } from "../customers";
+import { addPersonalNote, getPersonalNotesPaginated } from "../notebook";
+import { addPersonnel, getPersonnel } from "../payroll";
+import { addRentalItem, getRentalItems } from "../rentals";
+import { addSmsHistory, getSmsHistory } from "../sms";
+import { addSupplier, getSuppliers } from "../suppliers";
+import { foldForSearch } from "../format/searchFold";
+import { useHost } from "../testing/hostFixture";
+import { getDb } from "./sharedConnection";
+import { sqlFoldedForSearch } from "./sqlText";
+
+useHost();
+
+// One word stored three ways, and a name that only shares its end.
+const JOINED = "نرم\u200cافزار پارس";
+const SPACED = "نرم افزار البرز"; // spelling-allow: stored as a user may have typed it
+const RUN_TOGETHER = "نرمافزار آریا"; // spelling-allow: stored as a user may have typed it
+const OTHER = "سخت\u200cافزار کیان";
+const NAMES = [JOINED, SPACED, RUN_TOGETHER, OTHER];
+
+interface SearchedStore {
+  name: string;
+  table: string;
+  add: (name: string) => Promise<unknown>;
+  find: (search: string) => Promise<string[]>;
+}
+
+const now = new Date().toISOString();
+
+const STORES: SearchedStore[] = [
+  {
+    name: "customers",
+    table: "customers",
+    add: (name) => addCustomer({ name }),
+    find: async (s) => (await getCustomers(s)).map((p) => p.name),
+  },
+  {
+    name: "suppliers",
+    table: "suppliers",
+    add: (name) => addSupplier({ name }),
+    find: async (s) => (await getSuppliers(s)).map((p) => p.name),
+  },
+  {
+    name: "personnel",
+    table: "personnel",
+    add: (name) => addPersonnel({ name }),
+    find: async (s) => (await getPersonnel(s)).map((p) => p.name),
+  },
+  {
+    name: "rental items",
+    table: "rental_items",
+    add: (name) => addRentalItem({ name, code: crypto.randomUUID() }),
+    find: async (s) => (await getRentalItems(s)).map((i) => i.name),
+  },
+  {
+    name: "notebook",
+    table: "personal_notes",
+    add: (name) => addPersonalNote({ id: crypto.randomUUID(), title: name, description: "", tags: [], createdAt: now, updatedAt: now }),
+    find: async (s) => (await getPersonalNotesPaginated(1, 50, s)).data.map((n) => n.title),
+  },
+  {
+    name: "text messages",
+    table: "sms_history",
+    add: (name) => addSmsHistory({ customerName: name, phone: "09120000000", text: "-", status: "sent" }),
+    find: async (s) => (await getSmsHistory(1, 50, s)).data.map((m) => m.customerName),
+  },
+  {
+    name: "cheques",
+    table: "cheques",
+    add: (name) => addCheque({ direction: "incoming", payerName: name, amount: 1 }),
+    find: async (s) => (await getCheques(1, 50, { search: s })).data.map((c) => String(c.payerName)),
+  },
+];
+
+// What is typed, and which of the stored names it finds.
+const SEARCHES: [typed: string, found: string[]][] = [
+  ["نرم\u200cافزار", [JOINED, SPACED, RUN_TOGETHER]],
+  ["نرم افزار", [JOINED, SPACED, RUN_TOGETHER]], // spelling-allow: typed with a space
+  ["نرمافزار", [JOINED, SPACED, RUN_TOGETHER]], // spelling-allow: typed without the joiner
+  ["افزار البرز", [SPACED]],
+  ["افزارالبرز", [SPACED]],
+  ["افزار\u200cالبرز", [SPACED]],
+  ["نرم\u200cافزار پارس", [JOINED]],
+  ["افزار", NAMES],
+  ["نرم\u200cافزاز", []],
+  // The Arabic kaf and yeh find the Persian letters.
+  ["\u0643\u064a\u0627\u0646", [OTHER]],
+];
+
+describe("text searches", () => {
+  it.each(["نرم\u200cافزار پارس", "  \u200c ", "\u0643\u064a\u0649 \u06a9\u06cc", "INV 00012\u200c-\u200dب", "ردیف\u200cهای ۱۲ و ٣٤"])(
+    "fold %j in SQL as in the page",
+    async (text) => {
+      const db = await getDb();
+      const [row] = await db.select<{ folded: string }>(`SELECT ${sqlFoldedForSearch("?")} AS folded`, [text]);
+      expect(row?.folded).toBe(foldForSearch(text));
+    },
+  );
+
+  it.each(STORES)("treat a zero-width non-joiner, a space and nothing alike in the $name", async (store) => {
+    const db = await getDb();
+    await db.execute(`DELETE FROM ${store.table}`);
+    for (const name of NAMES) await store.add(name);
+    for (const [typed, found] of SEARCHES) {
+      expect((await store.find(typed)).sort(), JSON.stringify(typed)).toEqual([...found].sort());
+    }
+  });
+});

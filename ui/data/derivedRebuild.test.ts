@@ -1,0 +1,107 @@
+// Files written before the kept figures existed, or whose figures fell out of step, open with
+// the figures rebuilt from their documents and ledgers; a second open writes nothing.
+import { describe, expect, it } from "vitest";
+import type { Db } from "./db/connection";
+import { DERIVED_SCHEMA_STEPS, documentFiguresSql, ledgerBalancesSql, TOTALS_TABLES } from "./db/derivedSchema";
+import { closeDb, getDb } from "./db/sharedConnection";
+import { getInvoiceStatsWith, recomputeInvoiceStatsWith } from "./invoices/invoiceStats";
+import { getBalancesSummaryWith } from "./ledger/partyBalances";
+import { useHost } from "./testing/hostFixture";
+
+useHost();
+
+async function reopen(): Promise<Db> {
+  await closeDb();
+  return getDb();
+}
+
+/** Removes every derived table, index and trigger: the shape of a file of an earlier release. */
+async function dropDerived(db: Db): Promise<void> {
+  for (const step of [...DERIVED_SCHEMA_STEPS].reverse()) {
+    if (step.kind !== "statement") continue;
+    const made = /CREATE (TABLE|INDEX|TRIGGER) IF NOT EXISTS (\w+)/.exec(step.sql);
+    if (made) await db.execute(`DROP ${made[1]} IF EXISTS ${made[2]}`);
+  }
+}
+
+/** Documents and ledger rows written as an earlier release wrote them: plain rows, no figures. */
+async function writeOldBook(db: Db, tag: string): Promise<void> {
+  const doc = (total: number, paid: number) => JSON.stringify({ items: [], calculations: { total, actualPaid: paid, debt: total - paid } });
+  const rows: [string, string, string, number, string][] = [
+    ["00011", "IRT", "۱۴۰۳/۰۱/۰۱", 1, doc(1000.5, 1000.5)],
+    ["00012", "IRT", "۱۴۰۳/۰۱/۰۲", 0, doc(250.25, 50)],
+    ["00013", "USD", "1403/01/03", 0, doc(10.1, 0)],
+    ["00014", "", "۱۴۰۳/۰۱/۰۴", 0, "{not json"],
+  ];
+  await db.execute(`INSERT OR IGNORE INTO customers (id, name, data) VALUES ('old-${tag}', 'مشتری قدیم', '{}')`);
+  for (const [number, currency, date, paid, data] of rows) {
+    const id = `${tag}-${number}`;
+    await db.execute(
+      "INSERT INTO invoices (id, invoiceNumber, customerId, issueDate, currency, isPaid, data) VALUES (?, ?, ?, ?, ?, ?, ?)",
+      [id, number, `old-${tag}`, date, currency, paid, data],
+    );
+    await db.execute(
+      "INSERT INTO customer_ledger (id, customerId, date, tdate, type, amount, currency, reference_id, description) VALUES (?, ?, ?, '1', 'invoice', ?, ?, ?, '')",
+      [`l-${id}`, `old-${tag}`, date, 100 + Number(number), currency, id],
+    );
+  }
+  await db.execute("INSERT OR IGNORE INTO suppliers (id, name, data) VALUES ('s-old', 'تامین قدیم', '{}')");
+  await db.execute(
+    "INSERT INTO supplier_ledger (id, supplierId, date, tdate, type, amount, currency, reference_id, description) VALUES (?, 's-old', '', '1', 'purchase', 75.5, 'IRT', NULL, '')",
+    [`sl-${tag}`],
+  );
+}
+
+async function expectRebuilt(db: Db, when: string): Promise<void> {
+  for (const table of ["invoices", "purchases"] as const) {
+    expect(await db.select(`SELECT * FROM ${TOTALS_TABLES[table]} ORDER BY currency`), `${when}: ${table}`).toEqual(
+      await db.select(`SELECT * FROM (${documentFiguresSql("x", `${table} x`)}) ORDER BY currency`),
+    );
+  }
+  for (const [ledger, table, party] of [
+    ["customer_ledger", "customer_ledger_balances", "customerId"],
+    ["supplier_ledger", "supplier_ledger_balances", "supplierId"],
+  ] as const) {
+    expect(
+      await db.select(`SELECT ${party} AS partyId, currency, balance, entries FROM ${table} ORDER BY 1, 2`),
+      `${when}: ${ledger}`,
+    ).toEqual(await db.select(`SELECT * FROM (${ledgerBalancesSql(ledger, "x", `${ledger} x`)}) ORDER BY 1, 2`));
+  }
+  expect(await getInvoiceStatsWith(db), `${when}: statistics`).toEqual(await recomputeInvoiceStatsWith(db));
+}
+
+const CASES: readonly [string, (db: Db, tag: string) => Promise<void>][] = [
+  [
+    "a file of an earlier release, without the kept figures",
+    async (db, tag) => {
+      await dropDerived(db);
+      await writeOldBook(db, tag);
+    },
+  ],
+  [
+    "figures left behind when the documents' tables were dropped and made again (a reset)",
+    async (db, tag) => {
+      await writeOldBook(db, tag);
+      await db.execute("DROP TABLE invoices");
+      await db.execute("DROP TABLE customer_ledger");
+      await db.execute(
+        "CREATE TABLE invoices (id TEXT PRIMARY KEY, invoiceNumber TEXT, customerId TEXT, issueDate TEXT, currency TEXT, isPaid INTEGER, data TEXT)",
+      );
+    },
+  ],
+];
+
+describe("opening a file whose kept figures are missing or out of step", () => {
+  it.each(CASES)("%s: rebuilds them, and a second open writes nothing", async (_name, prepare) => {
+    const tag = crypto.randomUUID().slice(0, 8);
+    await prepare(await getDb(), tag);
+    const opened = await reopen();
+    await expectRebuilt(opened, "after the first open");
+    const summary = await getBalancesSummaryWith(opened, "customer");
+    const again = await reopen();
+    // A fresh connection: its change count covers exactly what this opening wrote.
+    expect(await again.select("SELECT total_changes() AS n")).toEqual([{ n: 0 }]);
+    await expectRebuilt(again, "after the second open");
+    expect(await getBalancesSummaryWith(again, "customer")).toEqual(summary);
+  });
+});

@@ -1,0 +1,23 @@
+// Expenses and payroll.
+import { BadgeDollarSign, Wallet } from "lucide-react";
+import type { RouteEntry } from "../shell/routes/routeTypes";
+
+export const routes: readonly RouteEntry[] = [
+  {
+    path: "/dashboard/expenses",
+    title: "مدیریت هزینه‌ها",
+    icon: Wallet,
+    menu: { group: "finance", order: 40 },
+    helpSection: "expenses",
+    page: null,
+  },
+  // Payroll has an entry of its own in the finance group, where the help already places it.
+  {
+    path: "/dashboard/payroll",
+    title: "حقوق و دستمزد",
+    icon: BadgeDollarSign,
+    menu: { group: "finance", order: 50 },
+    helpSection: "payroll",
+    page: null,
+  },
+];

@@ -1,0 +1,56 @@
+// Purchases and suppliers.
+import { Banknote, FilePen, FileSearch, Printer, ShoppingBag, ShoppingCart, Truck, Wallet } from "lucide-react";
+import type { RouteEntry } from "../shell/routes/routeTypes";
+
+export const routes: readonly RouteEntry[] = [
+  {
+    path: "/dashboard/purchases/new",
+    title: "ثبت فاکتور خرید",
+    icon: ShoppingBag,
+    menu: { group: "purchases", order: 10 },
+    helpSection: "create-purchase",
+    page: null,
+  },
+  {
+    path: "/dashboard/purchases",
+    title: "لیست فاکتورهای خرید",
+    icon: ShoppingCart,
+    menu: { group: "purchases", order: 20 },
+    helpSection: "purchase-list",
+    page: null,
+  },
+  { path: "/dashboard/purchases/edit", title: "ویرایش فاکتور خرید", icon: FilePen, helpSection: "purchase-edit", page: null },
+  { path: "/dashboard/purchases/preview", title: "جزئیات فاکتور خرید", icon: FileSearch, helpSection: "purchase-preview", page: null },
+  { path: "/dashboard/purchases/print", title: "چاپ فاکتور خرید", icon: Printer, page: null },
+  {
+    path: "/dashboard/purchases/suppliers",
+    title: "لیست تامین‌کنندگان",
+    icon: Truck,
+    menu: { group: "suppliers", order: 10 },
+    helpSection: "suppliers-list",
+    page: null,
+  },
+  {
+    path: "/dashboard/purchases/suppliers/supplier",
+    title: "جزئیات تامین‌کننده",
+    icon: Truck,
+    helpSection: "supplier-details",
+    page: null,
+  },
+  {
+    path: "/dashboard/purchases/suppliers/statement",
+    title: "صورت‌حساب تامین‌کننده",
+    icon: Banknote,
+    menu: { group: "suppliers", order: 20 },
+    helpSection: "supplier-statement",
+    page: null,
+  },
+  {
+    path: "/dashboard/purchases/suppliers/balances",
+    title: "مانده حساب تامین‌کنندگان",
+    icon: Wallet,
+    menu: { group: "suppliers", order: 30 },
+    helpSection: "suppliers-balances",
+    page: null,
+  },
+];

@@ -1,2 +1,0 @@
-export declare const DASHBOARD_PAGES: readonly string[];
-export declare const ROUTE_PAGES: readonly string[];
