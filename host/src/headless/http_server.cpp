@@ -144,20 +144,20 @@ ssize_t receive(int fd, char* buffer, std::size_t size, std::chrono::millisecond
   }
 }
 
-// After a refusal that left a body unread: the answer goes out first, then what the client
-// still sends is dropped (never kept) until it stops, for a moment at most, so that closing does
-// not reset the connection before the client has read the answer and stopped sending.
+// After a refusal that left a body unread: the answer goes out first, and nothing more is
+// read, so what the client can still send stops at the socket buffers. It gets a few seconds
+// to read the answer and go; closing earlier with its bytes unread would reset the connection
+// and could throw the answer away before a busy client has read it.
 void close_gently(int fd) {
   ::shutdown(fd, SHUT_WR);
-  char sink[64 * 1024];
-  std::size_t dropped = 0;
-  const Clock::time_point until = Clock::now() + std::chrono::seconds(1);
-  while (dropped < 64 * 1024 * 1024) {
+  const Clock::time_point until = Clock::now() + std::chrono::seconds(5);
+  for (;;) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now());
-    if (left.count() <= 0) break;
-    const ssize_t n = receive(fd, sink, sizeof sink, left);
-    if (n <= 0) break;
-    dropped += static_cast<std::size_t>(n);
+    if (left.count() <= 0) return;
+    pollfd p{fd, POLLRDHUP, 0};
+    const int ready = ::poll(&p, 1, static_cast<int>(left.count()));
+    if (ready < 0 && errno == EINTR) continue;
+    if (ready != 0) return;  // the client went (or an error): nothing is left to wait for
   }
 }
 
