@@ -13,6 +13,7 @@ import { getChequesSummaryWith, getChequesWith } from "../ui/data/cheques/cheque
 import { getAllChequesWith } from "../ui/data/cheques/receivableCheques";
 import type { Db } from "../ui/data/db/connection";
 import { closeDb, getDb } from "../ui/data/db/sharedConnection";
+import { startDataLayer } from "../ui/data/startup";
 import { getUnpaidInstallmentsWith } from "../ui/data/instalments/installmentQueries";
 import { addPurchaseWith } from "../ui/data/purchases/addPurchase";
 import type { PurchaseInput } from "../ui/data/purchases/types";
@@ -21,6 +22,9 @@ import { BENCH_OUT } from "./bookGenerator";
 import { ensureChequeBook } from "./generate-cheques";
 import { copyBook, measureAgainstSql, ms, textTable } from "./measure";
 import { Random } from "./random";
+
+// The benchmarks reach the data layer module by module, so they start it themselves.
+startDataLayer();
 
 const INVOICES = Number(process.env.BENCH_CHEQUE_INVOICES ?? 100000);
 const RUNS = Number(process.env.BENCH_RUNS ?? 9);

@@ -12,13 +12,12 @@ import { execFileSync } from "node:child_process";
 import { writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { describe, it } from "vitest";
+import { invoiceMaker } from "./invoiceMaker";
 import { bridgeCallCount, connectBridge, resetBridgeCalls } from "../ui/data/bridge/client";
 import { closeDb, getDb } from "../ui/data/db/sharedConnection";
-import { calculateInvoiceAmounts } from "../ui/data/invoices/arithmetic";
 import { addInvoiceWith } from "../ui/data/invoices/issuing";
 import { createInvoiceAccessors } from "../ui/data/context/invoiceAccessors";
 import { getUserSettings, updateUserSettings, type UserSettings } from "../ui/data/settings";
-import type { InvoiceInput } from "../ui/data/invoices/types";
 import { startDataLayer } from "../ui/data/startup";
 import { startHost } from "../ui/testing/host";
 import { BENCH_OUT, ensureBook } from "./bookGenerator";
@@ -63,42 +62,6 @@ for _ in range(runs):
 print(statistics.median(times))
 `;
 
-function newInvoiceMaker(customers: { id: string; name: string }[], items: { id: string; name: string; price: number; unit: string }[]) {
-  const random = new Random(11);
-  let made = 0;
-  return (): InvoiceInput => {
-    made += 1;
-    const lines = Array.from({ length: 10 }, () => {
-      const item = random.pick(items);
-      return {
-        id: crypto.randomUUID(),
-        description: item.name,
-        extraDescriptions: [],
-        quantity: random.int(1, 3),
-        unit: item.unit,
-        unitPrice: item.price,
-        total: 0,
-        discountType: "fixed" as const,
-        discountValue: 0,
-        orgId: item.id,
-      };
-    });
-    const doc = { items: lines, discountType: "fixed", discountValue: 0, taxRate: 9 };
-    const customer = random.pick(customers);
-    return {
-      ...doc,
-      id: crypto.randomUUID(),
-      invoiceNumber: `ONE-${made}`,
-      invoiceNumberOverride: `ONE-${made}`,
-      customer: { id: customer.id, name: customer.name },
-      issueDate: "۱۴۰۳/۰۵/۰۱",
-      currency: "IRT",
-      calculations: calculateInvoiceAmounts(doc),
-      paymentData: [{ date: "۱۴۰۳/۰۵/۰۱", amount: 1000, description: "" }],
-    };
-  };
-}
-
 async function openingTime(appDir: string): Promise<{ time: number; calls: number }> {
   const host = await startHost({ appDir });
   try {
@@ -135,7 +98,7 @@ describe("one bridge call per write", () => {
       const items = await db.select<{ id: string; name: string; price: number; unit: string }>(
         "SELECT id, name, price, unit FROM items LIMIT 500",
       );
-      const newInvoice = newInvoiceMaker(customers, items);
+      const newInvoice = invoiceMaker(customers, items, { seed: 11, numberPrefix: "ONE", issueDate: "۱۴۰۳/۰۵/۰۱", paid: 1000 });
       const calls: number[] = [];
       const endToEnd = await timeRuns(RUNS, async () => {
         resetBridgeCalls();

@@ -9,13 +9,16 @@ import { describe, it } from "vitest";
 import { getAnalyticsData } from "../ui/data/analytics";
 import { connectBridge, invoke } from "../ui/data/bridge/client";
 import { closeDb, getDb } from "../ui/data/db/sharedConnection";
-import { STARTUP_MIGRATIONS } from "../ui/data/startup";
+import { STARTUP_MIGRATIONS, startDataLayer } from "../ui/data/startup";
 import { getProfitLossData } from "../ui/data/profitLoss";
 import { startHost } from "../ui/testing/host";
 import { BENCH_OUT } from "./bookGenerator";
 import { copyBook, ms, textTable, timeRuns } from "./measure";
 import { ensureReportsBook } from "./reports-book";
 import { record, replayer } from "./reports-recorder";
+
+// The benchmarks reach the data layer module by module, so they start it themselves.
+startDataLayer();
 
 const RUNS = Number(process.env.BENCH_RUNS ?? 5);
 const SHAPE = { invoices: 100000, items: 5000, customers: 2000, purchases: 20000 };

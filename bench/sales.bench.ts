@@ -6,20 +6,22 @@
 import { rmSync } from "node:fs";
 import { join } from "node:path";
 import { describe, it } from "vitest";
+import { startDataLayer } from "../ui/data/startup";
+import { invoiceMaker } from "./invoiceMaker";
 import { connectBridge } from "../ui/data/bridge/client";
 import type { Db } from "../ui/data/db/connection";
 import { closeDb, getDb } from "../ui/data/db/sharedConnection";
-import { calculateInvoiceAmounts } from "../ui/data/invoices/arithmetic";
 import { getGeneralLedgerWith } from "../ui/data/invoices/generalLedger";
 import { getInvoicesPaginatedWith } from "../ui/data/invoices/invoiceReads";
 import { getInvoiceStatsWith } from "../ui/data/invoices/invoiceStats";
 import { addInvoiceWith, issueInvoiceWith } from "../ui/data/invoices/issuing";
 import { getNextInvoiceNumberWith } from "../ui/data/invoices/numbering";
-import type { InvoiceInput } from "../ui/data/invoices/types";
 import { startHost } from "../ui/testing/host";
 import { BENCH_OUT, ensureBook } from "./bookGenerator";
 import { copyBook, measureAgainstSql, ms, textTable } from "./measure";
-import { Random } from "./random";
+
+// The benchmarks reach the data layer module by module, so they start it themselves.
+startDataLayer();
 
 const SIZES = (process.env.BENCH_INVOICES ?? "1000,100000").split(",").map((s) => Number(s.trim()));
 const RUNS = Number(process.env.BENCH_RUNS ?? 9);
@@ -53,40 +55,13 @@ async function benchBook(invoices: number): Promise<Map<string, Measured>> {
       "SELECT id, name, price, unit FROM items LIMIT 500",
     );
     const keep = new Set<string>([...customers.map((c) => c.id), ...items.map((i) => i.id)]);
-    const random = new Random(7);
-    let made = 0;
-    const newInvoice = (): InvoiceInput => {
-      made += 1;
-      const lines = Array.from({ length: 10 }, () => {
-        const item = random.pick(items);
-        return {
-          id: crypto.randomUUID(),
-          description: item.name,
-          extraDescriptions: [],
-          quantity: random.int(1, 3),
-          unit: item.unit,
-          unitPrice: item.price,
-          total: 0,
-          discountType: "fixed" as const,
-          discountValue: 0,
-          orgId: item.id,
-        };
-      });
-      const doc = { items: lines, discountType: "fixed", discountValue: 0, taxRate: 9 };
-      const customer = random.pick(customers);
-      return {
-        ...doc,
-        id: crypto.randomUUID(),
-        invoiceNumber: `BENCH-${made}`,
-        invoiceNumberOverride: `BENCH-${made}`,
-        customer: { id: customer.id, name: customer.name },
-        issueDate: "۱۴۰۳/۱۲/۰۱",
-        currency: "IRT",
-        date: "2025-01-01",
-        calculations: calculateInvoiceAmounts(doc),
-        paymentData: [{ date: "۱۴۰۳/۱۲/۰۱", amount: 100000, description: "" }],
-      };
-    };
+    const newInvoice = invoiceMaker(customers, items, {
+      seed: 7,
+      numberPrefix: "BENCH",
+      issueDate: "۱۴۰۳/۱۲/۰۱",
+      paid: 100000,
+      extra: { date: "2025-01-01" },
+    });
     const [{ n: total }] = (await db.select<{ n: number }>("SELECT COUNT(*) AS n FROM invoices")) as [{ n: number }];
     const lastPage = Math.max(1, Math.ceil(total / PAGE));
     const searchTotal = (await getInvoicesPaginatedWith(db, { page: 1, pageSize: PAGE, search: SEARCH })).totalCount;
