@@ -29,7 +29,7 @@ const SUBSYSTEMS = [
  */
 const DATA_LAYERS = [
   { name: "base", folders: ["bridge", "db", "format", "calendar", "phone"] },
-  { name: "parties and ledgers", folders: ["settings", "customers", "suppliers", "ledger", "notifications", "uploads"] },
+  { name: "parties and ledgers", folders: ["settings", "customers", "suppliers", "ledger", "notifications", "uploads", "files"] },
   {
     name: "documents",
     folders: ["invoices", "purchases", "catalogue", "notes", "notebook", "expenses", "payroll", "rentals", "sms"],

@@ -20,6 +20,7 @@ import { startDataLayer } from "../ui/data/startup";
 import { startHost, type RunningHost } from "../ui/testing/host";
 import { BENCH_OUT, ensureBook } from "./bookGenerator";
 import { copyBook, ms, textTable, timeRuns } from "./measure";
+import { addToSummary } from "./summary";
 
 startDataLayer();
 
@@ -95,12 +96,14 @@ describe("aggregates on 1,000 and 100,000 invoices", () => {
       const b = large.medians[i]!;
       return [op.name, ms(a), ms(b), (b / a).toFixed(2)];
     });
-    console.log(
-      `\nAggregates, median of ${RUNS} runs (book: 5,000 items, 2,000 customers)\n\n` +
-        `${textTable(["operation", "1,000 ms", "100,000 ms", "ratio"], rows)}\n\n` +
-        `query plan, highest sequence: ${large.plans[0]}\nquery plan, date class: ${large.plans[1]}\n` +
-        `host memory at 100,000: idle ${Math.round(large.idleKb / 1024)} MB, after the reports ${Math.round(large.afterReportKb / 1024)} MB ` +
-        `(${(large.afterReportKb / Math.max(1, large.idleKb)).toFixed(2)} x)\n`,
-    );
+    const title = `Aggregates, median of ${RUNS} runs (book: 5,000 items, 2,000 customers)`;
+    const text =
+      `${textTable(["operation", "1,000 ms", "100,000 ms", "ratio"], rows)}\n\n` +
+      "goals: ratio <= 1.3; profit and loss, one year at 100,000 <= 150 ms, host memory <= 1.2 x idle\n" +
+      `query plan, highest sequence: ${large.plans[0]}\nquery plan, date class: ${large.plans[1]}\n` +
+      `host memory at 100,000: idle ${Math.round(large.idleKb / 1024)} MB, after the reports ${Math.round(large.afterReportKb / 1024)} MB ` +
+      `(${(large.afterReportKb / Math.max(1, large.idleKb)).toFixed(2)} x)`;
+    console.log(`\n${title}\n\n${text}\n`);
+    addToSummary(title, text);
   });
 });

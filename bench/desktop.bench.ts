@@ -17,6 +17,7 @@ import { describe, expect, it } from "vitest";
 import { profileEnv, programPath } from "../host/tests/desktop/app";
 import { startXvfb, type Display } from "../host/tests/desktop/x11";
 import { median, ms, textTable } from "./measure";
+import { addToSummary } from "./summary";
 
 const RUNS = Number(process.env.BENCH_RUNS ?? 7);
 const QUIET_MS = Number(process.env.BENCH_QUIET_MS ?? 2500);
@@ -113,22 +114,22 @@ describe("desktop start-up", () => {
       const bareMedian = median(bareTimes);
       const programMedian = median(programTimes);
       const ratio = programMedian / bareMedian;
-      console.log(
-        `\ndesktop start-up, median of ${RUNS} runs (ms from launch)\n` +
-          textTable(
-            ["window", "median", "min", "max"],
+      const title = `desktop start-up, median of ${RUNS} runs (ms from launch)`;
+      const text =
+        textTable(
+          ["window", "median", "min", "max"],
+          [
+            ["bare web view, one round trip", ms(bareMedian), ms(Math.min(...bareTimes)), ms(Math.max(...bareTimes))],
             [
-              ["bare web view, one round trip", ms(bareMedian), ms(Math.min(...bareTimes)), ms(Math.max(...bareTimes))],
-              [
-                `program, first screen's data (${answers} answers)`,
-                ms(programMedian),
-                ms(Math.min(...programTimes)),
-                ms(Math.max(...programTimes)),
-              ],
+              `program, first screen's data (${answers} answers)`,
+              ms(programMedian),
+              ms(Math.min(...programTimes)),
+              ms(Math.max(...programTimes)),
             ],
-          ) +
-          `\nratio ${ratio.toFixed(2)} (goal ≤ ${GOAL})\n`,
-      );
+          ],
+        ) + `\nratio ${ratio.toFixed(2)} (goal ≤ ${GOAL})`;
+      console.log(`\n${title}\n${text}\n`);
+      addToSummary(title, text);
       expect(ratio).toBeGreaterThan(0);
     } finally {
       await display.stop();

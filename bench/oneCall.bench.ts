@@ -13,7 +13,7 @@ import { writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { describe, it } from "vitest";
 import { invoiceMaker } from "./invoiceMaker";
-import { bridgeCallCount, connectBridge, resetBridgeCalls } from "../ui/data/bridge/client";
+import { bridgeCallCount, bridgeCalls, connectBridge, resetBridgeCalls } from "../ui/data/bridge/client";
 import { closeDb, getDb } from "../ui/data/db/sharedConnection";
 import { addInvoiceWith } from "../ui/data/invoices/issuing";
 import { createInvoiceAccessors } from "../ui/data/context/invoiceAccessors";
@@ -22,6 +22,7 @@ import { startDataLayer } from "../ui/data/startup";
 import { startHost } from "../ui/testing/host";
 import { BENCH_OUT, ensureBook } from "./bookGenerator";
 import { copyBook, median, ms, textTable, timeRuns } from "./measure";
+import { addToSummary } from "./summary";
 import { Random } from "./random";
 import { RecordingDb } from "./statementLog";
 
@@ -128,6 +129,7 @@ describe("one bridge call per write", () => {
         applySaleToHeldItems: () => {},
       });
       const saveCalls: number[] = [];
+      let saveCommands = "";
       const random = new Random(5);
       const save = await timeRuns(RUNS, async () => {
         const doc = newInvoice();
@@ -136,8 +138,10 @@ describe("one bridge call per write", () => {
         resetBridgeCalls();
         await accessors.addInvoice({ ...rest, customer: { id: customer.id, name: customer.name } });
         saveCalls.push(bridgeCallCount());
+        saveCommands = [...bridgeCalls()].map(([command, n]) => `${command} ${n}`).join(", ");
       });
       rows.push(["the new invoice form's save (automatic number, counter)", ms(save), String(median(saveCalls))]);
+      console.log(`the form's save, bridge calls of its last run: ${saveCommands}`);
       await closeDb();
     } finally {
       await host.stop();
@@ -159,8 +163,12 @@ describe("one bridge call per write", () => {
     rows.push(["opening an up-to-date 100,000-invoice book", ms(full.time), String(full.calls)]);
     rows.push(["opening an empty book", ms(empty.time), String(empty.calls)]);
 
-    console.log(`\n${textTable(["operation", "median ms", "bridge calls"], rows)}`);
-    console.log(`addInvoice / in-process: ${(Number(rows[0]![1]) / baseline).toFixed(2)} (goal <= 2.5)`);
-    console.log(`full book open / empty open: ${(full.time / empty.time).toFixed(2)} (goal <= 1.2)`);
+    const text =
+      `${textTable(["operation", "median ms", "bridge calls"], rows)}\n\n` +
+      `addInvoice / in-process: ${(Number(rows[0]![1]) / baseline).toFixed(2)} (goal <= 2.5)\n` +
+      `full book open / empty open: ${(full.time / empty.time).toFixed(2)} (goal <= 1.2)\n` +
+      "the form's save: goal <= 3 bridge calls";
+    console.log(`\n${text}`);
+    addToSummary(`Writes and opening, median of ${RUNS} runs (100,000 invoices)`, text);
   });
 });

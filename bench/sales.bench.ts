@@ -19,6 +19,7 @@ import { getNextInvoiceNumberWith } from "../ui/data/invoices/numbering";
 import { startHost } from "../ui/testing/host";
 import { BENCH_OUT, ensureBook } from "./bookGenerator";
 import { copyBook, measureAgainstSql, ms, textTable } from "./measure";
+import { addToSummary } from "./summary";
 
 // The benchmarks reach the data layer module by module, so they start it themselves.
 startDataLayer();
@@ -117,9 +118,11 @@ describe("sales data layer", () => {
   it("medians against the SQL baseline", async () => {
     const results = new Map<number, Map<string, Measured>>();
     for (const size of SIZES) results.set(size, await benchBook(size));
-    console.log(
-      `\nSales data layer, median of ${RUNS} runs (${ITEMS.toLocaleString("en")} items, ${CUSTOMERS.toLocaleString("en")} customers); ` +
-        `ratio = data layer / its SQL sent directly; growth = largest book / smallest book\n\n${table(results)}\n`,
-    );
+    const title =
+      `Sales data layer, median of ${RUNS} runs (${ITEMS.toLocaleString("en")} items, ${CUSTOMERS.toLocaleString("en")} customers); ` +
+      "ratio = data layer / its SQL sent directly; growth = largest book / smallest book";
+    const text = table(results);
+    console.log(`\n${title}\n\n${text}\n`);
+    addToSummary(title, text);
   });
 });

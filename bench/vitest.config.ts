@@ -11,5 +11,7 @@ export default defineConfig({
     testTimeout: 60 * 60 * 1000,
     hookTimeout: 60 * 60 * 1000,
     fileParallelism: false,
+    // Prints every benchmark's figures together at the end of the run.
+    globalSetup: ["bench/summary.ts"],
   },
 });

@@ -53,9 +53,9 @@ std::vector<std::string> patterns_of(const Permission& permission) {
 
 TEST(PermissionTable, HoldsTheRowsOfEveryService) {
   const std::map<std::string, int> expected = {
-      {"app", 8},    {"dialog", 3}, {"event", 4},   {"fs", 12},     {"http", 5},      {"image", 5},
-      {"menu", 22},  {"opener", 2}, {"path", 8},    {"process", 2}, {"resources", 1}, {"sql", 8},
-      {"store", 14}, {"tray", 12},  {"updater", 4}, {"webview", 4}, {"window", 28}};
+      {"app", 8},   {"dialog", 3}, {"event", 4}, {"fs", 12},     {"http", 5},    {"image", 5},
+      {"menu", 22}, {"opener", 2}, {"path", 8},  {"print", 1},   {"process", 2}, {"resources", 1},
+      {"sql", 8},   {"store", 14}, {"tray", 12}, {"updater", 4}, {"webview", 4}, {"window", 28}};
   std::map<std::string, int> counted;
   for (const auto& entry : vorna::acl::permissions()) {
     ASSERT_TRUE(entry.command.starts_with("plugin:")) << entry.command;
@@ -77,6 +77,7 @@ TEST(PermissionTable, SqlAndWindowRowsAreExactlyTheGrantedCommands) {
           "is_minimizable",     "is_minimized",       "is_resizable",    "is_visible",
           "monitor_from_point", "outer_position",     "outer_size",      "primary_monitor",
           "scale_factor",       "scene_identifier",   "theme",           "title"}));
+  EXPECT_EQ(commands_of("print"), (std::set<std::string>{"page_setup"}));
   EXPECT_EQ(commands_of("app"),
             (std::set<std::string>{"bundle_type", "identifier", "name", "register_listener",
                                    "remove_listener", "shell_version", "supports_multiple_windows",

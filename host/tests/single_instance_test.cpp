@@ -264,6 +264,7 @@ class CountingPlatform final : public platform::Platform {
   void activate_main_window() override { ++activations; }
   void open_url(const std::string&) override {}
   void reveal_item(const fs::path&) override {}
+  void set_print_page(const platform::PrintPage&) override {}
 };
 
 }  // namespace

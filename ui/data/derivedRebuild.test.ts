@@ -2,7 +2,7 @@
 // the figures rebuilt from their documents and ledgers; a second open writes nothing.
 import { describe, expect, it } from "vitest";
 import type { Db } from "./db/connection";
-import { DERIVED_SCHEMA_STEPS, documentFiguresSql, ledgerBalancesSql, TOTALS_TABLES } from "./db/derivedSchema";
+import { DERIVED_SCHEMA_STEPS, DERIVED_STATE_TABLE, documentFiguresSql, ledgerBalancesSql, TOTALS_TABLES } from "./db/derivedSchema";
 import { closeDb, getDb } from "./db/sharedConnection";
 import { getInvoiceStatsWith, recomputeInvoiceStatsWith } from "./invoices/invoiceStats";
 import { getBalancesSummaryWith } from "./ledger/partyBalances";
@@ -70,6 +70,13 @@ async function expectRebuilt(db: Db, when: string): Promise<void> {
   expect(await getInvoiceStatsWith(db), `${when}: statistics`).toEqual(await recomputeInvoiceStatsWith(db));
 }
 
+/** Figures that no longer match their rows, as another program writing without the triggers
+ * would leave them. */
+async function unsettleFigures(db: Db): Promise<void> {
+  await db.execute(`UPDATE ${TOTALS_TABLES.invoices} SET documents = documents + 1`);
+  await db.execute("UPDATE customer_ledger_balances SET entries = entries + 1, balance = balance + 7");
+}
+
 const CASES: readonly [string, (db: Db, tag: string) => Promise<void>][] = [
   [
     "a file of an earlier release, without the kept figures",
@@ -87,6 +94,22 @@ const CASES: readonly [string, (db: Db, tag: string) => Promise<void>][] = [
       await db.execute(
         "CREATE TABLE invoices (id TEXT PRIMARY KEY, invoiceNumber TEXT, customerId TEXT, issueDate TEXT, currency TEXT, isPaid INTEGER, data TEXT)",
       );
+    },
+  ],
+  [
+    "a file whose figures were marked in step by other rules",
+    async (db, tag) => {
+      await writeOldBook(db, tag);
+      await unsettleFigures(db);
+      await db.execute(`UPDATE ${DERIVED_STATE_TABLE} SET fingerprint = fingerprint + 1`);
+    },
+  ],
+  [
+    "a file whose schema is sent again (an index gone) with figures out of step",
+    async (db, tag) => {
+      await writeOldBook(db, tag);
+      await unsettleFigures(db);
+      await db.execute("DROP INDEX idx_invoices_customer");
     },
   ],
 ];

@@ -5,6 +5,7 @@ import { afterAll, beforeAll, describe, expect, it, vi, type MockInstance } from
 import { connectBridge, disconnectBridge } from "./bridge/client";
 import { closeDb, getDb } from "./db/sharedConnection";
 import { startDataLayer } from "./startup";
+import { getInvoiceChequeStates } from "./cheques/invoiceChequeStates";
 import { startHost } from "../testing/host";
 import {
   addItem,
@@ -306,7 +307,25 @@ const SEQUENCES: Sequence[] = [
       await a.of(getAllPersonalNoteTags());
     },
   },
+  {
+    name: "the register states of one sale's cheques, bounced and transferred ones too",
+    async run(a) {
+      const db = await getDb();
+      const rows: unknown[][] = [
+        ["q1", "incoming", "pending", "inv-states", "p1", null, null, null, null],
+        ["q2", "incoming", "bounced", "inv-states", "p2", null, null, null, null],
+        ["q3", "outgoing", "pending", null, null, "i1", "g1", "2026-01-01T00:00:00.000Z", "inv-states"],
+        ["q4", "incoming", "collected", "inv-other", "p9", null, null, null, null],
+      ];
+      for (const row of rows) await db.execute(INSERT_STATE_ROW, row);
+      await a.of(getInvoiceChequeStates("inv-states"));
+      await a.of(getInvoiceChequeStates("inv-none"));
+    },
+  },
 ];
+
+const INSERT_STATE_ROW =
+  "INSERT INTO cheques (id, direction, status, invoiceId, paymentId, installmentId, chequeGroupId, transferredAt, originalInvoiceId) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)";
 
 /** Plain statements on the tables web mode runs as SQL: reads answer their rows, writes the
  * number of rows they changed. */

@@ -4,37 +4,27 @@ import { CalendarClock, FilePlus2, RotateCcw, Save } from "lucide-react";
 import { useCallback, useEffect, useRef, useState } from "react";
 import { useNavigate, useSearchParams } from "react-router";
 import { toast } from "sonner";
-import { useCustomers, useInvoices, useItems, useNotes, useSettings } from "../data/context";
+import { useCustomers, useInvoices, useSettings } from "../data/context";
 import type { Party } from "../data/customers";
-import { toPersianNumber, type DiscountType } from "../data/format";
+import { toPersianNumber } from "../data/format";
 import type { UserSettings } from "../data/settings";
-import { CustomerSelector } from "../documents/CustomerSelector";
-import { DocumentTotalsCard } from "../documents/DocumentTotalsCard";
-import { ItemsTabContent } from "../documents/ItemsTabContent";
-import type { CatalogueLineFields, EditorLine, LineField } from "../documents/lineItems/editorLine";
 import { Badge } from "../shell/ui/Badge";
 import { Button } from "../shell/ui/Button";
-import { Card, CardContent } from "../shell/ui/Card";
-import { Label } from "../shell/ui/Label";
 import { PageHeader } from "../shell/ui/PageHeader";
 import { Skeleton } from "../shell/ui/Skeleton";
 import { ConfirmDialog } from "../shell/ui/ConfirmDialog";
 import { Tooltip } from "../shell/ui/Tooltip";
-import { CurrencyChanger } from "../shell/widgets/CurrencyChanger";
-import { DateField } from "../shell/widgets/DateField";
-import { LocaleChanger } from "../shell/widgets/LocaleChanger";
-import { BankAccountBox } from "./newInvoice/BankAccountBox";
 import { invoiceFormProblems } from "./newInvoice/formProblems";
 import { defaultUnitOf, initialInvoiceForm, type InvoiceFormState } from "./newInvoice/invoiceForm";
 import { removeInvoiceDraft, restoreInvoiceDraft, writeInvoiceDraft } from "./newInvoice/invoiceDraft";
-import { InvoiceNoteBox } from "./newInvoice/InvoiceNoteBox";
+import { InvoiceFormBody } from "./newInvoice/InvoiceFormBody";
 import { InvoiceNumberField } from "./newInvoice/InvoiceNumberField";
 import { leavingLosesWork } from "./newInvoice/leaveForm";
 import { invoiceToSave, type ManualNumber } from "./newInvoice/invoiceToSave";
-import { appendLine, duplicateLine, removeLine, setLineField } from "./newInvoice/lineEdits";
 import { liveAmounts } from "./newInvoice/liveAmounts";
 import { NEW_INVOICE_TEXTS as T } from "./newInvoice/texts";
 import { useFormShortcuts } from "./newInvoice/useFormShortcuts";
+import { useLineHandlers } from "./newInvoice/useLineHandlers";
 import { useNextInvoiceNumber } from "./newInvoice/useNextInvoiceNumber";
 
 const DRAFT_NOTICE_MS = 900;
@@ -71,8 +61,6 @@ function NewInvoiceForm({ settings }: { settings: UserSettings | null }) {
   const [searchParams] = useSearchParams();
   const { addInvoice } = useInvoices();
   const { getCustomerById } = useCustomers();
-  const { items: catalogue } = useItems();
-  const { notes } = useNotes();
   const nextNumber = useNextInvoiceNumber();
   const defaultUnit = defaultUnitOf(settings);
 
@@ -140,17 +128,8 @@ function NewInvoiceForm({ settings }: { settings: UserSettings | null }) {
     };
   }, [customerId, getCustomerById, pickCustomer]);
 
-  const addLineItem = useCallback(
-    (fields?: Partial<CatalogueLineFields>) => change((f) => ({ ...f, items: appendLine(f.items, defaultUnit, fields) })),
-    [change, defaultUnit],
-  );
-  const updateLineItem = useCallback(
-    (id: string, field: LineField, value: unknown) => change((f) => ({ ...f, items: setLineField(f.items, id, field, value) })),
-    [change],
-  );
-  const removeLineItem = useCallback((id: string) => change((f) => ({ ...f, items: removeLine(f.items, id) })), [change]);
-  const duplicateLineItem = useCallback((id: string) => change((f) => ({ ...f, items: duplicateLine(f.items, id) })), [change]);
-  const reorderLines = useCallback((items: EditorLine[]) => change((f) => ({ ...f, items })), [change]);
+  const lines = useLineHandlers(change, defaultUnit);
+  const { addLineItem } = lines;
 
   const save = useCallback(async () => {
     if (savingRef.current) return;
@@ -212,7 +191,6 @@ function NewInvoiceForm({ settings }: { settings: UserSettings | null }) {
 
   const amounts = liveAmounts(form);
   const shownNumber = manual.on ? manual.typed : nextNumber;
-  const bankAccounts = Array.isArray(settings?.bankDetails) ? settings.bankDetails : [];
 
   return (
     // One column that may shrink below its content, so a wide table scrolls inside its card.
@@ -254,93 +232,25 @@ function NewInvoiceForm({ settings }: { settings: UserSettings | null }) {
         }
       />
 
-      <Card>
-        <CardContent className="grid gap-4">
-          <CustomerSelector
-            customerData={form.customer}
-            selectCustomer={pickCustomer}
-            selectedCurrency={form.currency}
-            setCustomerBalances={setCustomerBalances}
+      <InvoiceFormBody
+        form={form}
+        change={change}
+        settings={settings}
+        amounts={amounts}
+        lines={lines}
+        pickCustomer={pickCustomer}
+        issueDateRequired
+        issuing={{ customerBalances, setCustomerBalances }}
+        numberField={
+          <InvoiceNumberField
+            manual={manual.on}
+            onManualChange={(on) => setManual((m) => ({ ...m, on }))}
+            typed={manual.typed}
+            onTypedChange={(typed) => setManual((m) => ({ ...m, typed }))}
+            nextNumber={nextNumber}
           />
-          <div className="grid gap-4 md:grid-cols-2 lg:grid-cols-3 xl:grid-cols-5">
-            <InvoiceNumberField
-              manual={manual.on}
-              onManualChange={(on) => setManual((m) => ({ ...m, on }))}
-              typed={manual.typed}
-              onTypedChange={(typed) => setManual((m) => ({ ...m, typed }))}
-              nextNumber={nextNumber}
-            />
-            <div className="grid gap-1.5">
-              <Label htmlFor="issue-date">
-                {T.issueDatePlaceholder} <span className="text-destructive">*</span>
-              </Label>
-              <DateField
-                id="issue-date"
-                value={form.issueDate}
-                locale={form.dateType}
-                placeholder={T.issueDatePlaceholder}
-                onChange={(issueDate) => change((f) => ({ ...f, issueDate }))}
-              />
-            </div>
-            <div className="grid gap-1.5">
-              <Label htmlFor="due-date">{T.dueDateLabel}</Label>
-              <DateField
-                id="due-date"
-                value={form.dueDate}
-                locale={form.dateType}
-                onChange={(dueDate) => change((f) => ({ ...f, dueDate }))}
-              />
-            </div>
-            <CurrencyChanger selectedCurrency={form.currency} onChange={(currency) => change((f) => ({ ...f, currency }))} />
-            <LocaleChanger
-              selectedDateType={form.dateType}
-              // Dates are written in the calendar of the form: a new calendar starts them afresh.
-              onChange={(dateType) => change((f) => ({ ...f, dateType, issueDate: "", dueDate: "" }))}
-            />
-          </div>
-        </CardContent>
-      </Card>
-
-      <ItemsTabContent
-        items={form.items}
-        currency={form.currency}
-        addLineItem={addLineItem}
-        updateLineItem={updateLineItem}
-        removeLineItem={removeLineItem}
-        duplicateLineItem={duplicateLineItem}
-        onReorderItems={reorderLines}
-        userItems={catalogue}
-        enableItemDiscount
+        }
       />
-
-      <div className="grid grid-cols-[minmax(0,1fr)] items-start gap-4 lg:grid-cols-[minmax(0,1fr)_minmax(20rem,26rem)]">
-        <div className="grid gap-4">
-          <InvoiceNoteBox notes={notes} value={form.notes} onChange={(notesText) => change((f) => ({ ...f, notes: notesText }))} />
-          <BankAccountBox
-            accounts={bankAccounts}
-            showPaymentInfo={form.showPaymentInfo}
-            selectedBankAccount={form.selectedBankAccount}
-            onChange={(choice) => change((f) => ({ ...f, ...choice }))}
-          />
-        </div>
-        <DocumentTotalsCard
-          subtotal={amounts.subtotal}
-          itemDiscounts={amounts.itemDiscounts}
-          discountType={form.discountType}
-          discountValue={form.discountValue}
-          taxRate={form.taxRate}
-          discountAmount={amounts.discountAmount}
-          taxAmount={amounts.taxAmount}
-          total={amounts.total}
-          currency={form.currency}
-          onDiscountTypeChange={(discountType: DiscountType) => change((f) => ({ ...f, discountType }))}
-          onDiscountValueChange={(discountValue) => change((f) => ({ ...f, discountValue }))}
-          onTaxRateChange={(taxRate) => change((f) => ({ ...f, taxRate }))}
-          isPaid={form.isPaid}
-          onIsPaidChange={(isPaid) => change((f) => ({ ...f, isPaid }))}
-          customerBalances={customerBalances}
-        />
-      </div>
 
       <ConfirmDialog
         open={askLeave}

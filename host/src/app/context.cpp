@@ -8,6 +8,7 @@
 
 #include "acl/permission.hpp"
 #include "app/embedded_pages.h"
+#include "checks/check_pages.h"
 #include "pages/table.h"
 
 namespace vorna {
@@ -29,6 +30,9 @@ void build(Job& job) {
   job.context.pages = &embedded_pages();
   if (!job.context.pages->find("/index.html"))
     throw std::runtime_error("the embedded page table has no /index.html");
+  job.context.check_pages = checks::check_pages();
+  if (job.context.check_pages && !job.context.check_pages->find("/checks/index.html"))
+    throw std::runtime_error("the check page table has no /checks/index.html");
   if (acl::permissions().empty()) throw std::runtime_error("the permission table is empty");
 }
 

@@ -15,6 +15,8 @@ namespace vorna {
 struct Context {
   const config::AppConfig* config = nullptr;
   const pages::Table* pages = nullptr;
+  // The test host's check pages under "/checks/"; null in the shipped program.
+  const pages::Table* check_pages = nullptr;
 };
 
 // Builds the context on a thread of its own with an 8 MiB stack and joins it. On failure the

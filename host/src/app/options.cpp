@@ -1,7 +1,10 @@
 #include "app/options.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
+
+#include "checks/check_pages.h"
 
 namespace vorna {
 
@@ -41,9 +44,34 @@ std::optional<Options> parse_options(int argc, char** argv, std::string& error) 
       auto v = value(a);
       if (!v) return std::nullopt;
       o.dialog_answers.push_back(*v);
+    } else if (a == "--start-path" || a == "--print-to-file") {
+      if (!checks::is_test_host()) {
+        error = std::string(a) + " is an option of the test host only";
+        return std::nullopt;
+      }
+      auto v = value(a);
+      if (!v) return std::nullopt;
+      if (a == "--print-to-file") {
+        if (v->empty()) {
+          error = "--print-to-file needs a file";
+          return std::nullopt;
+        }
+        o.print_to_file = *v;
+        continue;
+      }
+      // A path of the program's own pages, never another address.
+      const bool control = std::any_of(v->begin(), v->end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x20 || c == 0x7f || c == ' ';
+      });
+      if (v->empty() || v->front() != '/' || v->starts_with("//") || control) {
+        error = "--start-path needs a path of the program's pages, such as /checks/index.html";
+        return std::nullopt;
+      }
+      o.start_path = *v;
     }
   }
-  if (!o.serve && (o.port != 0 || !o.dialog_answers.empty())) {
+  // The test host's window may answer its dialogs too, so a test can save without typing.
+  if (!o.serve && (o.port != 0 || (!o.dialog_answers.empty() && !checks::is_test_host()))) {
     error = "--port and --dialog-answer are options of the headless mode (--serve)";
     return std::nullopt;
   }

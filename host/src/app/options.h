@@ -13,7 +13,11 @@ struct Options {
   std::uint16_t port = 0;
   std::optional<std::string> app_dir;
   std::vector<std::string> dialog_answers;  // headless only: answers of the next dialogs, in order
-  std::vector<std::string> args;            // every argument, the program path first
+  // The test host's desktop options: the page to open at start ("/checks/index.html?page=print")
+  // and the PDF the print dialog starts out writing to.
+  std::optional<std::string> start_path;
+  std::optional<std::string> print_to_file;
+  std::vector<std::string> args;  // every argument, the program path first
 };
 
 // Answers the options, or an error text for a malformed headless option.

@@ -15,6 +15,8 @@
 #include "bridge/bridge.h"
 #include "events/event_hub.h"
 #include "headless/headless_host.h"
+#include "pages/site.h"
+#include "platform/answering_platform.h"
 #include "platform/desktop.h"
 #include "platform/platform.h"
 #include "platform/program.h"
@@ -113,6 +115,7 @@ int run(const Options& options, platform::DesktopFactory create_desktop) {
   Context context = build_context();
 
   // 6. Run with that context.
+  const pages::Site site{*context.pages, context.check_pages};
   std::string key = invoke_key();
   ::unsetenv("VORNA_INVOKE_KEY");
   int code = 0;
@@ -126,7 +129,7 @@ int run(const Options& options, platform::DesktopFactory create_desktop) {
                                                            options.dialog_answers);
     env.platform = headless_platform.get();
     services::fs_ops::remove_leftovers(env.paths.app_dir);
-    headless::HeadlessHost host(env, bridge, *context.pages, key);
+    headless::HeadlessHost host(env, bridge, site, key);
     // The headless mode lets the calls in flight finish before it ends: a statement still
     // running is stopped first.
     services::StopStatementsOnExit control(host, bridge);
@@ -146,6 +149,10 @@ int run(const Options& options, platform::DesktopFactory create_desktop) {
     desktop = create_desktop();
     env.control = desktop.get();
     env.platform = &desktop->platform();
+    if (!options.dialog_answers.empty()) {
+      headless_platform = platform::answer_dialogs(desktop->platform(), options.dialog_answers);
+      env.platform = headless_platform.get();
+    }
     ExitSignals signals([&desktop] { desktop->request_exit(0); });
     if (handed_over(bridge)) {
       bridge.shutdown();
@@ -154,7 +161,14 @@ int run(const Options& options, platform::DesktopFactory create_desktop) {
     }
     // Only the instance that owns the folder clears what an interrupted run left in it.
     services::fs_ops::remove_leftovers(env.paths.app_dir);
-    code = desktop->run(platform::DesktopSetup{env, bridge, *context.pages, key});
+    platform::DesktopSetup setup{.env = env,
+                                 .bridge = bridge,
+                                 .pages = site,
+                                 .invoke_key = key,
+                                 .start_path = options.start_path.value_or(""),
+                                 .print_to_file = std::nullopt};
+    if (options.print_to_file) setup.print_to_file = fs::absolute(*options.print_to_file);
+    code = desktop->run(setup);
     restart = desktop->restart_requested();
   }
   // The services' exit steps: databases closed, the single-instance lock released. Then the

@@ -11,6 +11,7 @@
 #include "services/image/image_service.h"
 #include "services/opener/opener_service.h"
 #include "services/path/path_service.h"
+#include "services/print/print_service.h"
 #include "services/process/process_service.h"
 #include "services/resources/resources_service.h"
 #include "services/single_instance/single_instance_service.h"
@@ -43,6 +44,7 @@ void register_services(bridge::Bridge& bridge, HostEnv& env, const Options& opti
   bridge.register_service(std::make_unique<ImageService>());
   bridge.register_service(std::make_unique<WindowService>());
   bridge.register_service(std::make_unique<WebviewService>());
+  bridge.register_service(std::make_unique<PrintService>());
 }
 
 }  // namespace vorna

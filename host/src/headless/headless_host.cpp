@@ -7,7 +7,7 @@
 
 #include "events/event_hub.h"
 #include "headless/asset_token.h"
-#include "pages/serve.h"
+#include "pages/site.h"
 #include "services/fs/asset_file.h"
 #include "util/percent.h"
 
@@ -68,7 +68,7 @@ Admission refuse(int status, std::string message, std::string_view origin) {
 
 }  // namespace
 
-HeadlessHost::HeadlessHost(HostEnv& env, bridge::Bridge& bridge, const pages::Table& pages,
+HeadlessHost::HeadlessHost(HostEnv& env, bridge::Bridge& bridge, const pages::Site& pages,
                            std::string key)
     : env_(env),
       bridge_(bridge),

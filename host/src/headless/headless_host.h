@@ -11,14 +11,14 @@
 #include "headless/http_server.h"
 
 namespace vorna::pages {
-struct Table;
+struct Site;
 }
 
 namespace vorna::headless {
 
 class HeadlessHost : public AppControl {
  public:
-  HeadlessHost(HostEnv& env, bridge::Bridge& bridge, const pages::Table& pages, std::string key);
+  HeadlessHost(HostEnv& env, bridge::Bridge& bridge, const pages::Site& pages, std::string key);
 
   // Serves until an exit or restart is requested; prints the ready line once listening.
   // Answers the exit code.
@@ -43,7 +43,7 @@ class HeadlessHost : public AppControl {
 
   HostEnv& env_;
   bridge::Bridge& bridge_;
-  const pages::Table& pages_;
+  const pages::Site& pages_;
   std::string key_;
   std::string asset_token_;
   std::string origin_;

@@ -1,7 +1,9 @@
 #pragma once
 // The desktop window as the rest of the host sees it. The Linux form lives in gtk/; another
 // platform adds its own implementation beside it without touching the services.
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/host_env.h"
@@ -11,7 +13,7 @@ namespace vorna::bridge {
 class Bridge;
 }
 namespace vorna::pages {
-struct Table;
+struct Site;
 }
 
 namespace vorna::platform {
@@ -19,8 +21,12 @@ namespace vorna::platform {
 struct DesktopSetup {
   HostEnv& env;
   bridge::Bridge& bridge;
-  const pages::Table& pages;
+  const pages::Site& pages;
   std::string invoke_key;
+  // The test host's options: the page opened at start instead of the configured one, and the
+  // PDF that the print dialog starts out writing to.
+  std::string start_path;
+  std::optional<std::filesystem::path> print_to_file;
 };
 
 class Desktop : public AppControl {

@@ -28,7 +28,9 @@ class HeadlessPlatform final : public Platform {
     return paths;
   }
 
-  std::optional<std::string> save_dialog(const SaveDialog&) override {
+  std::optional<std::string> save_dialog(const SaveDialog& dialog) override {
+    // Written out so that a test can read what the user would have been offered.
+    std::fprintf(stderr, "dialog: save %s\n", save_request_json(dialog).c_str());
     auto answer = next_answer();
     if (!answer) return std::nullopt;
     std::vector<std::string> paths = answer_paths(*answer);
@@ -73,7 +75,25 @@ class HeadlessPlatform final : public Platform {
     std::fprintf(stderr, "opener: not revealed in headless mode: %s\n", path.c_str());
   }
 
+  void set_print_page(const PrintPage& page) override {
+    // Nothing prints without a window; the line lets a test read what the page asked for.
+    std::fprintf(stderr, "print: page %s %s %gx%g mm\n", page.paper.c_str(),
+                 page.landscape ? "landscape" : "portrait", page.width_mm, page.height_mm);
+  }
+
  private:
+  // One line of JSON: {"title", "defaultPath", "filters": [{"name", "extensions"}]}.
+  static std::string save_request_json(const SaveDialog& dialog) {
+    nlohmann::json filters = nlohmann::json::array();
+    for (const auto& f : dialog.filters)
+      filters.push_back({{"name", f.name}, {"extensions", f.extensions}});
+    nlohmann::json request = {
+        {"title", dialog.title ? nlohmann::json(*dialog.title) : nullptr},
+        {"defaultPath", dialog.default_path ? nlohmann::json(*dialog.default_path) : nullptr},
+        {"filters", filters}};
+    return request.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+  }
+
   // The next prepared answer; nullopt for "cancel" and once the answers are used up.
   std::optional<std::string> next_answer() {
     std::lock_guard lock(mutex_);

@@ -42,6 +42,15 @@ struct MessageBox {
   std::optional<std::string> ok_label;
 };
 
+// The sheet the next print of the page goes on, as the page asked for it: the paper's size in
+// millimetres as it lies (a landscape A5 is 210 x 148), printed without margins.
+struct PrintPage {
+  std::string paper;  // "A4", "A5", or a roll's width such as "72mm"
+  double width_mm = 0;
+  double height_mm = 0;
+  bool landscape = false;
+};
+
 // Positions and sizes in physical pixels, in the screen's coordinates.
 struct Rect {
   int x = 0;
@@ -100,6 +109,10 @@ class Platform {
   virtual void open_url(const std::string& url) = 0;
   // Shows the file in its folder in the file manager. Throws std::runtime_error on failure.
   virtual void reveal_item(const std::filesystem::path& path) = 0;
+
+  // The sheet of the page's next print (its print dialog starts with it); a later request
+  // replaces an earlier one, and each print takes the request it finds.
+  virtual void set_print_page(const PrintPage& page) = 0;
 };
 
 // The headless form: dialogs answer the prepared answers in order (a path, a JSON array of

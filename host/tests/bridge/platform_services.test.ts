@@ -71,6 +71,8 @@ describe("dialogs, links and window queries", () => {
           options: { title: "ذخیره", defaultPath: "vorna-backup-2024-01-01.zip", filters: [{ name: "Backup", extensions: ["zip"] }] },
         },
         answer: "/home/u/backup.zip",
+        logged:
+          'dialog: save {"defaultPath":"vorna-backup-2024-01-01.zip","filters":[{"extensions":["zip"],"name":"Backup"}],"title":"ذخیره"}\n',
       },
       {
         what: "several paths for a dialog that takes one is an error",

@@ -140,6 +140,26 @@ const steps: Step[] = [
     then: () =>
       expect(JSON.parse(readFileSync(appFile("user-settings.json"), "utf8"))).toEqual({ companyName: "از پشتیبان", currency: "IRR" }),
   },
+  {
+    // Read as soon as the answer comes, before the autosave could have written it.
+    name: "set with save writes the file in the same call",
+    command: "plugin:store|set",
+    args: { rid: 1, key: "invoiceNumbering", value: 42, save: true },
+    value: null,
+    then: () =>
+      expect(JSON.parse(readFileSync(appFile("user-settings.json"), "utf8"))).toEqual({
+        companyName: "از پشتیبان",
+        currency: "IRR",
+        invoiceNumbering: 42,
+      }),
+  },
+  {
+    name: "set refuses a save flag that is not true or false",
+    command: "plugin:store|set",
+    args: { rid: 1, key: "a", value: 1, save: "yes" },
+    error: "`save`",
+  },
+  { name: "the refused set set nothing", command: "plugin:store|has", args: { rid: 1, key: "a" }, value: false },
   { name: "an unknown rid", command: "plugin:store|get", args: { rid: 42, key: "a" }, error: "no store is loaded under rid 42" },
   {
     name: "a store path that leaves the application folder",

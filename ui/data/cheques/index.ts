@@ -54,3 +54,4 @@ export {
   salesHoldTransferredCheque,
 } from "./transferGuard";
 export { businessToday } from "./businessToday";
+export { getInvoiceChequeStates, getInvoiceChequeStatesWith, type InvoiceChequeState } from "./invoiceChequeStates";

@@ -14,7 +14,8 @@ import {
   getInvoicesTotal,
   getInvoiceStats,
   getNextInvoiceNumber as readNextInvoiceNumber,
-  issueInvoiceWith,
+  assignInvoiceNumberWith,
+  issueNumberedInvoiceWith,
   updateInvoiceWith,
   updatePaymentToInvoice,
   type CustomerInvoice,
@@ -57,7 +58,14 @@ export function createInvoiceAccessors(deps: DocumentWriteDeps) {
         async () => {
           const settings: NumberingSettings = deps.heldSettings() ?? {};
           const db = await getDb();
-          const issued = await db.transaction(async (tx) => issueInvoiceWith(tx, await withEnsuredCustomer(tx, document), settings));
+          const issued = await db.transaction(async (tx) => {
+            // Side by side: the number reads no customer, so its read and the party step's go out as one call.
+            const [withCustomer, assigned] = await Promise.all([
+              withEnsuredCustomer(tx, document),
+              assignInvoiceNumberWith(tx, document, settings),
+            ]);
+            return issueNumberedInvoiceWith(tx, withCustomer, assigned, settings);
+          });
           // Only an automatic number taken by sequence moves the counter.
           if (issued.numberingCounter !== null) await deps.updateSetting("invoiceNumbering", issued.numberingCounter);
           if (deps.applySaleToHeldItems) deps.applySaleToHeldItems(issued.invoice.items);

@@ -37,10 +37,12 @@ describe("saving a new invoice through the data context", () => {
     );
     expect(stored?.invoiceNumber).toMatch(/^\d{5}$/);
     const calls = bridgeCalls();
-    expect(calls.get("plugin:sql|batch")).toBe(1);
+    // Without a host transaction opened, the writes can only have gone as the one batch the
+    // end of the transaction sends; reads started together travel as batches too.
     for (const command of ["plugin:sql|execute", "plugin:sql|begin", "plugin:sql|commit"]) expect(calls.get(command) ?? 0).toBe(0);
+    expect(calls.get("plugin:sql|batch") ?? 0).toBeGreaterThanOrEqual(1);
     // The party step, the number and the credit at most: the catalogue is not read again.
-    expect(calls.get("plugin:sql|select") ?? 0).toBeLessThanOrEqual(4);
+    expect((calls.get("plugin:sql|batch") ?? 0) + (calls.get("plugin:sql|select") ?? 0)).toBeLessThanOrEqual(4);
 
     const held = new Map(data.current.items.items.map((item) => [item.id, [item.quantity, item.totalSold]]));
     const fromDb = new Map((await getItems()).map((item) => [item.id, [item.quantity, item.totalSold]]));

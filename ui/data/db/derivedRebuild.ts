@@ -1,11 +1,14 @@
 // Bringing the derived figures in step with the documents and ledgers they come from: a
 // database written before they existed (an older file, a restored archive) has none, and a
-// table dropped and made again leaves stale ones. The check only counts; a second open of an
-// up-to-date file writes nothing.
+// table dropped and made again leaves stale ones. A file found in step is marked so; while the
+// mark stands (the schema run of any file not current takes it away), a start reads the mark
+// alone, and counts otherwise. A second open of an up-to-date file writes nothing.
 import type { Db } from "./connection";
 import {
   BALANCE_TABLES,
   BALANCED_LEDGERS,
+  DERIVED_SCHEMA_STEPS,
+  DERIVED_STATE_TABLE,
   documentFiguresSql,
   ledgerBalancesSql,
   TOTALLED_TABLES,
@@ -14,6 +17,24 @@ import {
   type BalancedLedger,
   type TotalledTable,
 } from "./derivedSchema";
+import { schemaFingerprint } from "./schemaVersion";
+
+const MARK = "figures";
+
+/** The mark's value: figures made by other triggers or rules are not in step with these. */
+export const DERIVED_FIGURES_FINGERPRINT = schemaFingerprint(DERIVED_SCHEMA_STEPS);
+
+async function markedInStep(db: Db): Promise<boolean> {
+  const [row] = await db.select<{ fingerprint: number }>(`SELECT fingerprint FROM ${DERIVED_STATE_TABLE} WHERE name = ?`, [MARK]);
+  return row !== undefined && Number(row.fingerprint) === DERIVED_FIGURES_FINGERPRINT;
+}
+
+async function markInStep(db: Db): Promise<void> {
+  await db.execute(
+    `INSERT INTO ${DERIVED_STATE_TABLE} (name, fingerprint) VALUES (?, ?) ON CONFLICT (name) DO UPDATE SET fingerprint = excluded.fingerprint`,
+    [MARK, DERIVED_FIGURES_FINGERPRINT],
+  );
+}
 
 async function totalsInStep(db: Db, table: TotalledTable): Promise<boolean> {
   const totals = TOTALS_TABLES[table];
@@ -59,9 +80,12 @@ export interface DerivedRebuild {
   balances: BalancedLedger[];
 }
 
-/** Rebuilds every derived table that does not match what it derives from. */
+/** Rebuilds every derived table that does not match what it derives from, then marks the
+ * file in step; a file already marked is left alone after one read. Run it in one
+ * transaction, so the mark is never written without the figures it stands for. */
 export async function rebuildDerivedFigures(db: Db): Promise<DerivedRebuild> {
   const done: DerivedRebuild = { totals: [], balances: [] };
+  if (await markedInStep(db)) return done;
   for (const table of TOTALLED_TABLES) {
     if (await totalsInStep(db, table)) continue;
     await rebuildTotals(db, table);
@@ -72,5 +96,6 @@ export async function rebuildDerivedFigures(db: Db): Promise<DerivedRebuild> {
     await rebuildBalances(db, ledger);
     done.balances.push(ledger);
   }
+  await markInStep(db);
   return done;
 }

@@ -145,6 +145,18 @@ export const DATE_CLASS_GLOBS: readonly string[] = Object.freeze(
  * in none; the smallest and largest over a table tell at once whether all are of one class. */
 export const ISSUE_DATE_CLASS_SQL = `(CASE ${DATE_CLASS_GLOBS.map((glob, i) => `WHEN issueDate GLOB '${glob}' THEN ${i}`).join(" ")} ELSE -1 END)`;
 
+/** The mark that the kept figures were last found (or made) in step with their rows, holding
+ * the fingerprint of the figures' schema they were made by. */
+export const DERIVED_STATE_TABLE = "derived_figures_state";
+
+// The schema is sent only to a file that is new, older, restored or missing some of its parts;
+// any of them may hold figures its triggers did not keep, so the mark goes and the next check
+// counts. A file whose schema is current keeps its mark: its triggers have kept every write.
+const stateSteps: readonly SchemaStep[] = [
+  statement(`CREATE TABLE IF NOT EXISTS ${DERIVED_STATE_TABLE} (name TEXT PRIMARY KEY, fingerprint INTEGER NOT NULL)`),
+  statement(`DELETE FROM ${DERIVED_STATE_TABLE}`),
+];
+
 /** Everything derived, created after the tables it derives from. */
 export const DERIVED_SCHEMA_STEPS: readonly SchemaStep[] = Object.freeze([
   statement(`CREATE INDEX IF NOT EXISTS idx_invoices_sequence ON invoices(${INVOICE_SEQUENCE_SQL})`),
@@ -152,14 +164,19 @@ export const DERIVED_SCHEMA_STEPS: readonly SchemaStep[] = Object.freeze([
   statement(`CREATE INDEX IF NOT EXISTS idx_purchases_date_class ON purchases(${ISSUE_DATE_CLASS_SQL})`),
   statement("CREATE INDEX IF NOT EXISTS idx_invoices_currency_date ON invoices(currency, issueDate)"),
   statement("CREATE INDEX IF NOT EXISTS idx_purchases_currency_date ON purchases(currency, issueDate)"),
+  // The balance lists page through the parties in their name order.
+  statement("CREATE INDEX IF NOT EXISTS idx_customers_name_fa ON customers(name COLLATE fa, id)"),
+  statement("CREATE INDEX IF NOT EXISTS idx_suppliers_name_fa ON suppliers(name COLLATE fa, id)"),
   statement("CREATE INDEX IF NOT EXISTS idx_customer_ledger_balance ON customer_ledger(customerId, type, currency, amount)"),
   statement("CREATE INDEX IF NOT EXISTS idx_supplier_ledger_balance ON supplier_ledger(supplierId, type, currency, amount)"),
   ...TOTALLED_TABLES.flatMap(totalsSteps),
   ...BALANCED_LEDGERS.flatMap(balanceSteps),
+  ...stateSteps,
 ]);
 
 /** Names of the derived tables, indexes and triggers (the schema checks and the reset use them). */
 export const DERIVED_TABLE_NAMES: readonly string[] = Object.freeze([
   ...TOTALLED_TABLES.map((t) => TOTALS_TABLES[t]),
   ...BALANCED_LEDGERS.map((l) => BALANCE_TABLES[l].table),
+  DERIVED_STATE_TABLE,
 ]);

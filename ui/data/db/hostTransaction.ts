@@ -8,7 +8,8 @@
 // write's result (execute), or reads what it wrote, switches the transaction to the host's begin/commit form: the writes collected so far are sent inside it
 // first, so every read sees them. Parts that may fail alone (part) are only marks in the
 // collected list while nothing of them has reached the host; once something has, they become
-// SQLite savepoints.
+// SQLite savepoints. Reads started together (a save's party step beside its numbering) wait
+// a few microtasks and travel as one call.
 import { invoke } from "../bridge/client";
 import type { Db, ExecuteResult, Row } from "./dbHandle";
 import { readTouches, type WriteEffects } from "./writeEffects";
@@ -28,6 +29,21 @@ export type Normalise = (values: readonly unknown[] | undefined) => unknown[];
 
 let savepointCounter = 0;
 
+/** Microtasks a read waits for others to join it: enough for reads started side by side
+ * through a few layers of async calls, far less than a round trip. */
+const READ_WINDOW_TICKS = 24;
+
+interface PendingRead {
+  query: string;
+  values: unknown[];
+  resolve: (rows: Row[]) => void;
+  reject: (err: unknown) => void;
+}
+
+interface BatchEntry {
+  rows?: Row[];
+}
+
 export class HostTransaction implements Db {
   readonly inTransaction = true;
   private queue: QueuedStatement[] = [];
@@ -35,6 +51,11 @@ export class HostTransaction implements Db {
   private readonly parts: Part[] = [];
   // The tables the collected writes change; null once one of them is not a plain write.
   private changed: Set<string> | null = new Set();
+  // Reads outside the host transaction waiting to go out together, and those on their way.
+  private pendingReads: PendingRead[] = [];
+  private readsScheduled = false;
+  private readsInFlight: Promise<void>[] = [];
+  private flushing: Promise<void> | null = null;
 
   constructor(
     private readonly path: string,
@@ -67,12 +88,68 @@ export class HostTransaction implements Db {
   }
 
   async select<T = Row>(query: string, values?: readonly unknown[]): Promise<T[]> {
+    // A read started while the host transaction is being opened goes inside it: one sent
+    // beside it would wait for that transaction's end, which waits for the read.
+    while (this.flushing !== null) await this.flushing;
     if (this.queue.length > 0 && (this.changed === null || readTouches(query, this.changed))) await this.flush(false);
-    return invoke<T[]>("plugin:sql|select", {
-      db: this.path,
-      query,
-      values: this.normalise(values),
-      ...(this.hostTx !== null ? { tx: this.hostTx } : {}),
+    if (this.hostTx !== null) {
+      return invoke<T[]>("plugin:sql|select", { db: this.path, query, values: this.normalise(values), tx: this.hostTx });
+    }
+    return new Promise<Row[]>((resolve, reject) => {
+      this.pendingReads.push({ query, values: this.normalise(values), resolve, reject });
+      this.scheduleReads();
+    }) as Promise<T[]>;
+  }
+
+  private scheduleReads(): void {
+    if (this.readsScheduled) return;
+    this.readsScheduled = true;
+    void (async () => {
+      for (let i = 0; i < READ_WINDOW_TICKS; i += 1) await null;
+      this.readsScheduled = false;
+      await this.sendReads();
+    })();
+  }
+
+  /** Sends the waiting reads (one alone as a plain read), and waits for every read on its way,
+   * so nothing else of the transaction overtakes them. */
+  private async sendReads(): Promise<void> {
+    const reads = this.pendingReads;
+    this.pendingReads = [];
+    if (reads.length > 0) {
+      const sending = this.readAll(reads);
+      this.readsInFlight.push(sending);
+      try {
+        await sending;
+      } finally {
+        this.readsInFlight = this.readsInFlight.filter((p) => p !== sending);
+      }
+    }
+    await Promise.all(this.readsInFlight);
+  }
+
+  private async readAll(reads: readonly PendingRead[]): Promise<void> {
+    const readOne = async (read: PendingRead) => {
+      try {
+        read.resolve(await invoke<Row[]>("plugin:sql|select", { db: this.path, query: read.query, values: read.values }));
+      } catch (err) {
+        read.reject(err);
+      }
+    };
+    if (reads.length === 1) return readOne(reads[0]!);
+    let entries: BatchEntry[];
+    try {
+      entries = await invoke<BatchEntry[]>("plugin:sql|batch", {
+        db: this.path,
+        statements: reads.map(({ query, values }) => ({ query, values })),
+      });
+    } catch {
+      // One failing read fails the batch: each then goes alone for its own answer.
+      await Promise.all(reads.map(readOne));
+      return;
+    }
+    reads.forEach((read, i) => {
+      read.resolve(entries[i]?.rows ?? []);
     });
   }
 
@@ -110,6 +187,7 @@ export class HostTransaction implements Db {
 
   /** Sends what is still collected and ends the transaction. */
   async commit(): Promise<void> {
+    await this.sendReads();
     if (this.hostTx === null) {
       if (this.queue.length > 0) await this.sendBatch(this.takeQueue(0, this.queue.length), null);
       return;
@@ -121,6 +199,7 @@ export class HostTransaction implements Db {
   /** Drops what is collected; an open host transaction is rolled back. */
   async rollback(): Promise<void> {
     this.queue = [];
+    await this.sendReads();
     if (this.hostTx === null) return;
     try {
       await invoke("plugin:sql|rollback", { tx: this.hostTx });
@@ -152,6 +231,18 @@ export class HostTransaction implements Db {
    * writes among them (or every open part, before a statement whose result is needed) first
    * gets its savepoint at its mark, so that it can still be undone alone. */
   private async flush(beforeExecute: boolean): Promise<void> {
+    while (this.flushing !== null) await this.flushing;
+    const flushing = this.sendCollected(beforeExecute);
+    this.flushing = flushing;
+    try {
+      await flushing;
+    } finally {
+      if (this.flushing === flushing) this.flushing = null;
+    }
+  }
+
+  private async sendCollected(beforeExecute: boolean): Promise<void> {
+    await this.sendReads();
     if (this.hostTx === null) this.hostTx = await invoke<number>("plugin:sql|begin", { db: this.path });
     const tx = this.hostTx;
     let sent = 0;

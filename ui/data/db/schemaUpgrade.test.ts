@@ -49,9 +49,11 @@ describe("opening a database written by an earlier release", () => {
       expect(names).not.toContain("idx_items_code");
       expect(names).toContain("idx_items_category");
       expect(names).toContain("idx_rental_payments_date");
-      // Every other index of the tables (44), and the seven that keep the derived figures quick.
+      // Every other index of the tables (44), and the nine that keep the derived figures and
+      // the balance lists quick.
       expect(names).toContain("idx_invoices_sequence");
-      expect(names).toHaveLength(51);
+      expect(names).toContain("idx_customers_name_fa");
+      expect(names).toHaveLength(53);
     } finally {
       warn.mockRestore();
     }

@@ -34,8 +34,8 @@ describe("opening an up-to-date database", () => {
     const opened = await reopen();
     expect(opened.writes).toBe(0);
     // The load, the schema's check and its triggers, then the start-up steps' own looks (the
-    // legacy files, item codes, the cheque list, rentals, the kept figures).
-    expect(opened.calls).toBeLessThanOrEqual(24);
+    // legacy files, item codes, the cheque list, rentals, the kept figures' mark).
+    expect(opened.calls).toBeLessThanOrEqual(16);
   });
 
   it.each([

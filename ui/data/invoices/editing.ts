@@ -58,9 +58,10 @@ export async function updateInvoiceWith(db: Db, id: string, changes: InvoiceInpu
       ...(state.isPaid === 1 ? {} : { paidDate: null }),
     };
 
+    const storedData = JSON.stringify(stored);
     await tx.write(
       "UPDATE invoices SET invoiceNumber = ?, customerId = ?, issueDate = ?, currency = ?, isPaid = ?, data = ? WHERE id = ?",
-      [invoiceNumber, customerId, issueDate, currency, state.isPaid, JSON.stringify(stored), id],
+      [invoiceNumber, customerId, issueDate, currency, state.isPaid, storedData, id],
     );
 
     if (customerId !== "") {
@@ -96,6 +97,9 @@ export async function updateInvoiceWith(db: Db, id: string, changes: InvoiceInpu
       }
     }
     if (Array.isArray(changes.items)) await applySaleEditStockWith(tx, storedDoc.items, stored.items);
+    // The register's cheques follow the edited sale (its customer, currency and cheques) in the
+    // same transaction, as an edited purchase's do.
+    await documentHooks().syncInvoiceCheques(tx, id, { currency, partyId: customerId || null, data: storedData });
     return { ...merged, ...stored, id, invoiceNumber, customerId, issueDate, currency, isPaid: state.isPaid === 1 };
   });
 }

@@ -36,7 +36,15 @@ export {
   type AssignedInvoiceNumber,
   type NumberingSettings,
 } from "./numbering";
-export { addInvoice, addInvoiceWith, issueInvoice, issueInvoiceWith, paidState, type IssuedInvoice } from "./issuing";
+export {
+  addInvoice,
+  addInvoiceWith,
+  issueInvoice,
+  issueInvoiceWith,
+  issueNumberedInvoiceWith,
+  paidState,
+  type IssuedInvoice,
+} from "./issuing";
 export {
   getInvoicesByCustomerPaginated,
   getInvoicesByCustomerPaginatedWith,

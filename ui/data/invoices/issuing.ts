@@ -15,7 +15,7 @@ import {
   todayUtc,
 } from "./invoiceDocument";
 import { insertIssueRows } from "./invoiceLedger";
-import { assignInvoiceNumberWith, type NumberingSettings } from "./numbering";
+import { assignInvoiceNumberWith, type AssignedInvoiceNumber, type NumberingSettings } from "./numbering";
 import { hasCheque, SYSTEM_PAYMENT_TEXTS, sumCountedPayments, type PaymentRecord } from "./paymentRecords";
 import type { InvoiceInput, StoredInvoice } from "./types";
 
@@ -120,8 +120,20 @@ export async function issueInvoiceWith(
   invoice: InvoiceInput,
   settings: NumberingSettings | null | undefined,
 ): Promise<IssuedInvoice> {
+  return db.transaction(async (tx) =>
+    issueNumberedInvoiceWith(tx, invoice, await assignInvoiceNumberWith(tx, invoice, settings), settings),
+  );
+}
+
+/** Stores a new invoice under the number `assigned` gave it, in the transaction that took the
+ * number (`assignInvoiceNumberWith` on the same handle), so two invoices never take one number. */
+export async function issueNumberedInvoiceWith(
+  db: Db,
+  invoice: InvoiceInput,
+  assigned: AssignedInvoiceNumber,
+  settings: NumberingSettings | null | undefined,
+): Promise<IssuedInvoice> {
   return db.transaction(async (tx) => {
-    const assigned = await assignInvoiceNumberWith(tx, invoice, settings);
     const today = todayUtc();
     // The assigned id and number always win over fields the invoice brings along.
     const complete: InvoiceInput = {

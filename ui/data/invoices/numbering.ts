@@ -92,19 +92,19 @@ async function numberedByHand(db: Db, rowids: readonly number[]): Promise<Set<nu
 // The sequence index holds every number's digits at its end. Without a prefix, or with one
 // that does not end in a digit, that run is the same whether or not the prefix is cut off, so
 // the highest sequences are read straight from the index, highest first.
+// Each candidate comes with its typed number (read for the few rows answered only), so the
+// usual case costs one read.
 const INDEXED_CANDIDATES_SQL =
-  `SELECT rowid AS rid, ${INVOICE_SEQUENCE_SQL} AS sequence FROM invoices WHERE ${INVOICE_SEQUENCE_SQL} IS NOT NULL ` +
-  `ORDER BY ${INVOICE_SEQUENCE_SQL} DESC, rowid DESC LIMIT ? OFFSET ?`;
+  `SELECT rowid AS rid, ${INVOICE_SEQUENCE_SQL} AS sequence, ` +
+  "CASE WHEN json_valid(data) THEN json_extract(data, '$.invoiceNumberOverride') END AS override " +
+  `FROM invoices WHERE ${INVOICE_SEQUENCE_SQL} IS NOT NULL ORDER BY ${INVOICE_SEQUENCE_SQL} DESC, rowid DESC LIMIT ? OFFSET ?`;
 
 async function indexedMaxSequence(db: Db): Promise<number> {
   for (let offset = 0, batch = 1; ; offset += batch, batch = CANDIDATE_BATCH) {
-    const candidates = await db.select<{ rid: number; sequence: number }>(INDEXED_CANDIDATES_SQL, [batch, offset]);
+    const candidates = await db.select<{ rid: number; sequence: number; override: unknown }>(INDEXED_CANDIDATES_SQL, [batch, offset]);
     if (candidates.length === 0) return 0;
-    const byHand = await numberedByHand(
-      db,
-      candidates.map((c) => c.rid),
-    );
-    const automatic = candidates.find((c) => !byHand.has(c.rid));
+    // A document that does not parse counts as not numbered by hand.
+    const automatic = candidates.find((c) => text(c.override) === "");
     if (automatic) return Math.max(0, Number(automatic.sequence) || 0);
     if (candidates.length < batch) return 0;
   }

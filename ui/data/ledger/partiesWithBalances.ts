@@ -70,15 +70,19 @@ export async function getPartiesWithBalancesPaginatedWith(
   const qualifies = `EXISTS (SELECT 1 FROM (${kept}) k WHERE k.partyId = p.id AND k.balance ${filterComparison(query.filter)})`;
   const where = `${search.sql} AND ${qualifies}`;
 
-  // The page of parties (with the number of all qualifying ones), then every non-zero balance
-  // of those parties, whatever the filter: one query.
+  // The page of parties (walked in the name order of the parties' index, so only the parties
+  // up to the page are ordered, however many qualify), the number of all qualifying ones
+  // (counted without ordering), then every non-zero balance of the page's parties, whatever
+  // the filter: one query.
   const rows = await db.select<PartyBalanceRow & { matchCount: number }>(
-    `WITH page AS MATERIALIZED (SELECT ${PARTY_SELECT}, COUNT(*) OVER () AS matchCount FROM ${parties} p WHERE ${where} ` +
+    `WITH page AS MATERIALIZED (SELECT ${PARTY_SELECT} FROM ${parties} p WHERE ${where} ` +
       "ORDER BY p.name COLLATE fa ASC, p.id ASC LIMIT ? OFFSET ?), " +
+      `matches AS MATERIALIZED (SELECT COUNT(*) AS matchCount FROM ${parties} p WHERE ${where}), ` +
       `sums AS (SELECT * FROM (${kept}) k WHERE k.partyId IN (SELECT id FROM page)) ` +
-      "SELECT page.*, sums.currency AS balanceCurrency, sums.balance AS balanceAmount FROM page " +
-      "JOIN sums ON sums.partyId = page.id WHERE sums.balance != 0 ORDER BY page.name COLLATE fa ASC, page.id ASC, sums.currency ASC",
-    [...search.values, limit, offset],
+      "SELECT page.*, matches.matchCount AS matchCount, sums.currency AS balanceCurrency, sums.balance AS balanceAmount FROM page " +
+      "JOIN sums ON sums.partyId = page.id CROSS JOIN matches WHERE sums.balance != 0 " +
+      "ORDER BY page.name COLLATE fa ASC, page.id ASC, sums.currency ASC",
+    [...search.values, limit, offset, ...search.values],
   );
   let totalCount = balanceValue(rows[0]?.matchCount);
   if (rows.length === 0 && offset > 0) {

@@ -11,6 +11,8 @@ export interface SettingsStore {
   /** One key's value, or undefined when the store does not hold the key. */
   get(key: string): Promise<unknown>;
   set(key: string, value: unknown): Promise<void>;
+  /** Sets the key and writes the file, in one call. */
+  setAndSave(key: string, value: unknown): Promise<void>;
   delete(key: string): Promise<void>;
   clear(): Promise<void>;
   reload(): Promise<void>;
@@ -46,6 +48,10 @@ class HostStore implements SettingsStore {
 
   async set(key: string, value: unknown): Promise<void> {
     await invoke("plugin:store|set", { rid: this.rid, key, value: jsonValue(value) });
+  }
+
+  async setAndSave(key: string, value: unknown): Promise<void> {
+    await invoke("plugin:store|set", { rid: this.rid, key, value: jsonValue(value), save: true });
   }
 
   async delete(key: string): Promise<void> {
@@ -84,6 +90,11 @@ class MemoryStore implements SettingsStore {
 
   async set(key: string, value: unknown): Promise<void> {
     this.values[key] = structuredClone(jsonValue(value));
+  }
+
+  async setAndSave(key: string, value: unknown): Promise<void> {
+    await this.set(key, value);
+    await this.save();
   }
 
   async delete(key: string): Promise<void> {

@@ -62,14 +62,16 @@ export async function getUserSettings(): Promise<UserSettings | null> {
   return settings as UserSettings;
 }
 
-/** Sets one key, then asks the store to save; a failed save is logged (the service's
- * autosave writes the file shortly after). */
+/** Sets one key and saves, in one call; a failed save is logged (the service's autosave
+ * writes the file shortly after). */
 export async function updateUserSettings(key: string, value: unknown): Promise<void> {
   const store = await getSettingsStore();
-  await store.set(key, await storedForm(store, key, value));
+  const stored = await storedForm(store, key, value);
   try {
-    await store.save();
+    await store.setAndSave(key, stored);
   } catch (err) {
+    // Set alone: a key that cannot be set fails the caller; one set but not written is only logged.
+    await store.set(key, stored);
     console.error("Failed to persist user setting:", key, err);
   }
 }

@@ -109,7 +109,14 @@ describe("the route table", () => {
 
   it("loads only the built screens, and every one of them answers a page component", async () => {
     const built = ALL_ROUTES.filter((route) => route.page !== null);
-    expect(built.map((r) => r.path).sort()).toEqual(["/", "/dashboard/invoice", "/dashboard/themes"]);
+    expect(built.map((r) => r.path).sort()).toEqual([
+      "/",
+      "/dashboard/invoice",
+      "/dashboard/invoices",
+      "/dashboard/invoices/edit",
+      "/dashboard/invoices/preview",
+      "/dashboard/themes",
+    ]);
     for (const route of built) {
       const module = await route.page!();
       expect(typeof module.default, route.path).toBe("function");

@@ -1,8 +1,9 @@
 // Confirmation of a destructive action: the user types the party's name, the document's
 // number, or "حذف همه" for a batch, before the action runs.
-import { useEffect, useId, useState } from "react";
+import { type ReactNode, useEffect, useId, useState } from "react";
 import { Button, type ButtonVariant } from "./Button";
 import { confirmationMatches } from "./confirmText";
+import { CopyButton } from "./CopyButton";
 import { Dialog, DialogContent, DialogDescription, DialogFooter, DialogHeader, DialogTitle } from "./Dialog";
 import { Input } from "./Input";
 import { Label } from "./Label";
@@ -14,11 +15,19 @@ export interface ConfirmDialogProps {
   open: boolean;
   onOpenChange: (open: boolean) => void;
   title: string;
-  description?: string;
-  /** The text the user must type (a name, a number, or DELETE_ALL_PHRASE); none asks no typing. */
+  description?: ReactNode;
+  /** More of the dialog's body (warnings), between the description and the field. */
+  children?: ReactNode;
+  /** The text the user must type (a name, a number, or DELETE_ALL_PHRASE), exactly: a space at
+   * either end is not forgiven. None asks no typing. */
   confirmText?: string;
   /** The line above the field; defaults to naming the text to type. */
-  confirmLabel?: string;
+  confirmLabel?: ReactNode;
+  /** False when `confirmLabel` already names the text to type. */
+  showConfirmText?: boolean;
+  confirmPlaceholder?: string;
+  /** With a label, a button beside the field copies the text to type (the label is its tooltip). */
+  copyLabel?: string;
   actionLabel?: string;
   cancelLabel?: string;
   variant?: ButtonVariant;
@@ -32,8 +41,12 @@ export function ConfirmDialog({
   onOpenChange,
   title,
   description,
+  children,
   confirmText,
   confirmLabel,
+  showConfirmText = true,
+  confirmPlaceholder,
+  copyLabel,
   actionLabel = "حذف",
   cancelLabel = "انصراف",
   variant = "destructive",
@@ -67,6 +80,7 @@ export function ConfirmDialog({
           <DialogTitle>{title}</DialogTitle>
           {description && <DialogDescription>{description}</DialogDescription>}
         </DialogHeader>
+        {children}
         {confirmText && (
           <form
             className="grid gap-2"
@@ -77,11 +91,26 @@ export function ConfirmDialog({
           >
             <Label htmlFor={fieldId} className="leading-relaxed">
               <span>
-                {confirmLabel ?? "برای تایید، عبارت زیر را بنویسید:"}{" "}
-                <bdi className="rounded bg-muted px-1.5 py-0.5 font-bold text-destructive">{confirmText}</bdi>
+                {confirmLabel ?? "برای تایید، عبارت زیر را بنویسید:"}
+                {showConfirmText && (
+                  <>
+                    {" "}
+                    <bdi className="rounded bg-muted px-1.5 py-0.5 font-bold text-destructive">{confirmText}</bdi>
+                  </>
+                )}
               </span>
             </Label>
-            <Input id={fieldId} value={typed} autoComplete="off" autoFocus onChange={(e) => setTyped(e.target.value)} />
+            <div className="flex items-center gap-2">
+              <Input
+                id={fieldId}
+                value={typed}
+                autoComplete="off"
+                autoFocus
+                placeholder={confirmPlaceholder}
+                onChange={(e) => setTyped(e.target.value)}
+              />
+              {copyLabel && <CopyButton text={confirmText} label={copyLabel} />}
+            </div>
           </form>
         )}
         <DialogFooter>

@@ -1,3 +1,4 @@
+import { ChevronRight } from "lucide-react";
 import { DropdownMenu as RadixMenu } from "radix-ui";
 import type { ComponentPropsWithoutRef } from "react";
 import { cn } from "./cn";
@@ -6,6 +7,7 @@ export const DropdownMenu = RadixMenu.Root;
 export const DropdownMenuTrigger = RadixMenu.Trigger;
 export const DropdownMenuGroup = RadixMenu.Group;
 export const DropdownMenuRadioGroup = RadixMenu.RadioGroup;
+export const DropdownMenuSub = RadixMenu.Sub;
 
 export const menuSurface =
   "z-50 min-w-[8rem] overflow-hidden rounded-lg border bg-popover p-1 text-popover-foreground shadow-lg outline-none";
@@ -33,4 +35,22 @@ export function DropdownMenuLabel({ className, ...rest }: ComponentPropsWithoutR
 
 export function DropdownMenuSeparator({ className, ...rest }: ComponentPropsWithoutRef<typeof RadixMenu.Separator>) {
   return <RadixMenu.Separator className={cn("-mx-1 my-1 h-px bg-border", className)} {...rest} />;
+}
+
+/** The item that opens a sub-menu; its arrow points the way the sub-menu opens (left in RTL). */
+export function DropdownMenuSubTrigger({ className, children, ...rest }: ComponentPropsWithoutRef<typeof RadixMenu.SubTrigger>) {
+  return (
+    <RadixMenu.SubTrigger className={cn(menuItemClasses, "data-[state=open]:bg-accent", className)} {...rest}>
+      {children}
+      <ChevronRight aria-hidden="true" className="ms-auto rtl:rotate-180" />
+    </RadixMenu.SubTrigger>
+  );
+}
+
+export function DropdownMenuSubContent({ className, ...rest }: ComponentPropsWithoutRef<typeof RadixMenu.SubContent>) {
+  return (
+    <RadixMenu.Portal>
+      <RadixMenu.SubContent className={cn(menuSurface, className)} {...rest} />
+    </RadixMenu.Portal>
+  );
 }

@@ -8,6 +8,12 @@ describe("typed confirmation", () => {
     ["حذف همه", "حذف\u200cهمه", true],
     ["نرم\u200cافزار ورنا", "نرم افزار ورنا", true], // spelling-allow: the asked name holds a space
     ["INV-00012", "INV-00012", true],
+    // A number typed in the Persian (or Arabic) digits it is shown in.
+    ["۰۰۰۱۲", "00012", true],
+    ["٠٠٠١٢", "00012", true],
+    ["00012", "۰۰۰۱۲", true],
+    ["۰۰۰۱۳", "00012", false],
+    ["۰۰۰۱۲ ", "00012", false],
     // Canonically equal forms of one letter are the same text.
     ["\u0627\u0654", "\u0623", true],
     ["حذف همه ", "حذف همه", false],

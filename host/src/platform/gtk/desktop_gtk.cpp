@@ -12,6 +12,7 @@
 #include "platform/gtk/gobject_ref.h"
 #include "platform/gtk/gtk_platform.h"
 #include "platform/gtk/main_thread.h"
+#include "platform/gtk/print_handler.h"
 #include "platform/gtk/scheme_answer.h"
 #include "platform/gtk/schemes.h"
 #include "platform/gtk/web_view.h"
@@ -93,6 +94,9 @@ int GtkDesktop::run(const DesktopSetup& setup) {
     host.trace_bridge = true;
 
   WebKitWebView* view = create_web_view(host, page_script(config_json(setup.invoke_key)));
+  PrintHandler printing{[platform = platform_.get()] { return platform->take_print_page(); },
+                        setup.print_to_file};
+  connect_print_handler(view, printing);
   GtkWindow* window = create_main_window(env.config.window);
   set_icon(window, env.config);
   gtk_container_add(GTK_CONTAINER(window), GTK_WIDGET(view));
@@ -119,7 +123,9 @@ int GtkDesktop::run(const DesktopSetup& setup) {
   });
 
   // The page starts loading (and the web process starting) before the window is mapped.
-  webkit_web_view_load_uri(view, app_page_uri(env.config.window.page).c_str());
+  const std::string_view start = setup.start_path.empty() ? std::string_view(env.config.window.page)
+                                                          : std::string_view(setup.start_path);
+  webkit_web_view_load_uri(view, app_page_uri(start).c_str());
   gtk_widget_show_all(GTK_WIDGET(window));
 
   bool ended;

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdlib>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/gtk/gobject_ref.h"
 
@@ -366,6 +367,16 @@ void GtkPlatform::reveal_item(const fs::path& path) {
   std::string folder = uri.get();
   if (std::string failure = launch_uri(folder); !failure.empty())
     throw std::runtime_error("the folder could not be opened: " + failure);
+}
+
+void GtkPlatform::set_print_page(const PrintPage& page) {
+  std::lock_guard lock(print_mutex_);
+  print_page_ = page;
+}
+
+std::optional<PrintPage> GtkPlatform::take_print_page() {
+  std::lock_guard lock(print_mutex_);
+  return std::exchange(print_page_, std::nullopt);
 }
 
 }  // namespace vorna::platform::gtk

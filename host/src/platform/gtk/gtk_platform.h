@@ -7,6 +7,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <optional>
 
 #include "platform/gtk/main_gate.h"
 #include "platform/platform.h"
@@ -28,6 +30,10 @@ class GtkPlatform final : public Platform {
   void activate_main_window() override;
   void open_url(const std::string& url) override;
   void reveal_item(const std::filesystem::path& path) override;
+  void set_print_page(const PrintPage& page) override;
+  // Main thread, as a print starts: the sheet the page asked for, once; nullopt when it asked
+  // for none since the last print.
+  std::optional<PrintPage> take_print_page();
 
   // Main thread, once the event loop has ended: closes the open dialogs; from now on every
   // call answers at once.
@@ -50,6 +56,8 @@ class GtkPlatform final : public Platform {
   std::function<void()> activate_;
   std::uint64_t next_dialog_ = 0;
   std::map<std::uint64_t, std::function<void()>> open_dialogs_;
+  std::mutex print_mutex_;
+  std::optional<PrintPage> print_page_;
 };
 
 }  // namespace vorna::platform::gtk

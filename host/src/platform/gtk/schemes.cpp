@@ -9,7 +9,7 @@
 #include <utility>
 
 #include "bridge/bridge.h"
-#include "pages/serve.h"
+#include "pages/site.h"
 #include "platform/gtk/asset_lookup.h"
 #include "platform/gtk/gobject_ref.h"
 #include "platform/gtk/ipc_exchange.h"
@@ -97,11 +97,11 @@ std::string view_uri(const SchemeHost& host) {
 void serve_page(WebKitURISchemeRequest* request, gpointer data) {
   auto& host = *static_cast<SchemeHost*>(data);
   std::string path = webkit_uri_scheme_request_get_path(request);
-  // The work refers only to what outlives the window: the table and the configuration.
+  // The work refers only to what outlives the window: the tables and the configuration.
   answer_later(
       host, request,
-      [&table = host.pages, policy = host.env.config.security_policy, path = std::move(path)] {
-        pages::Response page = pages::serve(table, path, policy);
+      [&site = host.pages, policy = host.env.config.security_policy, path = std::move(path)] {
+        pages::Response page = pages::serve(site, path, policy);
         SchemeAnswer answer{page.status,
                             std::move(page.content_type),
                             {{"Access-Control-Allow-Origin", std::string(kAppOrigin)},

@@ -11,7 +11,7 @@ namespace vorna::bridge {
 class Bridge;
 }
 namespace vorna::pages {
-struct Table;
+struct Site;
 }
 
 namespace vorna::platform::gtk {
@@ -19,7 +19,7 @@ namespace vorna::platform::gtk {
 struct SchemeHost {
   HostEnv& env;
   bridge::Bridge& bridge;
-  const pages::Table& pages;
+  const pages::Site& pages;
   std::string key;
   WebKitWebView* view = nullptr;  // the main window's view, once it exists (main thread only)
   // Writes a line to stderr as each bridge answer is handed to the page, for measuring start-up

@@ -122,7 +122,11 @@ Reply StoreService::on_store(std::string_view command, const Args& args) const {
   if (command == "set") {
     const std::string key = args.str("key");
     const Json* value = args.opt_value("value");
+    // A change that must reach the file at once (a counter the next document numbers by) is
+    // set and written in one call instead of two. Read first: a bad flag sets nothing.
+    const bool save = args.opt_boolean("save").value_or(false);
     store->set(key, value ? *value : Json(nullptr));
+    if (save) store->save();
     return Reply::null();
   }
   if (command == "delete") return json_reply(store->erase(args.str("key")));

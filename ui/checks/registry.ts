@@ -1,0 +1,13 @@
+// The check pages of the test host, by the name a test passes in "?page=<name>". Each page is a
+// lazy module whose default export is the page's component; add one line per page.
+import type { ComponentType } from "react";
+
+export type CheckPageModule = { default: ComponentType };
+
+export const CHECK_PAGES: Record<string, () => Promise<CheckPageModule>> = {
+  ping: () => import("./ping/PingCheck"),
+  print: () => import("./print/PrintCheck"),
+  pagination: () => import("./pagination/PaginationCheck"),
+  table: () => import("./tableExport/TableExportCheck"),
+  sheet: () => import("./sheet/SheetCheck"),
+};

@@ -1,0 +1,1 @@
+export type KeyboardEventLike = Pick<KeyboardEvent, "ctrlKey" | "metaKey" | "code" | "altKey" | "shiftKey">;

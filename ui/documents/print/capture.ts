@@ -1,0 +1,164 @@
+// The one capture core under every export: boxes to bitmaps, bitmaps to PNG bytes, and the
+// check that no box hides content past its edge.
+import { imageDataAddress } from "../../data/files/imageDataAddress";
+import { type BoxRenderer, type CaptureRendererName, createBoxRenderer } from "./renderers";
+
+export type { CaptureRendererName } from "./renderers";
+
+/** Which library draws the boxes; one place, switchable for measuring the two. */
+class RendererChoice {
+  // html-to-image: in the desktop window it drew ten A4 pages of Persian text in about a third
+  // of snapdom's time (snapdom was quicker only in Chromium, which is not the product).
+  private name: CaptureRendererName = "html-to-image";
+
+  get(): CaptureRendererName {
+    return this.name;
+  }
+
+  set(name: CaptureRendererName): void {
+    this.name = name;
+  }
+}
+
+const rendererChoice = new RendererChoice();
+
+export function setCaptureRenderer(name: CaptureRendererName): void {
+  rendererChoice.set(name);
+}
+
+export function getCaptureRenderer(): CaptureRendererName {
+  return rendererChoice.get();
+}
+
+/** Every page box inside the element, in document order. */
+export function collectPageBoxes(root: ParentNode | null | undefined): HTMLElement[] {
+  if (!root) return [];
+  return Array.from(root.querySelectorAll<HTMLElement>("[data-page-index]"));
+}
+
+// A pixel of slack: fractional millimetre sizes round differently in scroll and client sizes.
+const SLACK_PX = 1;
+
+function overflows(box: HTMLElement): boolean {
+  const fixedHeight = box.style.height !== "" && box.style.height !== "auto";
+  const tooTall = fixedHeight && box.scrollHeight > box.clientHeight + SLACK_PX;
+  const tooWide = box.scrollWidth > box.clientWidth + SLACK_PX;
+  return tooTall || tooWide;
+}
+
+export interface OverflowingBox {
+  box: HTMLElement;
+  /** The page's place among the boxes, from 1. */
+  pageNumber: number;
+}
+
+/** The boxes whose content reaches past their edges; each one is marked so the screen outlines
+ * it, and the others lose an earlier mark. */
+export function findOverflowingBoxes(boxes: readonly HTMLElement[]): OverflowingBox[] {
+  const found: OverflowingBox[] = [];
+  boxes.forEach((box, i) => {
+    if (overflows(box)) {
+      box.dataset.overflowing = "true";
+      found.push({ box, pageNumber: i + 1 });
+    } else {
+      delete box.dataset.overflowing;
+    }
+  });
+  return found;
+}
+
+/** Waits for the fonts and for every image inside the boxes (a broken image counts as done). */
+export async function waitForContent(boxes: readonly HTMLElement[]): Promise<void> {
+  if (typeof document !== "undefined" && document.fonts) await document.fonts.ready;
+  const images = boxes.flatMap((box) => Array.from(box.querySelectorAll("img")));
+  await Promise.all(
+    images.map((img) => {
+      if (img.complete) return Promise.resolve();
+      return new Promise<void>((resolve) => {
+        img.addEventListener("load", () => resolve(), { once: true });
+        img.addEventListener("error", () => resolve(), { once: true });
+      });
+    }),
+  );
+}
+
+/** Puts every image of the box in as a data address for the capture; answers the step that
+ * gives the page its own addresses back. An image that cannot be read stays as it is. */
+async function inlineImages(box: HTMLElement): Promise<() => void> {
+  const restore: (() => void)[] = [];
+  const images = Array.from(box.querySelectorAll("img")).filter((img) => img.src && !img.src.startsWith("data:"));
+  await Promise.all(
+    images.map(async (img) => {
+      const original = img.getAttribute("src");
+      try {
+        const address = await imageDataAddress(img.src);
+        const loaded = new Promise<void>((resolve) => {
+          img.addEventListener("load", () => resolve(), { once: true });
+          img.addEventListener("error", () => resolve(), { once: true });
+        });
+        img.setAttribute("src", address);
+        await loaded;
+        restore.push(() => {
+          if (original !== null) img.setAttribute("src", original);
+        });
+      } catch (err) {
+        console.error("image left out of the inlining:", err);
+      }
+    }),
+  );
+  return () => {
+    for (const step of restore) step();
+  };
+}
+
+/** Draws the boxes of one export one at a time; what the renderer builds once is kept. */
+export class CaptureSession {
+  private renderer: Promise<BoxRenderer> | null = null;
+
+  constructor(private readonly rendererName: CaptureRendererName = getCaptureRenderer()) {}
+
+  async render(box: HTMLElement): Promise<HTMLCanvasElement> {
+    const restore = await inlineImages(box);
+    try {
+      this.renderer ??= createBoxRenderer(this.rendererName, box);
+      return await (await this.renderer).render(box);
+    } finally {
+      restore();
+    }
+  }
+}
+
+/** One box to a bitmap at scale 2 on white. */
+export function renderBoxToCanvas(box: HTMLElement): Promise<HTMLCanvasElement> {
+  return new CaptureSession().render(box);
+}
+
+function canvasBytes(canvas: HTMLCanvasElement, type: string, quality: number): Promise<Uint8Array> {
+  return new Promise((resolve, reject) => {
+    canvas.toBlob(
+      (blob) => {
+        if (!blob) {
+          reject(new Error("Canvas to blob failed"));
+          return;
+        }
+        blob.arrayBuffer().then((buffer) => resolve(new Uint8Array(buffer)), reject);
+      },
+      type,
+      quality,
+    );
+  });
+}
+
+/** The bitmap as PNG bytes at full quality. */
+export function canvasToPngBytes(canvas: HTMLCanvasElement): Promise<Uint8Array> {
+  return canvasBytes(canvas, "image/png", 1);
+}
+
+/** The quality of the pictures inside PDF pages: text stays sharp at twice the page's pixels. */
+export const PDF_JPEG_QUALITY = 0.95;
+
+/** The bitmap as JPEG bytes for a PDF page. The PDF writer takes a JPEG as it stands, while a
+ * PNG it decodes and compresses again in script, several times slower. */
+export function canvasToJpegBytes(canvas: HTMLCanvasElement): Promise<Uint8Array> {
+  return canvasBytes(canvas, "image/jpeg", PDF_JPEG_QUALITY);
+}
