@@ -28,7 +28,7 @@ const SUBSYSTEMS = [
  * and the files at the top of ui/data (the composition root and the index) may import every layer.
  */
 const DATA_LAYERS = [
-  { name: "base", folders: ["bridge", "db", "format", "calendar", "phone"] },
+  { name: "base", folders: ["bridge", "http", "db", "format", "calendar", "phone"] },
   { name: "parties and ledgers", folders: ["settings", "customers", "suppliers", "ledger", "notifications", "uploads", "files"] },
   {
     name: "documents",

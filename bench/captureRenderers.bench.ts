@@ -1,7 +1,7 @@
-// The two DOM-to-bitmap renderers in the real desktop window (WebKitGTK): ten A4 pages of
+// The DOM-to-bitmap renderer in the real desktop window (WebKitGTK): ten A4 pages of
 // Persian text on the print check page, each drawn at scale 2 on white and encoded as PNG, one
-// page at a time. The page reports the milliseconds per page; each renderer runs in a window
-// of its own, BENCH_RUNS times.
+// page at a time. The page reports the milliseconds per page; it runs in a window of its own,
+// BENCH_RUNS times.
 //
 //   npx vitest run --config bench/vitest.config.ts bench/captureRenderers.bench.ts
 //   (VORNA_TESTHOST_BINARY=<build>/host/vorna-invoice-testhost, BENCH_RUNS=3 to change)
@@ -12,7 +12,7 @@ import { median, ms, textTable } from "./measure";
 import { addToSummary } from "./summary";
 
 const RUNS = Number(process.env.BENCH_RUNS ?? 3);
-const RENDERERS = ["html-to-image", "snapdom"] as const;
+const RENDERERS = ["html-to-image"] as const;
 
 describe("page capture in the desktop window", () => {
   it("draws ten A4 pages of Persian text with each renderer", async () => {

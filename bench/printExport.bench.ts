@@ -1,7 +1,7 @@
-// Document export in Chromium against the test host: the two DOM-to-bitmap renderers on ten
+// Document export in Chromium against the test host: the DOM-to-bitmap renderer on ten
 // A4 pages of Persian text (time per page, drawn and encoded as PNG), and the PDF of 20 A4
 // pages from the click to the saved-file message, less the export's fixed 800 ms settling wait.
-// Medians of BENCH_RUNS runs after one warm-up. A PNG of each renderer's first page is kept in
+// Medians of BENCH_RUNS runs after one warm-up. A PNG of the renderer's first page is kept in
 // VORNA_SHOTS (default test-results) to look at.
 //
 //   VORNA_TESTHOST_BINARY=<build>/host/vorna-invoice-testhost \
@@ -19,7 +19,7 @@ const TESTHOST = process.env.VORNA_TESTHOST_BINARY ?? join(REPO_ROOT, "build", "
 const SHOTS = process.env.VORNA_SHOTS ?? join(REPO_ROOT, "test-results");
 const RUNS = Number(process.env.BENCH_RUNS ?? 5);
 const SETTLE_MS = 800;
-const RENDERERS = ["html-to-image", "snapdom"] as const;
+const RENDERERS = ["html-to-image"] as const;
 
 async function ready(page: Page): Promise<void> {
   await page.getByTestId("check-status").filter({ hasText: "ready" }).waitFor();

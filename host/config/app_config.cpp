@@ -11,6 +11,9 @@
 #ifndef VORNA_MAKER_ORIGIN
 #error "VORNA_MAKER_ORIGIN must be set by the build"
 #endif
+#ifndef VORNA_SMS_ORIGIN
+#error "VORNA_SMS_ORIGIN must be set by the build"
+#endif
 #ifndef VORNA_UPDATER_CA_FILE
 #define VORNA_UPDATER_CA_FILE ""
 #endif
@@ -57,6 +60,7 @@ constexpr AppConfig kConfig{
             .install_mode = "passive",
             .extra_ca_file = VORNA_UPDATER_CA_FILE,
         },
+    .sms_origin = VORNA_SMS_ORIGIN,
     .default_icon_rgba = kDefaultIconRgba,
     .icon_size = 32,
 };

@@ -39,6 +39,7 @@ struct AppConfig {
   std::string_view security_policy;
   std::span<const std::string_view> asset_scope;
   UpdaterConfig updater;
+  std::string_view sms_origin;  // the SMS gateway's web panel, as the HTTP client's scope holds it
   std::span<const std::uint8_t> default_icon_rgba;  // 32 x 32 RGBA
   int icon_size;
 };

@@ -56,6 +56,13 @@ TEST_F(BridgeFixture, GreetPassesTheCheckAndNamesAMissingArgument) {
   EXPECT_NE(missing.body.find("greet"), std::string::npos);
 }
 
+TEST_F(BridgeFixture, AnswersTheSmsOriginOfThisBuild) {
+  auto reply = call("sms_origin");
+  EXPECT_TRUE(reply.ok);
+  EXPECT_EQ(reply.body, bridge::Json(std::string(config::app_config().sms_origin)).dump());
+  EXPECT_EQ(reply.body.rfind("\"https://", 0), 0u);
+}
+
 TEST_F(BridgeFixture, RefusesWithTheStatedTexts) {
   struct Case {
     std::string command, window;

@@ -9,7 +9,7 @@ export const routes: readonly RouteEntry[] = [
     icon: Package,
     menu: { group: "sales", order: 30 },
     helpSection: "items",
-    page: null,
+    page: () => import("./ItemsPage").then((m) => ({ default: m.ItemsPage })),
   },
   {
     path: "/dashboard/notes",
@@ -17,7 +17,7 @@ export const routes: readonly RouteEntry[] = [
     icon: StickyNote,
     menu: { group: "sales", order: 40 },
     helpSection: "notes",
-    page: null,
+    page: () => import("./NotesPage").then((m) => ({ default: m.NotesPage })),
   },
   {
     path: "/dashboard/notebook",
@@ -25,6 +25,6 @@ export const routes: readonly RouteEntry[] = [
     icon: BookOpen,
     menu: { group: "tools", order: 10 },
     helpSection: "notebook",
-    page: null,
+    page: () => import("./NotebookPage").then((m) => ({ default: m.NotebookPage })),
   },
 ];

@@ -10,4 +10,6 @@ export const CHECK_PAGES: Record<string, () => Promise<CheckPageModule>> = {
   pagination: () => import("./pagination/PaginationCheck"),
   table: () => import("./tableExport/TableExportCheck"),
   sheet: () => import("./sheet/SheetCheck"),
+  templates: () => import("./templates/TemplatesCheck"),
+  ledger: () => import("./ledger/LedgerCheck"),
 };

@@ -4,7 +4,18 @@
 // on the real host; and the same answers in web mode.
 import { describe, expect, it } from "vitest";
 import type { Db } from "./db/connection";
-import { documentFiguresSql, ledgerBalancesSql, TOTALS_TABLES, type BalancedLedger, type TotalledTable } from "./db/derivedSchema";
+import {
+  documentFiguresSql,
+  INVOICE_LIST_COUNTS_TABLE,
+  INVOICE_NUMBER_ENDINGS_TABLE,
+  invoiceDebtorFlagSql,
+  invoiceNumberSearchedSql,
+  ledgerBalancesSql,
+  numberEndingsSql,
+  TOTALS_TABLES,
+  type BalancedLedger,
+  type TotalledTable,
+} from "./db/derivedSchema";
 import { MemoryDb } from "./db/memoryDb";
 import { createMemoryTables } from "./db/memoryTables";
 import { getDb } from "./db/sharedConnection";
@@ -12,6 +23,7 @@ import { addPaymentToInvoice, deletePaymentFromInvoice } from "./invoices/invoic
 import { deleteInvoice, deleteInvoicesBatch, updateInvoice } from "./invoices/editing";
 import { addInvoice } from "./invoices/issuing";
 import { getInvoiceStatsWith, recomputeInvoiceStatsWith } from "./invoices/invoiceStats";
+import { getInvoicesPaginatedWith } from "./invoices/invoiceReads";
 import { dateClassOf, uniformDateClass } from "./invoices/issueDateOrder";
 import { readInvoiceSequence, readMaxInvoiceSequenceWith } from "./invoices/numbering";
 import { calculateInvoiceAmounts } from "./invoices/arithmetic";
@@ -96,7 +108,24 @@ async function recomputedDateClass(db: Db, table: TotalledTable): Promise<string
   return globs.size === 1 && !globs.has("none") ? [...globs][0]! : null;
 }
 
+/** The list's kept counts and number endings against the same made again from the invoices,
+ * and the indexes of the list's amounts against their rows (the integrity check recomputes
+ * every expression an index keeps). */
+async function expectListReadingsInStep(db: Db, when: string): Promise<void> {
+  expect(
+    await db.select(`SELECT debtor, documents FROM ${INVOICE_LIST_COUNTS_TABLE} WHERE documents != 0 ORDER BY debtor`),
+    `${when}: list counts`,
+  ).toEqual(await db.select(`SELECT ${invoiceDebtorFlagSql()} AS debtor, COUNT(*) AS documents FROM invoices GROUP BY 1 ORDER BY 1`));
+  expect(await db.select(`SELECT ending, docRowid FROM ${INVOICE_NUMBER_ENDINGS_TABLE} ORDER BY 1, 2`), `${when}: number endings`).toEqual(
+    await db.select(
+      `SELECT * FROM (${numberEndingsSql(`SELECT rowid AS rid, ${invoiceNumberSearchedSql()} AS searched FROM invoices`)}) ORDER BY 1, 2`,
+    ),
+  );
+  expect(await db.select("PRAGMA integrity_check"), `${when}: indexes`).toEqual([{ integrity_check: "ok" }]);
+}
+
 async function expectInStep(db: Db, when: string): Promise<void> {
+  await expectListReadingsInStep(db, when);
   for (const table of ["invoices", "purchases"] as const) {
     expect(await keptTotals(db, table), `${when}: totals of ${table}`).toEqual(await recomputedTotals(db, table));
     expect((await uniformDateClass(db, table))?.glob ?? null, `${when}: date class of ${table}`).toEqual(
@@ -235,6 +264,16 @@ describe("kept figures after random operations", () => {
             });
         },
       ],
+      [
+        "renumber",
+        async () => {
+          if (!invoices.length) return;
+          numbers += 1;
+          await updateInvoice(random.pick(invoices), {
+            invoiceNumber: `${random.pick(["", "Inv ", "ك\u200c", "x".repeat(70)])}${numbers}`,
+          });
+        },
+      ],
     ];
 
     // Documents are issued more often than removed, so the book grows.
@@ -290,6 +329,13 @@ describe("the changed operations in web mode", () => {
         ["creditTotals", "debtTotals", "uniqueCreditorsCount", "uniqueDebtorsCount"],
       ],
       ["balances report", async () => Array.isArray(await getPartiesBalancesForReportWith(memory, "customer")), true],
+      ...[{}, { debtOnly: true }, { search: "00007", sortBy: "total" }, { sortBy: "debt", debtOnly: true }].map(
+        (query): [string, () => Promise<unknown>, unknown] => [
+          `invoice list ${JSON.stringify(query)}`,
+          async () => (await getInvoicesPaginatedWith(memory, query)).totalCount,
+          expect.any(Number),
+        ],
+      ),
     ];
     for (const [name, run, expected] of cases) expect(await run(), name).toEqual(expected);
   });

@@ -2,7 +2,18 @@
 // the figures rebuilt from their documents and ledgers; a second open writes nothing.
 import { describe, expect, it } from "vitest";
 import type { Db } from "./db/connection";
-import { DERIVED_SCHEMA_STEPS, DERIVED_STATE_TABLE, documentFiguresSql, ledgerBalancesSql, TOTALS_TABLES } from "./db/derivedSchema";
+import {
+  DERIVED_SCHEMA_STEPS,
+  DERIVED_STATE_TABLE,
+  documentFiguresSql,
+  INVOICE_LIST_COUNTS_TABLE,
+  INVOICE_NUMBER_ENDINGS_TABLE,
+  invoiceDebtorFlagSql,
+  invoiceNumberSearchedSql,
+  ledgerBalancesSql,
+  numberEndingsSql,
+  TOTALS_TABLES,
+} from "./db/derivedSchema";
 import { closeDb, getDb } from "./db/sharedConnection";
 import { getInvoiceStatsWith, recomputeInvoiceStatsWith } from "./invoices/invoiceStats";
 import { getBalancesSummaryWith } from "./ledger/partyBalances";
@@ -68,6 +79,14 @@ async function expectRebuilt(db: Db, when: string): Promise<void> {
     ).toEqual(await db.select(`SELECT * FROM (${ledgerBalancesSql(ledger, "x", `${ledger} x`)}) ORDER BY 1, 2`));
   }
   expect(await getInvoiceStatsWith(db), `${when}: statistics`).toEqual(await recomputeInvoiceStatsWith(db));
+  expect(await db.select(`SELECT debtor, documents FROM ${INVOICE_LIST_COUNTS_TABLE} ORDER BY 1`), `${when}: list counts`).toEqual(
+    await db.select(`SELECT ${invoiceDebtorFlagSql()} AS debtor, COUNT(*) AS documents FROM invoices GROUP BY 1 ORDER BY 1`),
+  );
+  expect(await db.select(`SELECT ending, docRowid FROM ${INVOICE_NUMBER_ENDINGS_TABLE} ORDER BY 1, 2`), `${when}: number endings`).toEqual(
+    await db.select(
+      `SELECT * FROM (${numberEndingsSql(`SELECT rowid AS rid, ${invoiceNumberSearchedSql()} AS searched FROM invoices`)}) ORDER BY 1, 2`,
+    ),
+  );
 }
 
 /** Figures that no longer match their rows, as another program writing without the triggers
@@ -75,6 +94,9 @@ async function expectRebuilt(db: Db, when: string): Promise<void> {
 async function unsettleFigures(db: Db): Promise<void> {
   await db.execute(`UPDATE ${TOTALS_TABLES.invoices} SET documents = documents + 1`);
   await db.execute("UPDATE customer_ledger_balances SET entries = entries + 1, balance = balance + 7");
+  // The same count of invoices, one of them counted on the wrong side.
+  await db.execute(`UPDATE ${INVOICE_LIST_COUNTS_TABLE} SET documents = documents + (CASE debtor WHEN 0 THEN 1 ELSE -1 END)`);
+  await db.execute(`DELETE FROM ${INVOICE_NUMBER_ENDINGS_TABLE} WHERE ending = (SELECT MIN(ending) FROM ${INVOICE_NUMBER_ENDINGS_TABLE})`);
 }
 
 const CASES: readonly [string, (db: Db, tag: string) => Promise<void>][] = [

@@ -45,6 +45,8 @@ import {
   updatePersonalNote,
 } from "./notebook";
 import { addSmsHistory, clearSmsHistory, getLastSmsInfoForCustomers, getSmsHistory } from "./sms";
+import { getCustomerLedgerPage, type LedgerPage } from "./ledger";
+import { addCustomer } from "./customers";
 
 startDataLayer();
 
@@ -322,7 +324,43 @@ const SEQUENCES: Sequence[] = [
       await a.of(getInvoiceChequeStates("inv-none"));
     },
   },
+  {
+    name: "a party's ledger a page at a time, with the running balance per currency",
+    async run(a) {
+      await emptyTables("customer_ledger", "supplier_ledger");
+      for (const id of ["c1", "c2"]) await addCustomer({ id, name: `مشتری ${id}` });
+      const db = await getDb();
+      const rows: unknown[][] = [
+        ["l1", "c1", "1000", "invoice", 500, "IRT"],
+        ["l2", "c1", "1001", "credit_used", -100, "IRT"],
+        ["l3", "c1", "1002", "payment", -200, null],
+        ["l4", "c1", "1002", "invoice", 40, "USD"],
+        ["l5", "c1", null, "manual_adjustment", 7, ""],
+        ["l6", "c2", "1000", "invoice", 900, "IRT"],
+        ["l7", "c1", "1003", "manual_adjustment", -12.5, "USD"],
+      ];
+      for (const row of rows) await db.execute(INSERT_LEDGER_ROW, row);
+      const figures = (page: LedgerPage) => ({
+        rows: page.rows.map((r) => [r.id, r.rowCurrency, r.amount, r.runningBalance]),
+        totalCount: page.totalCount,
+        currencies: page.currencies,
+      });
+      for (const query of [
+        { page: 1, pageSize: 3 },
+        { page: 2, pageSize: 3 },
+        { page: 3, pageSize: 3 },
+        { currency: "USD" },
+        { currency: "IRT", page: 2, pageSize: 2 },
+      ]) {
+        await a.of(getCustomerLedgerPage("c1", query).then(figures));
+      }
+      await a.of(getCustomerLedgerPage("nobody").then(figures));
+    },
+  },
 ];
+
+const INSERT_LEDGER_ROW =
+  "INSERT INTO customer_ledger (id, customerId, date, tdate, type, amount, currency) VALUES (?, ?, '1403/01/01', ?, ?, ?, ?)";
 
 const INSERT_STATE_ROW =
   "INSERT INTO cheques (id, direction, status, invoiceId, paymentId, installmentId, chequeGroupId, transferredAt, originalInvoiceId) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)";

@@ -9,6 +9,6 @@ export const routes: readonly RouteEntry[] = [
     icon: MessageSquare,
     menu: { group: "tools", order: 30 },
     helpSection: "sms-panel",
-    page: null,
+    page: () => import("./SmsPanelPage").then((m) => ({ default: m.SmsPanelPage })),
   },
 ];

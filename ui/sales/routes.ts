@@ -38,7 +38,7 @@ export const routes: readonly RouteEntry[] = [
     title: "چاپ فاکتور",
     icon: Printer,
     helpSection: "invoice-print",
-    page: null,
+    page: () => import("./print/InvoicePrintPage").then((m) => ({ default: m.InvoicePrintPage })),
   },
   {
     path: "/dashboard/templates",
@@ -46,6 +46,6 @@ export const routes: readonly RouteEntry[] = [
     icon: LayoutTemplate,
     menu: { group: "settings", order: 30 },
     helpSection: "templates-page",
-    page: null,
+    page: () => import("./templateGallery/TemplateGalleryPage").then((m) => ({ default: m.TemplateGalleryPage })),
   },
 ];

@@ -2,98 +2,18 @@
 // (vorna-invoice-testhost: loopback origins, a test update key and a test CA), against HTTPS
 // servers on loopback that use the build's test certificates.
 import { createHash, createPrivateKey, randomBytes, sign, type KeyObject } from "node:crypto";
-import { copyFileSync, existsSync, mkdtempSync, readFileSync, readdirSync, readlinkSync, rmSync, statSync } from "node:fs";
-import { createServer, type Server } from "node:https";
-import type { IncomingHttpHeaders, IncomingMessage, ServerResponse } from "node:http";
+import { copyFileSync, mkdtempSync, readFileSync, readdirSync, readlinkSync, rmSync, statSync } from "node:fs";
 import { tmpdir } from "node:os";
-import { dirname, join } from "node:path";
+import { join } from "node:path";
 import { afterAll, beforeAll, beforeEach, describe, expect, it } from "vitest";
 
 import { Channel, connectBridge, disconnectBridge, invoke, type InvokeArgs } from "../../../ui/data/bridge/client";
-import { REPO_ROOT, startHost, type RunningHost } from "../../../ui/testing/host";
-
-const TESTHOST = process.env.VORNA_TESTHOST_BINARY ?? join(REPO_ROOT, "build", "host", "vorna-invoice-testhost");
-
-interface Flavour {
-  makerOrigin: string;
-  smsOrigin: string;
-  messengerOrigin: string;
-  serverCert: string;
-  serverKey: string;
-  untrustedCert: string;
-  untrustedKey: string;
-  updaterSecret: string;
-}
+import { startHost, type RunningHost } from "../../../ui/testing/host";
+import { LoopbackServer, readTestFlavour, TESTHOST_BINARY as TESTHOST, type TestFlavour } from "../../../ui/testing/loopbackServer";
 
 interface TestKey {
   keyId: Buffer;
   privateKey: KeyObject;
-}
-
-// ---- loopback servers ----------------------------------------------------------------------
-
-type Handler = (req: IncomingMessage, res: ServerResponse, body: Buffer) => unknown;
-
-interface Seen {
-  method: string;
-  path: string;
-  headers: IncomingHttpHeaders;
-  body: Buffer;
-}
-
-class LoopbackServer {
-  readonly routes = new Map<string, Handler>();
-  readonly seen: Seen[] = [];
-  private constructor(private readonly server: Server) {}
-
-  static async start(origin: string, cert: string, key: string): Promise<LoopbackServer> {
-    const port = Number(new URL(origin).port);
-    const server = createServer({ cert: readFileSync(cert), key: readFileSync(key) });
-    const loopback = new LoopbackServer(server);
-    server.on("request", (req: IncomingMessage, res: ServerResponse) => void loopback.handle(req, res));
-    await new Promise<void>((resolve, reject) => {
-      server.once("error", (err: NodeJS.ErrnoException) =>
-        reject(
-          err.code === "EADDRINUSE"
-            ? new Error(
-                `port ${port} on 127.0.0.1 is taken: the test host's origins are compiled in with fixed ` +
-                  `ports (host/tools/test-host.cmake), so stop whatever listens there`,
-              )
-            : err,
-        ),
-      );
-      server.listen(port, "127.0.0.1", () => resolve());
-    });
-    return loopback;
-  }
-
-  reset(): void {
-    this.routes.clear();
-    this.seen.length = 0;
-  }
-
-  paths(): string[] {
-    return this.seen.map((s) => s.path);
-  }
-
-  async close(): Promise<void> {
-    this.server.closeAllConnections();
-    await new Promise<void>((resolve) => this.server.close(() => resolve()));
-  }
-
-  private async handle(req: IncomingMessage, res: ServerResponse): Promise<void> {
-    const chunks: Buffer[] = [];
-    for await (const chunk of req) chunks.push(chunk as Buffer);
-    const body = Buffer.concat(chunks);
-    const path = (req.url ?? "/").split("?")[0]!;
-    this.seen.push({ method: req.method ?? "", path, headers: req.headers, body });
-    const route = this.routes.get(path);
-    if (!route) {
-      res.writeHead(404).end("no such route");
-      return;
-    }
-    await route(req, res, body);
-  }
 }
 
 const pause = (ms: number) => new Promise((r) => setTimeout(r, ms));
@@ -140,7 +60,7 @@ function signPackage(file: Buffer, key: TestKey, options: SignOptions = {}): str
 
 // ---- the host ------------------------------------------------------------------------------
 
-let flavour: Flavour;
+let flavour: TestFlavour;
 let testKey: TestKey;
 let host: RunningHost;
 let programDir: string;
@@ -150,10 +70,7 @@ let sms: LoopbackServer;
 let messenger: LoopbackServer;
 
 beforeAll(async () => {
-  const flavourFile = join(dirname(TESTHOST), "test-flavour", "test-flavour.json");
-  if (!existsSync(TESTHOST) || !existsSync(flavourFile))
-    throw new Error(`${TESTHOST} is not built: run cmake --build build (with VORNA_BUILD_TESTS on)`);
-  flavour = JSON.parse(readFileSync(flavourFile, "utf8")) as Flavour;
+  flavour = readTestFlavour(TESTHOST);
   testKey = readTestKey(flavour.updaterSecret);
   maker = await LoopbackServer.start(flavour.makerOrigin, flavour.serverCert, flavour.serverKey);
   sms = await LoopbackServer.start(flavour.smsOrigin, flavour.serverCert, flavour.serverKey);

@@ -1,6 +1,6 @@
 // Page boxes of each paper with the print and export buttons ("?doc=a4x2|a4|a5|a5l|roll|logo|ten",
 // "&number=<document number>" (none names it "preview"), "&pages=<n>" for another page count,
-// "&overflow=<page from 1>" to make a page too long, "&renderer=html-to-image|snapdom",
+// "&overflow=<page from 1>" to make a page too long, "&renderer=html-to-image",
 // "&measuring=1" to start with the layout still being measured). Ready once fonts and images have loaded and the boxes are laid out.
 import { type RefObject, useEffect, useMemo, useRef, useState } from "react";
 import { uploadedImageSrc } from "../../data/uploads";
@@ -175,7 +175,7 @@ export default function PrintCheck() {
   const [ready, setReady] = useState(false);
   const contentRef = useRef<HTMLDivElement>(null);
 
-  if (renderer === "html-to-image" || renderer === "snapdom") setCaptureRenderer(renderer as CaptureRendererName);
+  if (renderer === "html-to-image") setCaptureRenderer(renderer as CaptureRendererName);
 
   useEffect(() => {
     if (!logoPath) return;

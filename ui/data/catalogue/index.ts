@@ -10,10 +10,12 @@ export {
   deleteItem,
   deleteItemsBatch,
   updateItem,
+  updateItemPricesBatch,
   updateItemQuantity,
   updateItemsCategoryBatch,
   updateItemTotalSold,
   updateItemWith,
+  type ItemPriceChange,
 } from "./itemWrites";
 export {
   addItemCategory,

@@ -21,10 +21,12 @@ export async function getItemByIdWith(db: Db, id: string): Promise<Item | null> 
 }
 
 // Characters that a stored barcode in normal form never holds; rows written by older releases
-// may still hold them, so they are compared after normalising here.
+// may still hold them (spaces, marks, Persian or Arabic-Indic digits), so they are compared
+// after normalising here.
 const BARCODE_NOISE_GLOB =
   "*[ \t\n\r\v\f\u00a0\u1680\u2000\u2001\u2002\u2003\u2004\u2005\u2006\u2007\u2008\u2009\u200a" +
-  "\u200b\u200c\u200d\u200e\u200f\u2028\u2029\u202f\u205f\u3000\ufeff]*";
+  "\u200b\u200c\u200d\u200e\u200f\u2028\u2029\u202f\u205f\u3000\ufeff" +
+  "\u06f0\u06f1\u06f2\u06f3\u06f4\u06f5\u06f6\u06f7\u06f8\u06f9\u0660\u0661\u0662\u0663\u0664\u0665\u0666\u0667\u0668\u0669]*";
 
 /** The first item (other than `excludeId`) whose normalised barcode equals the normalised
  * argument; null for an empty barcode or no match. */

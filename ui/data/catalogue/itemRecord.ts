@@ -1,6 +1,7 @@
 // Between an item and its row: the read form, the normal forms of code and barcode, and the
 // column values of a write.
 import { parseAmount, refusedAmountField } from "../format/amountInput";
+import { toLatinDigits } from "../format/digits";
 import type { Item, ItemInput, ItemRow } from "./types";
 
 /** The ten columns of `items`, in the order every full write sends them. */
@@ -21,10 +22,12 @@ export const ITEM_COLUMNS = Object.freeze([
 // marks U+200B..U+200F, and the line and paragraph separators.
 const BARCODE_NOISE = /[\s\u200B-\u200F\u2028\u2029]/gu;
 
-/** The barcode with every space, zero-width and direction mark removed; nothing else changes. */
+/** The barcode with every space, zero-width and direction mark removed and its Persian and
+ * Arabic-Indic digits as Latin ones (a scanner typing through the Persian keyboard layout sends
+ * Persian digits); nothing else changes. */
 export function normalizeItemBarcode(barcode: unknown): string {
   if (barcode === null || barcode === undefined) return "";
-  return String(barcode).replace(BARCODE_NOISE, "");
+  return toLatinDigits(String(barcode).replace(BARCODE_NOISE, ""));
 }
 
 /** The code as codes are compared: trimmed. */

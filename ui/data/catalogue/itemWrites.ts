@@ -137,6 +137,41 @@ export async function updateItemsCategoryBatch(
   return given.length;
 }
 
+/** One new sale price for an item of a batch. */
+export interface ItemPriceChange {
+  id: string;
+  price: number;
+}
+
+/**
+ * Sets the sale prices of many items in one transaction: every change is written, or none is
+ * (a retry after a failure cannot raise some items twice). A price that is not a finite number
+ * of 0 or more refuses the whole batch before anything is written. Answers the number of rows
+ * changed; ids that name no item are skipped.
+ */
+export async function updateItemPricesBatch(changes: readonly ItemPriceChange[] | null | undefined): Promise<number> {
+  const list = (changes ?? []).filter((change) => typeof change?.id === "string" && change.id !== "");
+  if (list.length === 0) return 0;
+  for (const change of list) {
+    if (typeof change.price !== "number" || !Number.isFinite(change.price) || change.price < 0) {
+      throw new RangeError(`invalid price for item ${change.id}`);
+    }
+  }
+  const db = await getDb();
+  return db.transaction(async (tx) => {
+    const ids = idList(list.map((change) => change.id));
+    let known = 0;
+    for (const part of chunked(ids)) {
+      const [row] = await tx.select<{ n: number }>(`SELECT COUNT(*) AS n FROM items WHERE id IN (${placeholders(part.length)})`, part);
+      known += Number(row?.n) || 0;
+    }
+    // Stored as the single-item write stores it: a price of 0 is kept as NULL.
+    for (const change of list)
+      await tx.write("UPDATE items SET price = ? WHERE id = ?", [change.price === 0 ? null : change.price, change.id]);
+    return known;
+  });
+}
+
 async function addToWholeColumn(column: "quantity" | "totalSold", id: string, delta: unknown): Promise<Item | null> {
   const db = await getDb();
   const step = itemWhole(typeof delta === "string" ? Number(delta) : delta);

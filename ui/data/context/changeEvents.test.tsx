@@ -243,6 +243,12 @@ const ROWS: Row[] = [
   { write: "updateItemQuantity", run: (c) => c.items.updateItemQuantity(fx.item!, 4), answer: true, dataUpdated: 0 },
   { write: "addItemCategory", run: async (c) => (fx.category = (await c.items.addItemCategory(unique("دسته")))!.id), dataUpdated: 0 },
   { write: "updateItemCategoryBatch", run: (c) => c.items.updateItemCategoryBatch([fx.item!], fx.category!), answer: 1, dataUpdated: 0 },
+  {
+    write: "updateItemPriceBatch",
+    run: (c) => c.items.updateItemPriceBatch([{ id: fx.item!, price: 30 }]),
+    answer: 1,
+    dataUpdated: 0,
+  },
   { write: "deleteItemCategory", run: (c) => c.items.deleteItemCategory(fx.category!), answer: true, dataUpdated: 0 },
   { write: "deleteItem", run: (c) => c.items.deleteItem(fx.item!), answer: true, dataUpdated: 0 },
   {

@@ -6,13 +6,17 @@ import {
   deleteLedgerEntry,
   getCustomerBalances,
   getCustomerLedger,
+  getCustomerLedgerPage,
   getSupplierBalances,
   getSupplierLedger,
+  getSupplierLedgerPage,
   updateLedgerEntry,
   type AdjustResult,
   type Balances,
   type LedgerEntry,
   type LedgerEntryChanges,
+  type LedgerPage,
+  type LedgerPageQuery,
   type LedgerResult,
   type LedgerSide,
 } from "../ledger";
@@ -36,6 +40,7 @@ function ledgerWrite<A extends unknown[], R extends { success: boolean }>(write:
 
 const noBalances = (): Balances => ({});
 const noRows = (): LedgerEntry[] => [];
+const noPage = (): LedgerPage => ({ rows: [], totalCount: 0, currencies: [] });
 
 export function createLedgerAccessors() {
   return {
@@ -43,6 +48,8 @@ export function createLedgerAccessors() {
     fetchSupplierBalances: (supplierId: string): Promise<Balances> => guarded(null, noBalances, () => getSupplierBalances(supplierId)),
     fetchCustomerLedger: (customerId: string): Promise<LedgerEntry[]> => guarded(null, noRows, () => getCustomerLedger(customerId)),
     fetchSupplierLedger: (supplierId: string): Promise<LedgerEntry[]> => guarded(null, noRows, () => getSupplierLedger(supplierId)),
+    fetchPartyLedgerPage: (side: LedgerSide, partyId: string, query: LedgerPageQuery): Promise<LedgerPage> =>
+      guarded(null, noPage, () => (side === "customer" ? getCustomerLedgerPage(partyId, query) : getSupplierLedgerPage(partyId, query))),
     handleAdjustCustomerBalance: ledgerWrite<Parameters<typeof adjustCustomerBalance>, AdjustResult>(adjustCustomerBalance),
     handleAdjustSupplierBalance: ledgerWrite<Parameters<typeof adjustSupplierBalance>, AdjustResult>(adjustSupplierBalance),
     handleDeleteLedgerEntry: ledgerWrite((id: string, side: LedgerSide | string): Promise<LedgerResult> => deleteLedgerEntry(id, side)),

@@ -11,6 +11,7 @@ import {
   getItems,
   renameItemCategory as renameStoredItemCategory,
   updateItem as updateStoredItem,
+  updateItemPricesBatch,
   updateItemQuantity as addToItemQuantity,
   updateItemsCategoryBatch,
   updateItemTotalSold as addToItemTotalSold,
@@ -19,6 +20,7 @@ import {
   type Item,
   type ItemCategory,
   type ItemInput,
+  type ItemPriceChange,
   type UpdateItemResult,
 } from "../catalogue";
 import { guarded } from "./guard";
@@ -110,6 +112,14 @@ export function useCatalogueState() {
         await updateItemsCategoryBatch(ids, categoryId || null);
         await reloadItems();
         return ids.length;
+      },
+
+      /** New sale prices in one transaction, then one reload; failures reach the caller. */
+      async updateItemPriceBatch(changes: readonly ItemPriceChange[]): Promise<number> {
+        if (!changes || changes.length === 0) return 0;
+        const count = await updateItemPricesBatch(changes);
+        await reloadItems();
+        return count;
       },
 
       async updateItemQuantity(id: string, quantity: unknown): Promise<boolean> {

@@ -10,6 +10,13 @@ import {
   DERIVED_SCHEMA_STEPS,
   DERIVED_STATE_TABLE,
   documentFiguresSql,
+  INVOICE_LIST_COUNTS_TABLE,
+  INVOICE_NUMBER_ENDINGS_TABLE,
+  invoiceDebtorFlagSql,
+  invoiceNumberSearchedSql,
+  NUMBER_ENDING_POSITIONS,
+  numberEndingsSql,
+  invoiceDebtorSql,
   ledgerBalancesSql,
   TOTALLED_TABLES,
   TOTALS_FIGURES,
@@ -74,17 +81,60 @@ export async function rebuildBalances(db: Db, ledger: BalancedLedger): Promise<v
   );
 }
 
+async function listCountsInStep(db: Db): Promise<boolean> {
+  const t = INVOICE_LIST_COUNTS_TABLE;
+  const [row] = await db.select<{ rows: number; counted: number; debtors: number; countedDebtors: number; odd: number }>(
+    `SELECT (SELECT COUNT(*) FROM invoices) AS rows, (SELECT TOTAL(documents) FROM ${t}) AS counted, ` +
+      `(SELECT COUNT(*) FROM invoices WHERE ${invoiceDebtorSql()}) AS debtors, ` +
+      `(SELECT TOTAL(documents) FROM ${t} WHERE debtor = 1) AS countedDebtors, ` +
+      `(SELECT COUNT(*) FROM ${t} WHERE documents < 0 OR debtor NOT IN (0, 1)) AS odd`,
+  );
+  return Number(row?.rows) === Number(row?.counted) && Number(row?.debtors) === Number(row?.countedDebtors) && Number(row?.odd) === 0;
+}
+
+/** Recounts the invoices and their debtors from the documents. */
+export async function rebuildListCounts(db: Db): Promise<void> {
+  const t = INVOICE_LIST_COUNTS_TABLE;
+  await db.execute(`DELETE FROM ${t}`);
+  await db.execute(`INSERT INTO ${t} (debtor, documents) SELECT ${invoiceDebtorFlagSql()} AS debtor, COUNT(*) FROM invoices GROUP BY 1`);
+}
+
+async function numberEndingsInStep(db: Db): Promise<boolean> {
+  const t = INVOICE_NUMBER_ENDINGS_TABLE;
+  const [row] = await db.select<{ kept: number; expected: number; orphans: number }>(
+    `SELECT (SELECT COUNT(*) FROM ${t}) AS kept, ` +
+      `(SELECT TOTAL(MIN(length(${invoiceNumberSearchedSql()}), ${NUMBER_ENDING_POSITIONS})) FROM invoices) AS expected, ` +
+      `(SELECT COUNT(*) FROM ${t} WHERE docRowid NOT IN (SELECT rowid FROM invoices)) AS orphans`,
+  );
+  return Number(row?.kept) === Number(row?.expected) && Number(row?.orphans) === 0;
+}
+
+/** Makes the number endings again from the invoices' numbers. */
+export async function rebuildNumberEndings(db: Db): Promise<void> {
+  const t = INVOICE_NUMBER_ENDINGS_TABLE;
+  await db.execute(`DELETE FROM ${t}`);
+  // Each number folded once, not once per place; the endings go in in their key's order.
+  await db.execute(
+    `WITH numbers AS MATERIALIZED (SELECT rowid AS rid, ${invoiceNumberSearchedSql()} AS searched FROM invoices) ` +
+      `INSERT INTO ${t} (ending, docRowid) ${numberEndingsSql("SELECT rid, searched FROM numbers")} ORDER BY 1, 2`,
+  );
+}
+
 /** What the check found out of step and rebuilt (empty on an up-to-date file). */
 export interface DerivedRebuild {
   totals: TotalledTable[];
   balances: BalancedLedger[];
+  /** Whether the invoice list's counts were recounted. */
+  listCounts: boolean;
+  /** Whether the endings the number search reads were made again. */
+  numberEndings: boolean;
 }
 
 /** Rebuilds every derived table that does not match what it derives from, then marks the
  * file in step; a file already marked is left alone after one read. Run it in one
  * transaction, so the mark is never written without the figures it stands for. */
 export async function rebuildDerivedFigures(db: Db): Promise<DerivedRebuild> {
-  const done: DerivedRebuild = { totals: [], balances: [] };
+  const done: DerivedRebuild = { totals: [], balances: [], listCounts: false, numberEndings: false };
   if (await markedInStep(db)) return done;
   for (const table of TOTALLED_TABLES) {
     if (await totalsInStep(db, table)) continue;
@@ -95,6 +145,14 @@ export async function rebuildDerivedFigures(db: Db): Promise<DerivedRebuild> {
     if (await balancesInStep(db, ledger)) continue;
     await rebuildBalances(db, ledger);
     done.balances.push(ledger);
+  }
+  if (!(await listCountsInStep(db))) {
+    await rebuildListCounts(db);
+    done.listCounts = true;
+  }
+  if (!(await numberEndingsInStep(db))) {
+    await rebuildNumberEndings(db);
+    done.numberEndings = true;
   }
   await markInStep(db);
   return done;

@@ -4,6 +4,7 @@
 // the row that changes them (every write path, whoever sends it), and expression indexes on
 // the readings the queries use. Every statement is idempotent, like the rest of the schema.
 import type { SchemaStep } from "./schema";
+import { sqlFoldedForSearch } from "./sqlText";
 
 /** Tables of documents whose per-currency totals are kept. */
 export type TotalledTable = "invoices" | "purchases";
@@ -145,6 +146,100 @@ export const DATE_CLASS_GLOBS: readonly string[] = Object.freeze(
  * in none; the smallest and largest over a table tell at once whether all are of one class. */
 export const ISSUE_DATE_CLASS_SQL = `(CASE ${DATE_CLASS_GLOBS.map((glob, i) => `WHEN issueDate GLOB '${glob}' THEN ${i}`).join(" ")} ELSE -1 END)`;
 
+// ---- The invoice list's amounts and counts ----------------------------------------------
+
+/** An invoice's amount at `path` of its document as a number rounded to cents, NULL when the
+ * document is not JSON. `alias` qualifies the column ("i." or "NEW."); the indexes hold it
+ * unqualified, and the planner matches the two. */
+const invoiceAmountSql = (path: string, alias: string): string =>
+  `(CASE WHEN json_valid(${alias}data) THEN ROUND(CAST(json_extract(${alias}data, '${path}') AS REAL), 2) END)`;
+
+/** The total the invoice list sorts by. */
+export const invoiceTotalSql = (alias = ""): string => invoiceAmountSql("$.calculations.total", alias);
+
+/** The debt the invoice list sorts by and its debtors filter reads. */
+export const invoiceDebtSql = (alias = ""): string => invoiceAmountSql("$.calculations.debt", alias);
+
+/** The debtors filter: still owing something. */
+export const invoiceDebtorSql = (alias = ""): string => `${invoiceDebtSql(alias)} > 0`;
+
+/** Index names of the list's orders, each read in its own order; the rowid that breaks ties is
+ * the last key of every index. The debtors' own indexes hold only invoices still owing, so a
+ * book of few debtors pages them without walking the paid ones. */
+export const INVOICE_LIST_INDEXES = Object.freeze({
+  total: "idx_invoices_total",
+  debt: "idx_invoices_debt",
+  debtorsNumber: "idx_invoices_debtors_number",
+  debtorsDate: "idx_invoices_debtors_date",
+  debtorsTotal: "idx_invoices_debtors_total",
+});
+
+/** How many invoices there are, and how many still owe (`debtor` 1), kept so that the list's
+ * count never walks the book. */
+export const INVOICE_LIST_COUNTS_TABLE = "invoices_list_counts";
+
+/** 1 when the invoice (a trigger's row, or `alias` of a table) still owes, else 0. */
+export const invoiceDebtorFlagSql = (alias = ""): string => `COALESCE(${invoiceDebtorSql(alias)}, 0)`;
+
+function invoiceListSteps(): SchemaStep[] {
+  const t = INVOICE_LIST_COUNTS_TABLE;
+  const add = (row: "NEW" | "OLD", sign: 1 | -1) =>
+    `INSERT INTO ${t} (debtor, documents) VALUES (${invoiceDebtorFlagSql(`${row}.`)}, ${sign}) ` +
+    `ON CONFLICT (debtor) DO UPDATE SET documents = documents + excluded.documents;`;
+  const debtor = invoiceDebtorSql();
+  return [
+    statement(`CREATE INDEX IF NOT EXISTS ${INVOICE_LIST_INDEXES.total} ON invoices(${invoiceTotalSql()})`),
+    statement(`CREATE INDEX IF NOT EXISTS ${INVOICE_LIST_INDEXES.debt} ON invoices(${invoiceDebtSql()})`),
+    statement(`CREATE INDEX IF NOT EXISTS ${INVOICE_LIST_INDEXES.debtorsNumber} ON invoices(invoiceNumber) WHERE ${debtor}`),
+    statement(`CREATE INDEX IF NOT EXISTS ${INVOICE_LIST_INDEXES.debtorsDate} ON invoices(issueDate) WHERE ${debtor}`),
+    statement(`CREATE INDEX IF NOT EXISTS ${INVOICE_LIST_INDEXES.debtorsTotal} ON invoices(${invoiceTotalSql()}) WHERE ${debtor}`),
+    statement(`CREATE TABLE IF NOT EXISTS ${t} (debtor INTEGER PRIMARY KEY, documents INTEGER NOT NULL DEFAULT 0)`),
+    statement(`CREATE TRIGGER IF NOT EXISTS ${t}_insert AFTER INSERT ON invoices BEGIN ${add("NEW", 1)} END`),
+    statement(`CREATE TRIGGER IF NOT EXISTS ${t}_delete AFTER DELETE ON invoices BEGIN ${add("OLD", -1)} END`),
+    statement(`CREATE TRIGGER IF NOT EXISTS ${t}_update AFTER UPDATE OF data ON invoices BEGIN ${add("OLD", -1)} ${add("NEW", 1)} END`),
+  ];
+}
+
+/** Every ending of each invoice's number as searches compare it, so that "the number contains
+ * the text" is a range of this table's key ("starts with the text") instead of a walk over
+ * every number. Endings are kept from the first `NUMBER_ENDING_POSITIONS` places; a longer
+ * number is also searched directly (`idx_invoices_long_number` finds the few). */
+export const INVOICE_NUMBER_ENDINGS_TABLE = "invoices_number_endings";
+
+export const NUMBER_ENDING_POSITIONS = 64;
+
+const POSITIONS_JSON = `'[${Array.from({ length: NUMBER_ENDING_POSITIONS }, (_, i) => i + 1).join(",")}]'`;
+
+/** The number (of a trigger's row, or `alias` of a table) as searches compare it: folded, and
+ * ASCII letters in lower case as LIKE compares them. */
+export const invoiceNumberSearchedSql = (alias = ""): string => `lower(${sqlFoldedForSearch(`${alias}invoiceNumber`)})`;
+
+/** The endings of the numbers of `from` (whose rows give `rid` and `searched`), as rows of
+ * (ending, docRowid). */
+export const numberEndingsSql = (from: string): string =>
+  `SELECT substr(searched, p.value) AS ending, rid AS docRowid FROM (${from}) JOIN json_each(${POSITIONS_JSON}) p ` +
+  "WHERE p.value <= length(searched)";
+
+function numberEndingSteps(): SchemaStep[] {
+  const t = INVOICE_NUMBER_ENDINGS_TABLE;
+  const put = `INSERT INTO ${t} (ending, docRowid) ${numberEndingsSql(`SELECT NEW.rowid AS rid, ${invoiceNumberSearchedSql("NEW.")} AS searched`)};`;
+  const drop = (row: "NEW" | "OLD") => `DELETE FROM ${t} WHERE docRowid = ${row}.rowid;`;
+  return [
+    statement(
+      `CREATE TABLE IF NOT EXISTS ${t} (ending TEXT NOT NULL, docRowid INTEGER NOT NULL, PRIMARY KEY (ending, docRowid)) WITHOUT ROWID`,
+    ),
+    statement(`CREATE INDEX IF NOT EXISTS idx_${t}_doc ON ${t}(docRowid)`),
+    statement(
+      `CREATE INDEX IF NOT EXISTS idx_invoices_long_number ON invoices(length(invoiceNumber)) WHERE length(invoiceNumber) > ${NUMBER_ENDING_POSITIONS}`,
+    ),
+    statement(`CREATE TRIGGER IF NOT EXISTS ${t}_insert AFTER INSERT ON invoices BEGIN ${drop("NEW")} ${put} END`),
+    statement(`CREATE TRIGGER IF NOT EXISTS ${t}_delete AFTER DELETE ON invoices BEGIN ${drop("OLD")} END`),
+    statement(
+      `CREATE TRIGGER IF NOT EXISTS ${t}_update AFTER UPDATE OF invoiceNumber ON invoices BEGIN ${drop("OLD")} ${drop("NEW")} ${put} END`,
+    ),
+  ];
+}
+
 /** The mark that the kept figures were last found (or made) in step with their rows, holding
  * the fingerprint of the figures' schema they were made by. */
 export const DERIVED_STATE_TABLE = "derived_figures_state";
@@ -171,6 +266,8 @@ export const DERIVED_SCHEMA_STEPS: readonly SchemaStep[] = Object.freeze([
   statement("CREATE INDEX IF NOT EXISTS idx_supplier_ledger_balance ON supplier_ledger(supplierId, type, currency, amount)"),
   ...TOTALLED_TABLES.flatMap(totalsSteps),
   ...BALANCED_LEDGERS.flatMap(balanceSteps),
+  ...invoiceListSteps(),
+  ...numberEndingSteps(),
   ...stateSteps,
 ]);
 
@@ -178,5 +275,7 @@ export const DERIVED_SCHEMA_STEPS: readonly SchemaStep[] = Object.freeze([
 export const DERIVED_TABLE_NAMES: readonly string[] = Object.freeze([
   ...TOTALLED_TABLES.map((t) => TOTALS_TABLES[t]),
   ...BALANCED_LEDGERS.map((l) => BALANCE_TABLES[l].table),
+  INVOICE_LIST_COUNTS_TABLE,
+  INVOICE_NUMBER_ENDINGS_TABLE,
   DERIVED_STATE_TABLE,
 ]);

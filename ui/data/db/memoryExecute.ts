@@ -13,6 +13,7 @@ const CHEQUE_FIELDS = subsetOf("cheques", "expenseCheque");
 const EXPENSE_FIELDS = columnsOf("expenses");
 const EXPENSE_PAYMENT_FIELDS = columnsOf("expense_payments");
 const SMS_HISTORY_FIELDS = columnsOf("sms_history");
+const LEDGERS = ["customer_ledger", "supplier_ledger"] as const;
 
 const changed = (rowsAffected: number): ExecuteResult => ({ rowsAffected, lastInsertId: 0 });
 
@@ -126,6 +127,32 @@ const RULES: readonly [test: (sql: string) => boolean, rule: Rule][] = [
       return changed(removeWhere(t.sms_history, () => true));
     },
   ],
+  // The ledgers keep their rows (added, changed or removed one at a time, or emptied), so a
+  // party's ledger reads in web mode as it does on the host.
+  ...LEDGERS.flatMap((ledger): [test: (sql: string) => boolean, rule: Rule][] => [
+    [
+      (sql) => sql.includes(`INSERT INTO ${ledger} (`),
+      (t, sql, values) => {
+        t[ledger].push(insertedRow(sql, values, columnsOf(ledger)));
+        return changed(1);
+      },
+    ],
+    [
+      (sql) => sql.includes(`UPDATE ${ledger} SET`) && /WHERE id = \?\s*$/.test(sql),
+      (t, sql, values) => {
+        const { assignments, used } = setAssignments(sql, values);
+        return changed(assign(byId(t[ledger], values[used]), assignments));
+      },
+    ],
+    [
+      (sql) => sql.includes(`DELETE FROM ${ledger}`),
+      (t, sql, values) => {
+        if (sql.includes("WHERE id = ?")) return changed(removeWhere(t[ledger], (row) => row.id === values[0]));
+        if (/DELETE FROM \w+\s*$/.test(sql)) return changed(removeWhere(t[ledger], () => true));
+        return changed(0);
+      },
+    ],
+  ]),
 ];
 
 /** Applies a write to the tables; a statement no rule knows is logged and changes nothing. */

@@ -32,6 +32,12 @@ function paymentsOf(t: MemoryTables, sql: string, values: readonly unknown[]): R
   return t.expense_payments;
 }
 
+/** One party's ledger rows when the query names the party alone ("WHERE <column> = ?"). */
+function partyRows(rows: Row[], column: string, sql: string, values: readonly unknown[]): Row[] {
+  if (!hasKey(values) || !new RegExp(`WHERE ${column} = \\?\\s*$`).test(sql)) return rows;
+  return rows.filter((row) => row[column] === values[0]);
+}
+
 const RULES: readonly [test: (sql: string) => boolean, answer: (t: MemoryTables, sql: string, values: readonly unknown[]) => Row[]][] = [
   [(sql) => sql.includes("sms_history"), (t) => t.sms_history],
   [(sql) => sql.includes("expense_payments"), paymentsOf],
@@ -39,8 +45,8 @@ const RULES: readonly [test: (sql: string) => boolean, answer: (t: MemoryTables,
     (sql) => sql.includes("expenses"),
     (t, sql, values) => (hasKey(values) && sql.includes("WHERE id = ?") ? t.expenses.filter((e) => e.id === values[0]) : t.expenses),
   ],
-  [(sql) => sql.includes("customer_ledger"), (t) => t.customer_ledger],
-  [(sql) => sql.includes("supplier_ledger"), (t) => t.supplier_ledger],
+  [(sql) => sql.includes("customer_ledger"), (t, sql, values) => partyRows(t.customer_ledger, "customerId", sql, values)],
+  [(sql) => sql.includes("supplier_ledger"), (t, sql, values) => partyRows(t.supplier_ledger, "supplierId", sql, values)],
   [(sql) => sql.includes("personal_notes"), (t) => t.personal_notes],
   [(sql) => sql.includes("FROM cheques"), chequesOf],
   [(sql) => ITEMS_WORD.test(sql) || sql.includes("FROM items"), (t) => t.items],

@@ -49,11 +49,12 @@ describe("opening a database written by an earlier release", () => {
       expect(names).not.toContain("idx_items_code");
       expect(names).toContain("idx_items_category");
       expect(names).toContain("idx_rental_payments_date");
-      // Every other index of the tables (44), and the nine that keep the derived figures and
-      // the balance lists quick.
+      // Every other index of the tables (44), and the sixteen that keep the derived figures,
+      // the balance lists and the invoice list quick.
       expect(names).toContain("idx_invoices_sequence");
       expect(names).toContain("idx_customers_name_fa");
-      expect(names).toHaveLength(53);
+      expect(names).toContain("idx_invoices_debtors_number");
+      expect(names).toHaveLength(60);
     } finally {
       warn.mockRestore();
     }

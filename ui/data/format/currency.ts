@@ -72,3 +72,24 @@ export function formatCurrency(
   const symbol = (findCurrency(code) ?? findCurrency(DEFAULT_CURRENCY))?.symbol ?? "";
   return `${number} ${symbol}`;
 }
+
+// The smallest step an amount of each currency is kept to: whole units where the currency has
+// no minor unit in use, hundredths for the others.
+const WHOLE_UNIT_CURRENCIES: ReadonlySet<string> = new Set<CurrencyCode>(["IRT", "IRR", "JPY"]);
+
+/** How many steps make one unit of the currency: 1 (whole units) or 100 (hundredths). An
+ * unknown code takes the default currency's step. */
+export function currencyStepsPerUnit(code: string | null | undefined = DEFAULT_CURRENCY): number {
+  const key = findCurrency(code) ? (code as string) : DEFAULT_CURRENCY;
+  return WHOLE_UNIT_CURRENCIES.has(key) ? 1 : 100;
+}
+
+/** The amount rounded to the currency's smallest step (halves away from zero). */
+export function roundToCurrencyStep(amount: number, code: string | null | undefined = DEFAULT_CURRENCY): number {
+  if (!Number.isFinite(amount)) return amount;
+  const steps = currencyStepsPerUnit(code);
+  // The scaled amount is rounded at 12 significant digits first, so that 13.574999... read from
+  // binary fractions rounds like the decimal figure it stands for.
+  const scaled = Number((Math.abs(amount) * steps).toPrecision(12));
+  return (Math.sign(amount) * Math.round(scaled)) / steps + 0;
+}

@@ -22,10 +22,12 @@ export {
   PERSIAN_THOUSANDS_SEPARATOR,
 } from "./persianNumber";
 export {
+  currencyStepsPerUnit,
   DEFAULT_CURRENCY,
   formatCurrency,
   formatCurrencySymbol,
   getCurrencies,
+  roundToCurrencyStep,
   type CurrencyCode,
   type CurrencyOption,
 } from "./currency";

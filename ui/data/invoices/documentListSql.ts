@@ -4,6 +4,8 @@
 import type { Db } from "../db/connection";
 import { likeFolded, sqlContainsFolded } from "../db/sqlText";
 import { partyNameAndPhoneCondition } from "../customers/partySearch";
+import { foldForSearch } from "../format/searchFold";
+import { INVOICE_NUMBER_ENDINGS_TABLE, NUMBER_ENDING_POSITIONS } from "../db/derivedSchema";
 import { datedRowsCte, type DatedTable } from "./issueDateOrder";
 
 /** Common table expressions (without WITH), conditions over a table alias, and their values. */
@@ -41,14 +43,30 @@ export function documentSearch(table: DatedTable, search: string): ListFilter {
   if (search === "") return { ctes: [], values: [], conditions: () => [] };
   const { numberColumn, partyColumn, partyTable, alias } = DOCUMENT_PARTIES[table];
   const party = partyNameAndPhoneCondition(partyTable, search, alias);
+  const numbers = numberHits(table, numberColumn, search);
   return {
     ctes: [
-      `hits AS MATERIALIZED (SELECT rowid AS rid FROM ${table} WHERE ${sqlContainsFolded(numberColumn)} ` +
+      `hits AS MATERIALIZED (${numbers.sql} ` +
         `UNION SELECT rowid FROM ${table} WHERE ${partyColumn} IN (SELECT ${alias}.id FROM ${partyTable} ${alias} WHERE ${party.sql}))`,
     ],
-    values: [likeFolded(search), ...party.values],
+    values: [...numbers.values, ...party.values],
     conditions: (docAlias) => [`${docAlias}.rowid IN (SELECT rid FROM hits)`],
   };
+}
+
+/** The documents whose folded number contains the folded text. An invoice's number contains
+ * it when one of the number's kept endings starts with it: a range of that table's key. A
+ * number too long for its endings to be kept whole is also tested itself. */
+function numberHits(table: DatedTable, numberColumn: string, search: string): { sql: string; values: unknown[] } {
+  const folded = foldForSearch(search);
+  const scan = { sql: `SELECT rowid AS rid FROM ${table} WHERE ${sqlContainsFolded(numberColumn)}`, values: [likeFolded(search)] };
+  if (table !== "invoices" || folded === "") return scan;
+  // Every text starting with the typed one sorts from it up to it followed by the last code point.
+  const endings =
+    `SELECT docRowid AS rid FROM ${INVOICE_NUMBER_ENDINGS_TABLE} WHERE ending >= lower(?) AND ending < lower(?) || char(1114111) ` +
+    `AND substr(ending, 1, length(lower(?))) = lower(?)`;
+  const long = `SELECT rowid FROM invoices WHERE length(invoiceNumber) > ${NUMBER_ENDING_POSITIONS} AND ${sqlContainsFolded(numberColumn)}`;
+  return { sql: `${endings} UNION ${long}`, values: [folded, folded, folded, folded, likeFolded(search)] };
 }
 
 /** The number of documents passing the filter. */

@@ -3,10 +3,10 @@ import type { Db } from "../db/connection";
 import { pageWindow } from "../db/paging";
 import { getDb } from "../db/sharedConnection";
 import { readParty, type PartyRow } from "../customers";
+import { INVOICE_LIST_COUNTS_TABLE, INVOICE_LIST_INDEXES, invoiceDebtorSql, invoiceDebtSql, invoiceTotalSql } from "../db/derivedSchema";
 import {
   countMatching,
   datedPageSql,
-  docAmount,
   documentSearch,
   orderedPageSql,
   pageRowidsOf,
@@ -43,6 +43,7 @@ function listCustomer(row: SalesListRow, doc: InvoiceDocument): InvoiceListCusto
 
 interface PageQuery extends ListFilter {
   searching: boolean;
+  debtOnly: boolean;
 }
 
 function pageQuery(search: string, debtOnly: boolean): PageQuery {
@@ -51,15 +52,35 @@ function pageQuery(search: string, debtOnly: boolean): PageQuery {
     ctes: hits.ctes,
     values: hits.values,
     searching: search !== "",
-    conditions: (alias) => [...hits.conditions(alias), ...(debtOnly ? [`${docAmount(alias, "$.calculations.debt")} > 0`] : [])],
+    debtOnly,
+    conditions: (alias) => [...hits.conditions(alias), ...(debtOnly ? [invoiceDebtorSql(`${alias}.`)] : [])],
   };
 }
 
 async function countInvoices(db: Db, q: PageQuery): Promise<number> {
-  if (!q.searching || q.conditions("i").length !== 1) return countMatching(db, "invoices", "i", q);
+  if (!q.searching) {
+    // The kept counts: the book is never walked to count it.
+    const [row] = await db.select<{ n: number }>(
+      `SELECT TOTAL(documents) AS n FROM ${INVOICE_LIST_COUNTS_TABLE}${q.debtOnly ? " WHERE debtor = 1" : ""}`,
+    );
+    return Number(row?.n ?? 0) || 0;
+  }
+  if (q.debtOnly) return countMatching(db, "invoices", "i", q);
   // Only the search: the hits are the answer.
   const [row] = await db.select<{ n: number }>(`${withClause(q.ctes)}SELECT COUNT(*) AS n FROM hits`, q.values);
   return Number(row?.n ?? 0) || 0;
+}
+
+// Up to this many hits, a search's page is sorted from the hits themselves; beyond, it is read
+// in the order of the sort's index, which soon meets 30 of them.
+const FEW_HITS = 2000;
+
+/** The index whose order a page is read in. */
+function orderIndex(key: "date" | "invoiceNumber" | "total" | "debt", debtOnly: boolean): string {
+  if (key === "debt") return INVOICE_LIST_INDEXES.debt;
+  if (key === "total") return debtOnly ? INVOICE_LIST_INDEXES.debtorsTotal : INVOICE_LIST_INDEXES.total;
+  if (key === "invoiceNumber") return debtOnly ? INVOICE_LIST_INDEXES.debtorsNumber : "idx_invoices_number";
+  return debtOnly ? INVOICE_LIST_INDEXES.debtorsDate : "idx_invoices_date";
 }
 
 async function pageRowids(
@@ -69,6 +90,7 @@ async function pageRowids(
   direction: SortDirection,
   limit: number,
   offset: number,
+  matching: number,
 ): Promise<number[]> {
   const key = sortBy === "invoiceNumber" || sortBy === "total" || sortBy === "debt" ? sortBy : "date";
   let sql: string;
@@ -81,10 +103,12 @@ async function pageRowids(
         ? "i.issueDate"
         : key === "invoiceNumber"
           ? "i.invoiceNumber"
-          : docAmount("i", key === "total" ? "$.calculations.total" : "$.calculations.debt");
-    // The index of the sort column gives the order: the page is read from it in order, never
-    // sorted from a fetch of every matching row.
-    const index = key === "date" ? " INDEXED BY idx_invoices_date" : key === "invoiceNumber" ? " INDEXED BY idx_invoices_number" : "";
+          : key === "total"
+            ? invoiceTotalSql("i.")
+            : invoiceDebtSql("i.");
+    // The index of the sort key gives the order: the page is read from it in order, never
+    // sorted from a fetch of every matching row. A search of few hits sorts just those.
+    const index = q.searching && matching <= FEW_HITS ? " NOT INDEXED" : ` INDEXED BY ${orderIndex(key, q.debtOnly)}`;
     sql = orderedPageSql("invoices", "i", q, `${order} ${direction}`, direction, index);
   }
   return pageRowidsOf(db, sql, q, limit, offset);
@@ -104,7 +128,9 @@ export async function getInvoicesPaginatedWith(db: Db, query: InvoicesPageQuery 
   const q = pageQuery(text(query.search), query.debtOnly === true);
   const totalCount = await countInvoices(db, q);
   const rowids =
-    totalCount > offset ? await pageRowids(db, q, text(query.sortBy ?? "date"), sortDirection(query.sortDir), limit, offset) : [];
+    totalCount > offset
+      ? await pageRowids(db, q, text(query.sortBy ?? "date"), sortDirection(query.sortDir), limit, offset, totalCount)
+      : [];
   const data = (await salesListRows(db, rowids)).map((row) => {
     const { rid: _rid, cName: _n, cPhone: _p, cSecondPhone: _s, cLocalPhone: _l, ...invoiceRow } = row;
     const doc = parseInvoiceDocument(row.data);

@@ -14,7 +14,9 @@ export type {
 export {
   getBalancesSummaryWith,
   getCustomerBalances,
+  getCustomersBalances,
   getCustomersBalancesSummary,
+  getPartiesBalancesWith,
   getPartyBalancesWith,
   getSupplierBalances,
   getSuppliersBalancesSummary,
@@ -41,3 +43,12 @@ export {
   updateLedgerEntryWith,
   type AdjustResult,
 } from "./ledgerEntries";
+export {
+  getCustomerLedgerPage,
+  getPartyLedgerPageWith,
+  getSupplierLedgerPage,
+  LEDGER_PAGE_SIZE,
+  type LedgerPage,
+  type LedgerPageQuery,
+} from "./ledgerPage";
+export { rowCurrencyOf, walkLedger, type LedgerBalanceRow } from "./ledgerWalk";

@@ -1,4 +1,5 @@
 // Balances of one party, and the summary over all parties of one side.
+import { chunked, idList, placeholders } from "../db/chunks";
 import type { Db } from "../db/connection";
 import { getDb } from "../db/sharedConnection";
 import { balanceValue, COUNTED_ROW, keptBalancesSql, ledgerTables, ROUNDED_SUM, ROW_CURRENCY } from "./ledgerTables";
@@ -15,6 +16,32 @@ export async function getPartyBalancesWith(db: Db, side: LedgerSide, partyId: st
   const balances: Balances = {};
   for (const row of rows) balances[String(row.currency)] = balanceValue(row.balance);
   return balances;
+}
+
+/** The balances of several parties in one grouped read (per chunk of ids), each as
+ * `getPartyBalancesWith` answers it; a party without counted rows gets an empty object. */
+export async function getPartiesBalancesWith(db: Db, side: LedgerSide, partyIds: readonly string[]): Promise<Record<string, Balances>> {
+  const { ledger, partyColumn } = ledgerTables(side);
+  const ids = idList(partyIds);
+  const result: Record<string, Balances> = {};
+  for (const id of ids) result[id] = {};
+  for (const chunk of chunked(ids)) {
+    const rows = await db.select<{ partyId: string; currency: string; balance: number }>(
+      `SELECT l.${partyColumn} AS partyId, ${ROW_CURRENCY} AS currency, ${ROUNDED_SUM} AS balance FROM ${ledger} l ` +
+        `WHERE l.${partyColumn} IN (${placeholders(chunk.length)}) AND ${COUNTED_ROW} ` +
+        `GROUP BY l.${partyColumn}, ${ROW_CURRENCY}`,
+      chunk,
+    );
+    for (const row of rows) {
+      const balances = result[String(row.partyId)];
+      if (balances) balances[String(row.currency)] = balanceValue(row.balance);
+    }
+  }
+  return result;
+}
+
+export async function getCustomersBalances(customerIds: readonly string[]): Promise<Record<string, Balances>> {
+  return getPartiesBalancesWith(await getDb(), "customer", customerIds);
 }
 
 export async function getCustomerBalances(customerId: string): Promise<Balances> {

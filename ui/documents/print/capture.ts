@@ -7,8 +7,6 @@ export type { CaptureRendererName } from "./renderers";
 
 /** Which library draws the boxes; one place, switchable for measuring the two. */
 class RendererChoice {
-  // html-to-image: in the desktop window it drew ten A4 pages of Persian text in about a third
-  // of snapdom's time (snapdom was quicker only in Chromium, which is not the product).
   private name: CaptureRendererName = "html-to-image";
 
   get(): CaptureRendererName {

@@ -1,9 +1,11 @@
-// The two DOM-to-bitmap libraries behind the capture, loaded on first use. Both draw a box at
-// twice its CSS pixels on white; the fonts are embedded once per export, not once per page.
+// The DOM-to-bitmap library behind the capture, loaded on first use. It draws a box at twice
+// its CSS pixels on white; the fonts are embedded once per export, not once per page.
+// (html-to-image was kept over snapdom: in the desktop window it drew ten A4 pages of Persian
+// text in about a third of the time.)
 
-export type CaptureRendererName = "html-to-image" | "snapdom";
+export type CaptureRendererName = "html-to-image";
 
-export const CAPTURE_RENDERERS: readonly CaptureRendererName[] = Object.freeze(["html-to-image", "snapdom"]);
+export const CAPTURE_RENDERERS: readonly CaptureRendererName[] = Object.freeze(["html-to-image"]);
 
 export const CAPTURE_SCALE = 2;
 export const CAPTURE_BACKGROUND = "#ffffff";
@@ -39,20 +41,7 @@ async function htmlToImageRenderer(first: HTMLElement): Promise<BoxRenderer> {
   };
 }
 
-async function snapdomRenderer(): Promise<BoxRenderer> {
-  const { snapdom } = await import("@zumer/snapdom");
-  return {
-    async render(box) {
-      return snapdom.toCanvas(box, {
-        scale: CAPTURE_SCALE,
-        dpr: 1,
-        backgroundColor: CAPTURE_BACKGROUND,
-        embedFonts: true,
-      });
-    },
-  };
-}
-
 export function createBoxRenderer(name: CaptureRendererName, first: HTMLElement): Promise<BoxRenderer> {
-  return name === "snapdom" ? snapdomRenderer() : htmlToImageRenderer(first);
+  void name;
+  return htmlToImageRenderer(first);
 }

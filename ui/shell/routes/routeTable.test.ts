@@ -115,6 +115,12 @@ describe("the route table", () => {
       "/dashboard/invoices",
       "/dashboard/invoices/edit",
       "/dashboard/invoices/preview",
+      "/dashboard/invoices/print",
+      "/dashboard/items",
+      "/dashboard/notebook",
+      "/dashboard/notes",
+      "/dashboard/sms-panel",
+      "/dashboard/templates",
       "/dashboard/themes",
     ]);
     for (const route of built) {
