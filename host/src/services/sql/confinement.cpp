@@ -59,7 +59,9 @@ void Confinement::stop() {
 std::optional<std::string> Confinement::take_reason(int rc) {
   std::optional<std::string> reason;
   reason.swap(reason_);
-  if (!reason && (rc & 0xff) == SQLITE_INTERRUPT && stopping_) reason = kClosing;
+  // A stop that lands while the statement is still being prepared fails the prepare, not a step.
+  if (!reason && stopping_ && ((rc & 0xff) == SQLITE_INTERRUPT || rc == SQLITE_AUTH))
+    reason = kClosing;
   return reason;
 }
 
