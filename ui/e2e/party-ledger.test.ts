@@ -246,10 +246,13 @@ describe("the party ledger view", () => {
     const { page } = await open("customer", id);
     await page.getByTestId("ledger-tab-IRT").click();
     const irt = walk.filter((r) => r.rowCurrency === "IRT");
+    const balanceText = (r: (typeof irt)[number]) => formatPersianNumber(Math.abs(r.runningBalance));
+    // Page on only once the tab's own first page is in, so the two answers cannot cross.
+    await poll(() => page.getByTestId("ledger-balance").first().innerText()).toBe(balanceText(irt[0]!));
     await page.getByTestId("pagination").getByRole("button", { name: "۲", exact: true }).click();
     await poll(() => rows(page).first().locator("td").first().innerText()).toBe("۵۱");
-    const expected = irt.slice(50, 100).map((r) => formatPersianNumber(Math.abs(r.runningBalance)));
-    expect(await page.getByTestId("ledger-balance").allInnerTexts()).toEqual(expected);
+    const expected = irt.slice(50, 100).map(balanceText);
+    await poll(() => page.getByTestId("ledger-balance").allInnerTexts()).toEqual(expected);
   });
 
   it.each(["light", "dark"])("looks right (%s)", async (theme) => {
