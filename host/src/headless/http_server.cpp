@@ -226,6 +226,8 @@ std::uint16_t HttpServer::start(std::uint16_t port,
 void HttpServer::stop() {
   if (stopping_.exchange(true)) return;
   if (listen_fd_ >= 0) ::shutdown(listen_fd_, SHUT_RDWR);
+  { std::lock_guard lock(conn_mutex_); }  // an acceptor waiting for room sees the stop
+  closed_.notify_all();
   if (acceptor_.joinable()) acceptor_.join();
   if (listen_fd_ >= 0) ::close(listen_fd_);
   listen_fd_ = -1;
@@ -233,6 +235,7 @@ void HttpServer::stop() {
     std::lock_guard lock(conn_mutex_);
     for (const auto& [fd, _] : open_) ::shutdown(fd, SHUT_RDWR);
   }
+  closed_.notify_all();
   std::map<std::thread::id, std::thread> threads;
   {
     std::lock_guard lock(conn_mutex_);
@@ -253,9 +256,15 @@ void HttpServer::reap_finished() {
   finished_.clear();
 }
 
-bool HttpServer::make_room() {
-  // Connections let go a moment ago still hold their descriptors; a few may be pending.
-  if (open_.size() >= max_connections_ + 32) return false;
+bool HttpServer::make_room(std::unique_lock<std::mutex>& lock) {
+  // Connections let go a moment ago hold their descriptors until their threads end; on a busy
+  // machine that can take a while, so wait for them a little rather than refuse a newcomer.
+  const auto until = Clock::now() + std::chrono::seconds(2);
+  while (open_.size() >= max_connections_ + 32 && !stopping_) {
+    if (closed_.wait_until(lock, until) == std::cv_status::timeout) break;
+  }
+  if (stopping_ || open_.size() >= max_connections_ + 32) return false;
+  if (open_.size() < max_connections_) return true;
   std::shared_ptr<Connection> oldest;
   for (const auto& [fd, connection] : open_) {
     if (connection->state.load() != kWaiting) continue;
@@ -282,13 +291,13 @@ void HttpServer::accept_loop() {
     }
     int one = 1;
     ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-    std::lock_guard lock(conn_mutex_);
+    std::unique_lock lock(conn_mutex_);
     if (stopping_) {
       ::close(fd);
       break;
     }
     reap_finished();
-    if (open_.size() >= max_connections_ && !make_room()) {
+    if (open_.size() >= max_connections_ && !make_room(lock)) {
       // Every connection is busy answering: this one is told so at once.
       ResponseWriter(fd).send(503, with_plain_type({}), "too many connections", false);
       ::close(fd);
@@ -383,6 +392,7 @@ void HttpServer::serve_connection(const std::shared_ptr<Connection>& connection)
   open_.erase(fd);
   ::close(fd);
   finished_.push_back(std::this_thread::get_id());
+  closed_.notify_all();
 }
 
 }  // namespace vorna::headless

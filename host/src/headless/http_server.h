@@ -8,6 +8,7 @@
 // never read for a request that is going to be refused.
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -94,7 +95,7 @@ class HttpServer {
   void serve_connection(const std::shared_ptr<Connection>& connection);
   // With the connection mutex held: makes room for one more connection by letting the one that
   // has waited longest go; false when every connection is busy.
-  bool make_room();
+  bool make_room(std::unique_lock<std::mutex>& lock);
   void reap_finished();
 
   Admit admit_;
@@ -106,6 +107,7 @@ class HttpServer {
   std::thread acceptor_;
   std::mutex conn_mutex_;
   std::map<int, std::shared_ptr<Connection>> open_;
+  std::condition_variable closed_;  // a connection has let its descriptor go
   std::map<std::thread::id, std::thread> threads_;
   std::vector<std::thread::id> finished_;  // joined by the acceptor
 };
