@@ -1,7 +1,7 @@
-// Document export in Chromium against the test host: the DOM-to-bitmap renderer on ten
+// Document export in Chromium against the test host: the DOM-to-bitmap capture of ten
 // A4 pages of Persian text (time per page, drawn and encoded as PNG), and the PDF of 20 A4
 // pages from the click to the saved-file message, less the export's fixed 800 ms settling wait.
-// Medians of BENCH_RUNS runs after one warm-up. A PNG of the renderer's first page is kept in
+// Medians of BENCH_RUNS runs after one warm-up. A PNG of the first page is kept in
 // VORNA_SHOTS (default test-results) to look at.
 //
 //   VORNA_TESTHOST_BINARY=<build>/host/vorna-invoice-testhost \
@@ -19,43 +19,41 @@ const TESTHOST = process.env.VORNA_TESTHOST_BINARY ?? join(REPO_ROOT, "build", "
 const SHOTS = process.env.VORNA_SHOTS ?? join(REPO_ROOT, "test-results");
 const RUNS = Number(process.env.BENCH_RUNS ?? 5);
 const SETTLE_MS = 800;
-const RENDERERS = ["html-to-image"] as const;
 
 async function ready(page: Page): Promise<void> {
   await page.getByTestId("check-status").filter({ hasText: "ready" }).waitFor();
 }
 
 describe("document export", () => {
-  it("draws ten A4 pages with each renderer, and saves a PDF of 20 A4 pages", async () => {
+  it("draws ten A4 pages, and saves a PDF of 20 A4 pages", async () => {
     const dir = mkdtempSync(join(tmpdir(), "vorna-bench-print-"));
     const appDir = join(dir, "app");
     mkdirSync(appDir);
     const pdfs = Array.from({ length: RUNS + 1 }, (_, i) => join(dir, `run-${i}.pdf`));
-    const pngs = RENDERERS.map((r) => join(dir, `${r}.png`));
-    const host = await startHost({ binary: TESTHOST, appDir, args: [...pdfs, ...pngs].flatMap((f) => ["--dialog-answer", f]) });
+    const png = join(dir, "first-page.png");
+    const host = await startHost({ binary: TESTHOST, appDir, args: [...pdfs, png].flatMap((f) => ["--dialog-answer", f]) });
     const browser = await launchBrowser();
     try {
       const context = await hostContext(browser, host);
-      const lines: string[][] = [];
-      for (const renderer of RENDERERS) {
-        const page = await context.newPage();
-        await page.goto(`${host.url}/checks/index.html?page=print&doc=ten&renderer=${renderer}`);
-        await ready(page);
-        const perPage: number[] = [];
-        for (let run = 0; run <= RUNS; run += 1) {
-          await page.getByTestId("measure").click();
-          const out = page.getByTestId("measure-ms");
-          await out.filter({ hasText: /\d/ }).waitFor({ timeout: 300000 });
-          if (run > 0) perPage.push(Number(await out.textContent()));
-          await page.evaluate(() => {
-            document.querySelector("[data-testid=measure-ms]")!.textContent = "";
-          });
-        }
-        lines.push([renderer, ms(median(perPage)), ms(Math.min(...perPage))]);
-        await page.close();
+      const drawing = await context.newPage();
+      await drawing.goto(`${host.url}/checks/index.html?page=print&doc=ten`);
+      await ready(drawing);
+      const perPage: number[] = [];
+      for (let run = 0; run <= RUNS; run += 1) {
+        await drawing.getByTestId("measure").click();
+        const out = drawing.getByTestId("measure-ms");
+        await out.filter({ hasText: /\d/ }).waitFor({ timeout: 300000 });
+        if (run > 0) perPage.push(Number(await out.textContent()));
+        await drawing.evaluate(() => {
+          document.querySelector("[data-testid=measure-ms]")!.textContent = "";
+        });
       }
+      await drawing.close();
       console.log(
-        `\nTen A4 pages of Persian text, per page (Chromium, ${RUNS} runs)\n${textTable(["renderer", "median ms", "min ms"], lines)}`,
+        `\nTen A4 pages of Persian text, per page (Chromium, ${RUNS} runs)\n${textTable(
+          ["median ms", "min ms"],
+          [[ms(median(perPage)), ms(Math.min(...perPage))]],
+        )}`,
       );
 
       const page = await context.newPage();
@@ -79,20 +77,16 @@ describe("document export", () => {
         )}`,
       );
 
-      // One page of each renderer, to look at.
+      // One page, to look at.
       mkdirSync(SHOTS, { recursive: true });
-      for (const renderer of RENDERERS) {
-        const shot = await context.newPage();
-        await shot.goto(`${host.url}/checks/index.html?page=print&doc=a4&renderer=${renderer}`);
-        await ready(shot);
-        await shot.getByTestId("png").click();
-        await shot.getByTestId("is-exporting").filter({ hasText: "true" }).waitFor();
-        await shot.getByTestId("is-exporting").filter({ hasText: "false" }).waitFor({ timeout: 120000 });
-        await shot.close();
-      }
-      for (const [i, renderer] of RENDERERS.entries()) {
-        writeFileSync(join(SHOTS, `print-renderer-${renderer}.png`), readFileSync(pngs[i]!));
-      }
+      const shot = await context.newPage();
+      await shot.goto(`${host.url}/checks/index.html?page=print&doc=a4`);
+      await ready(shot);
+      await shot.getByTestId("png").click();
+      await shot.getByTestId("is-exporting").filter({ hasText: "true" }).waitFor();
+      await shot.getByTestId("is-exporting").filter({ hasText: "false" }).waitFor({ timeout: 120000 });
+      await shot.close();
+      writeFileSync(join(SHOTS, "print-first-page.png"), readFileSync(png));
     } finally {
       await browser.close();
       await host.stop();

@@ -1,12 +1,11 @@
 // Page boxes of each paper with the print and export buttons ("?doc=a4x2|a4|a5|a5l|roll|logo|ten",
 // "&number=<document number>" (none names it "preview"), "&pages=<n>" for another page count,
-// "&overflow=<page from 1>" to make a page too long, "&renderer=html-to-image",
+// "&overflow=<page from 1>" to make a page too long,
 // "&measuring=1" to start with the layout still being measured). Ready once fonts and images have loaded and the boxes are laid out.
 import { type RefObject, useEffect, useMemo, useRef, useState } from "react";
 import { uploadedImageSrc } from "../../data/uploads";
-import { CaptureSession, canvasToPngBytes, collectPageBoxes, setCaptureRenderer } from "../../documents/print/capture";
+import { CaptureSession, canvasToPngBytes, collectPageBoxes } from "../../documents/print/capture";
 import { PageBox, PageColumn } from "../../documents/print/PageBox";
-import type { CaptureRendererName } from "../../documents/print/renderers";
 import { useDownloadAndPrint } from "../../documents/print/useDownloadAndPrint";
 import { useSheetExport } from "../../documents/print/useSheetExport";
 import { Button } from "../../shell/ui/Button";
@@ -86,8 +85,8 @@ function Boxes({ doc, overflowPage, logo }: { doc: CheckDoc; overflowPage: numbe
   );
 }
 
-/** Draws every box to PNG with the chosen renderer and shows the time per page: the renderer
- * measurement of the benchmarks. */
+/** Draws every box to PNG and shows the time per page: the capture measurement of the
+ * benchmarks. */
 function MeasureButton({ contentRef }: { contentRef: RefObject<HTMLDivElement | null> }) {
   const [result, setResult] = useState("");
   const measure = async () => {
@@ -168,14 +167,11 @@ export default function PrintCheck() {
   const doc = pages > 0 && !named.receiptLines ? { ...named, pages } : named;
   const number = query.get("number");
   const overflowPage = Number(query.get("overflow") ?? 0);
-  const renderer = query.get("renderer");
   const logoPath = doc.logo ? (query.get("logo") ?? "uploads/logo.png") : null;
   const [measuring, setMeasuring] = useState(query.get("measuring") === "1");
   const [logo, setLogo] = useState<string | null | undefined>(doc.logo ? undefined : null);
   const [ready, setReady] = useState(false);
   const contentRef = useRef<HTMLDivElement>(null);
-
-  if (renderer === "html-to-image") setCaptureRenderer(renderer as CaptureRendererName);
 
   useEffect(() => {
     if (!logoPath) return;

@@ -35,7 +35,7 @@ export function PartyLedgerView({ entityType, entityId }: PartyLedgerViewProps) 
   const [adjusting, setAdjusting] = useState(false);
   const [editing, setEditing] = useState<LedgerBalanceRow | null>(null);
   const [deleting, setDeleting] = useState<LedgerBalanceRow | null>(null);
-  const { balances, page } = useLedgerPage(entityType, entityId, pageNumber, tab);
+  const { balances, page, pageNumber: shownPage } = useLedgerPage(entityType, entityId, pageNumber, tab);
 
   const currencies = page?.currencies ?? [];
   const totalCount = page?.totalCount ?? 0;
@@ -88,7 +88,7 @@ export function PartyLedgerView({ entityType, entityId }: PartyLedgerViewProps) 
           {page && totalCount > 0 && (
             <LedgerTable
               rows={page.rows}
-              firstPosition={(pageNumber - 1) * LEDGER_VIEW_PAGE_SIZE + 1}
+              firstPosition={(shownPage - 1) * LEDGER_VIEW_PAGE_SIZE + 1}
               showBalance={showsRunningBalance(currencies, tab)}
               onEdit={setEditing}
               onDelete={setDeleting}

@@ -10,11 +10,13 @@ export const LEDGER_VIEW_PAGE_SIZE = 50;
 export interface LedgerViewData {
   balances: Balances;
   page: LedgerPage | null;
+  /** The page number `page` answers: the one asked for may be newer while it loads. */
+  pageNumber: number;
 }
 
 export function useLedgerPage(party: LedgerParty, partyId: string, pageNumber: number, currency: string | null): LedgerViewData {
   const ledger = useLedger();
-  const [data, setData] = useState<LedgerViewData>({ balances: {}, page: null });
+  const [data, setData] = useState<LedgerViewData>({ balances: {}, page: null, pageNumber: 1 });
   const [version, setVersion] = useState(0);
   const request = useRef(0);
 
@@ -30,7 +32,7 @@ export function useLedgerPage(party: LedgerParty, partyId: string, pageNumber: n
     const balances = party === "customer" ? ledger.fetchCustomerBalances(partyId) : ledger.fetchSupplierBalances(partyId);
     const page = ledger.fetchPartyLedgerPage(party, partyId, { page: pageNumber, pageSize: LEDGER_VIEW_PAGE_SIZE, currency });
     void Promise.all([balances, page]).then(([b, p]) => {
-      if (mine === request.current) setData({ balances: b, page: p });
+      if (mine === request.current) setData({ balances: b, page: p, pageNumber });
     });
   }, [ledger, party, partyId, pageNumber, currency, version]);
 

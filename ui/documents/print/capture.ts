@@ -1,32 +1,7 @@
 // The one capture core under every export: boxes to bitmaps, bitmaps to PNG bytes, and the
 // check that no box hides content past its edge.
 import { imageDataAddress } from "../../data/files/imageDataAddress";
-import { type BoxRenderer, type CaptureRendererName, createBoxRenderer } from "./renderers";
-
-export type { CaptureRendererName } from "./renderers";
-
-/** Which library draws the boxes; one place, switchable for measuring the two. */
-class RendererChoice {
-  private name: CaptureRendererName = "html-to-image";
-
-  get(): CaptureRendererName {
-    return this.name;
-  }
-
-  set(name: CaptureRendererName): void {
-    this.name = name;
-  }
-}
-
-const rendererChoice = new RendererChoice();
-
-export function setCaptureRenderer(name: CaptureRendererName): void {
-  rendererChoice.set(name);
-}
-
-export function getCaptureRenderer(): CaptureRendererName {
-  return rendererChoice.get();
-}
+import { type BoxRenderer, createBoxRenderer } from "./renderers";
 
 /** Every page box inside the element, in document order. */
 export function collectPageBoxes(root: ParentNode | null | undefined): HTMLElement[] {
@@ -113,12 +88,10 @@ async function inlineImages(box: HTMLElement): Promise<() => void> {
 export class CaptureSession {
   private renderer: Promise<BoxRenderer> | null = null;
 
-  constructor(private readonly rendererName: CaptureRendererName = getCaptureRenderer()) {}
-
   async render(box: HTMLElement): Promise<HTMLCanvasElement> {
     const restore = await inlineImages(box);
     try {
-      this.renderer ??= createBoxRenderer(this.rendererName, box);
+      this.renderer ??= createBoxRenderer(box);
       return await (await this.renderer).render(box);
     } finally {
       restore();

@@ -15,10 +15,7 @@ export {
   canvasToPngBytes,
   collectPageBoxes,
   findOverflowingBoxes,
-  getCaptureRenderer,
   renderBoxToCanvas,
-  setCaptureRenderer,
-  type CaptureRendererName,
   type OverflowingBox,
 } from "./capture";
 export { documentPrintCss, sheetPrintCss } from "./printStyles";

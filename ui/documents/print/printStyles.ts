@@ -24,18 +24,23 @@ export function documentPrintCss(paper: string, options: { report?: boolean } = 
 }`;
 }
 
-/** The font family under which Vazirmatn is registered in this page, else "Vazirmatn". */
-export function registeredVazirFamily(): string {
-  if (typeof document === "undefined" || !document.fonts) return "Vazirmatn";
-  for (const face of document.fonts) {
-    const family = face.family.replace(/^["']|["']$/g, "");
-    if (/vazirmatn/i.test(family)) return family;
-  }
-  return "Vazirmatn";
+// A family name goes into a style sheet: anything that could end the declaration is refused.
+const SAFE_FAMILY = /^[\w\s"',-]+$/;
+
+/** The family as given when it is a plain family list, else "Vazirmatn". */
+export function safeFontFamily(family: string): string {
+  return SAFE_FAMILY.test(family) ? family : "Vazirmatn";
+}
+
+/** The family the root's `--font-vazir` names (the one the page draws with), else "Vazirmatn". */
+export function getVazirFamilyName(root: Element | null = typeof document === "undefined" ? null : document.documentElement): string {
+  if (!root || typeof getComputedStyle === "undefined") return "Vazirmatn";
+  const value = getComputedStyle(root).getPropertyValue("--font-vazir").trim();
+  return value ? safeFontFamily(value) : "Vazirmatn";
 }
 
 /** The sheet print: the sheet's own page size at zero margin, right to left, in Vazirmatn. */
-export function sheetPrintCss(pageSizeCss: string, fontFamily: string = registeredVazirFamily()): string {
+export function sheetPrintCss(pageSizeCss: string, fontFamily: string = getVazirFamilyName()): string {
   const family = fontFamily.replace(/["\\]/g, "");
   return `@page { size: ${pageSizeCss}; margin: 0; }
 @media print {

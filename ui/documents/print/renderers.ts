@@ -3,10 +3,6 @@
 // (html-to-image was kept over snapdom: in the desktop window it drew ten A4 pages of Persian
 // text in about a third of the time.)
 
-export type CaptureRendererName = "html-to-image";
-
-export const CAPTURE_RENDERERS: readonly CaptureRendererName[] = Object.freeze(["html-to-image"]);
-
 export const CAPTURE_SCALE = 2;
 export const CAPTURE_BACKGROUND = "#ffffff";
 
@@ -41,7 +37,6 @@ async function htmlToImageRenderer(first: HTMLElement): Promise<BoxRenderer> {
   };
 }
 
-export function createBoxRenderer(name: CaptureRendererName, first: HTMLElement): Promise<BoxRenderer> {
-  void name;
+export function createBoxRenderer(first: HTMLElement): Promise<BoxRenderer> {
   return htmlToImageRenderer(first);
 }

@@ -25,7 +25,7 @@ export {
   type SheetStyleId,
 } from "./letterheadStyles";
 export { getPaperMode, isPaperModeKey, PAPER_MODE_KEYS, PAPER_MODES, type PaperModeKey, type SheetPaperMode } from "./paperModes";
-export { buildLetterheadPrintStyle, EDITOR_FONT_RULE, getVazirFamilyName } from "./printStyle";
+export { buildLetterheadPrintStyle, EDITOR_FONT_RULE } from "./printStyle";
 export { PrintWatermark, type PrintWatermarkProps } from "./PrintWatermark";
 export { productCredit, type ProductCredit } from "./productCredit";
 export { SheetPage, type SheetPageProps } from "./SheetPage";

@@ -1,5 +1,6 @@
 // The page style a letterhead prints with: its paper with no margin, right to left, in the
 // program's Vazirmatn family with exact colours, the editor's text included.
+import { getVazirFamilyName, safeFontFamily } from "../print/printStyles";
 import { getPaperMode } from "./paperModes";
 
 const BODY_FONT = "var(--font-vazir), Tahoma, sans-serif";
@@ -7,21 +8,11 @@ const BODY_FONT = "var(--font-vazir), Tahoma, sans-serif";
 /** Every element inside the letterhead editor takes the sheet's font (pasted text brings its own). */
 export const EDITOR_FONT_RULE = `[data-letterhead-editor], [data-letterhead-editor] * { font-family: ${BODY_FONT} !important; }`;
 
-// A family name goes into a style sheet: anything that could end the declaration is refused.
-const SAFE_FAMILY = /^[\w\s"',-]+$/;
-
-/** The family the root's `--font-vazir` names, or "Vazirmatn" when it is unset. */
-export function getVazirFamilyName(root: Element | null = typeof document === "undefined" ? null : document.documentElement): string {
-  if (!root || typeof getComputedStyle === "undefined") return "Vazirmatn";
-  const value = getComputedStyle(root).getPropertyValue("--font-vazir").trim();
-  return value && SAFE_FAMILY.test(value) ? value : "Vazirmatn";
-}
-
 export function buildLetterheadPrintStyle(paperKey: string, family: string = getVazirFamilyName()): string {
   const size = getPaperMode(paperKey).pageSizeCss;
   return [
     `@page { size: ${size}; margin: 0; }`,
-    `:root { --font-vazir: ${SAFE_FAMILY.test(family) ? family : "Vazirmatn"}; }`,
+    `:root { --font-vazir: ${safeFontFamily(family)}; }`,
     "html, body { direction: rtl; }",
     `body { font-family: ${BODY_FONT} !important; -webkit-print-color-adjust: exact; print-color-adjust: exact; }`,
     EDITOR_FONT_RULE,
