@@ -12,4 +12,5 @@ export const CHECK_PAGES: Record<string, () => Promise<CheckPageModule>> = {
   sheet: () => import("./sheet/SheetCheck"),
   templates: () => import("./templates/TemplatesCheck"),
   ledger: () => import("./ledger/LedgerCheck"),
+  "invoice-print": () => import("./invoicePrint/InvoicePrintCheck"),
 };

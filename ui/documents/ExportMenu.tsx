@@ -27,22 +27,22 @@ export function ExportMenu({
   return (
     <DropdownMenu dir="rtl">
       <DropdownMenuTrigger asChild>
-        <Button variant="outline" disabled={!hasDocument || busy} aria-busy={busy || undefined}>
+        <Button variant="outline" disabled={!hasDocument || busy} aria-busy={busy || undefined} data-testid="export-menu">
           {busy ? <Spinner /> : <Download aria-hidden="true" />}
           خروجی
         </Button>
       </DropdownMenuTrigger>
       <DropdownMenuContent align="end">
-        <DropdownMenuItem disabled={!hasDocument || busy} onSelect={onDownloadPDF}>
+        <DropdownMenuItem disabled={!hasDocument || busy} onSelect={onDownloadPDF} data-testid="export-pdf">
           {isExporting ? <Spinner /> : <FileText aria-hidden="true" />}
           PDF
         </DropdownMenuItem>
-        <DropdownMenuItem disabled={!hasDocument || busy} onSelect={onDownloadPNG}>
+        <DropdownMenuItem disabled={!hasDocument || busy} onSelect={onDownloadPNG} data-testid="export-png">
           {isExporting ? <Spinner /> : <FileImage aria-hidden="true" />}
           PNG
         </DropdownMenuItem>
         {onDownloadExcel && (
-          <DropdownMenuItem disabled={!hasDocument || isExportingXLSX} onSelect={onDownloadExcel}>
+          <DropdownMenuItem disabled={!hasDocument || isExportingXLSX} onSelect={onDownloadExcel} data-testid="export-xlsx">
             {isExportingXLSX ? <Spinner /> : <FileSpreadsheet aria-hidden="true" />}
             اکسل
           </DropdownMenuItem>

@@ -1,7 +1,7 @@
 // Recording payments on the invoice detail page as a user does, and what the database holds.
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { Browser, Page } from "playwright-core";
-import { getCheques, getInvoiceById, getTodayDate, payInstallment, updateCheque, type Invoice } from "../data";
+import { getCheques, getInvoiceById, getTodayDate, payInstallment, transferCheque, updateCheque, type Invoice } from "../data";
 import { getInvoiceChequeStates } from "../data/cheques";
 import { launchBrowser } from "../testing/browser";
 import { fillNumber, seedCustomer, startInvoiceHost, toast, type InvoiceHost } from "./support/invoice";
@@ -97,6 +97,28 @@ describe("payments on the detail page", () => {
     }
   });
 
+  it("refuses to delete a payment whose cheque was passed on meanwhile, says why, and keeps it", async () => {
+    const sale = await seedSale(customer, 1000, [chequePay(600, false, "91")]);
+    const cheque = (await getCheques(1, 500)).data.find((c) => c.invoiceId === sale.id);
+    expect(cheque).toBeDefined();
+    const { page, context, errors } = await openDetail(browser, host.host, sale.id);
+    try {
+      // The page still shows the pending cheque when the register passes it on.
+      const remove = page.getByTestId("history-row").first().getByRole("button", { name: "حذف پرداخت" });
+      await expect.poll(() => remove.isEnabled()).toBe(true);
+      expect(await transferCheque(cheque!.id, { targetPartyType: "person", targetPartyName: "گیرنده چک" })).not.toHaveProperty("error");
+      await remove.click();
+      await page.getByTestId("confirm-delete-payment").click();
+      await toast(page, "خطا در حذف پرداخت").waitFor();
+      await expect.poll(() => toast(page, "خطا در حذف پرداخت").innerText()).toContain("ابتدا واگذاری را در دفتر چک‌ها برگردانید");
+      expect(await page.getByTestId("delete-payment-dialog").isVisible()).toBe(true);
+      expect((await stored(sale.id)).paymentData).toHaveLength(1);
+      expect(errors).toEqual([]);
+    } finally {
+      await context.close();
+    }
+  });
+
   it("editing a payment of 300 on 1,000 with 900 paid allows 400 and shows 100 of credit at 500", async () => {
     const sale = await seedSale(customer, 1000, [cash(600, "۱۴۰۳/۰۵/۰۱"), cash(300, "۱۴۰۳/۰۵/۰۳")]);
     const { page, context, errors } = await openDetail(browser, host.host, sale.id);
@@ -175,6 +197,21 @@ describe("instalments on the detail page", () => {
       const dialog = page.getByTestId("installment-payment-dialog");
       await expect.poll(() => dialog.locator("#installment-date").innerText()).toBe(getTodayDate("en"));
       expect(getTodayDate("en")).not.toBe(getTodayDate("fa"));
+    } finally {
+      await context.close();
+    }
+  });
+
+  it.each([
+    ["a Jalali", "fa"],
+    ["a Gregorian", "en"],
+  ] as const)("the early-settlement date of %s sale starts as today in its calendar", async (_kind, dateType) => {
+    const sale = await seedInstalmentSale(customer, 3, 500, { dateType });
+    const { page, context } = await openDetail(browser, host.host, sale.id);
+    try {
+      await page.getByTestId("settle-installments").click();
+      const settle = page.getByTestId("settle-dialog");
+      await expect.poll(() => settle.locator("#settle-date").innerText()).toBe(getTodayDate(dateType));
     } finally {
       await context.close();
     }

@@ -10,25 +10,14 @@ import { startDataLayer } from "../../../ui/data/startup";
 import { startHost } from "../../../ui/testing/host";
 import { repoRoot } from "./app";
 import { type CheckWindow, openCheckWindow } from "./checkWindow";
+import { PROGRAM_TITLE as TITLE, settledPage } from "./pageArea";
 import { distinctColours, pixels, poll, screenshot, startXvfb, windowsTitled, type Display } from "./x11";
 
 // The seeding reaches the data layer module by module, so it starts it itself.
 startDataLayer();
 
-const TITLE = "Vorna Invoice - ورنا فاکتور";
 const SHOTS = "/tmp/shots/s24";
 const ITEMS = 5000;
-const WINDOW = { width: 1200, height: 800 };
-
-// The header's clock ticks every second: the page area (below the header, beside the
-// sidebar) tells whether the table has settled.
-const PAGE_AREA = { top: 64, width: 930 };
-function belowHeader(rgb: Buffer): Buffer {
-  const rowBytes = WINDOW.width * 3;
-  const rows: Buffer[] = [];
-  for (let y = PAGE_AREA.top; y < WINDOW.height; y += 1) rows.push(rgb.subarray(y * rowBytes, y * rowBytes + PAGE_AREA.width * 3));
-  return Buffer.concat(rows);
-}
 const ROWS_PER_INSERT = 200;
 
 /** A book of 5,000 items named "کالا 0001" .. "کالا 5000" (so the last by name is the last made). */
@@ -96,22 +85,7 @@ describe("the catalogue in the desktop window", () => {
       60000,
       250,
     );
-    const settle = async (what: string): Promise<Buffer> => {
-      let previous: Buffer = Buffer.alloc(0);
-      const shot = await poll(
-        what,
-        async () => {
-          const now = belowHeader(await pixels(display, id!));
-          const same = now.equals(previous) && distinctColours(now) >= 16;
-          previous = now;
-          return same ? now : null;
-        },
-        (seen): seen is Buffer => seen !== null,
-        60000,
-        500,
-      );
-      return shot!;
-    };
+    const settle = (what: string): Promise<Buffer> => settledPage(display, id!, what, 60000);
     const top = await settle("the first rows to be drawn");
     // A click in the table gives its scroll area the focus; End scrolls it to the last row.
     await run("xdotool", ["mousemove", "--window", id!, "500", "500", "click", "1"], display);

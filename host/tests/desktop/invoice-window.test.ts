@@ -9,12 +9,11 @@ import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { hostContext, launchBrowser } from "../../../ui/testing/browser";
 import { startHost } from "../../../ui/testing/host";
 import { launchApp, repoRoot, type RunningApp } from "./app";
-import { distinctColours, pixels, poll, screenshot, startXvfb, windowsTitled, type Display } from "./x11";
+import { belowHeader, PROGRAM_TITLE as TITLE, settledPage as settled, WINDOW } from "./pageArea";
+import { pixels, poll, screenshot, startXvfb, windowsTitled, type Display } from "./x11";
 
 const run = promisify(execFile);
-const TITLE = "Vorna Invoice - ورنا فاکتور";
 const IDENTIFIER = "com.tomri.vorna-invoice-desktop";
-const WINDOW = { width: 1200, height: 800 };
 const SETTINGS = JSON.stringify({ companyName: "فروشگاه ورنا", id: "business-1", showMascot: false }, null, 2);
 
 /** Where the menu entry sits in a window of that size, measured on the same pages headless. */
@@ -36,33 +35,6 @@ async function menuEntryCentre(): Promise<{ x: number; y: number }> {
     await host.stop();
     await rm(appDir, { recursive: true, force: true });
   }
-}
-
-// The header's clock ticks every second and the sidebar has live parts: the page area (below
-// the header, beside the sidebar) tells whether the page has settled.
-const PAGE_AREA = { top: 64, width: 930 };
-function belowHeader(rgb: Buffer): Buffer {
-  const rowBytes = WINDOW.width * 3;
-  const rows: Buffer[] = [];
-  for (let y = PAGE_AREA.top; y < WINDOW.height; y += 1) rows.push(rgb.subarray(y * rowBytes, y * rowBytes + PAGE_AREA.width * 3));
-  return Buffer.concat(rows);
-}
-
-/** The window's pixels (below the header) once they stop changing. */
-async function settled(display: Display, id: string): Promise<Buffer> {
-  let previous: Buffer = Buffer.alloc(0);
-  return poll(
-    "the page to render and settle",
-    async () => {
-      const now = belowHeader(await pixels(display, id));
-      const same = now.equals(previous) && distinctColours(now) >= 16;
-      previous = now;
-      return same ? now : null;
-    },
-    (shot): shot is Buffer => shot !== null,
-    30000,
-    250,
-  ) as Promise<Buffer>;
 }
 
 describe("the new invoice form in the desktop window", () => {

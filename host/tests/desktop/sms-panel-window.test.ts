@@ -6,10 +6,9 @@ import { join } from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { repoRoot } from "./app";
 import { type CheckWindow, openCheckWindow } from "./checkWindow";
-import { distinctColours, pixels, poll, screenshot, startXvfb, windowsTitled, type Display } from "./x11";
+import { PROGRAM_TITLE as TITLE, settledPage } from "./pageArea";
+import { distinctColours, poll, screenshot, startXvfb, windowsTitled, type Display } from "./x11";
 
-const TITLE = "Vorna Invoice - ورنا فاکتور";
-const WINDOW = { width: 1200, height: 800 };
 const SHOTS = "/tmp/shots/s31";
 const SETTINGS = {
   companyName: "فروشگاه ورنا",
@@ -19,16 +18,6 @@ const SETTINGS = {
   smsPassword: "secret",
   smsSender: "30001234",
 };
-
-// The header's clock ticks every second and the sidebar has live parts: the page area (below
-// the header, beside the sidebar) tells whether the page has settled.
-const PAGE_AREA = { top: 64, width: 930 };
-function belowHeader(rgb: Buffer): Buffer {
-  const rowBytes = WINDOW.width * 3;
-  const rows: Buffer[] = [];
-  for (let y = PAGE_AREA.top; y < WINDOW.height; y += 1) rows.push(rgb.subarray(y * rowBytes, y * rowBytes + PAGE_AREA.width * 3));
-  return Buffer.concat(rows);
-}
 
 describe("the text-message panel in the desktop window", () => {
   let display: Display;
@@ -56,20 +45,8 @@ describe("the text-message panel in the desktop window", () => {
       () => windowsTitled(display, TITLE),
       (ids) => ids.length === 1,
     );
-    let previous: Buffer = Buffer.alloc(0);
-    const drawn = await poll(
-      "the panel to render and settle",
-      async () => {
-        const now = belowHeader(await pixels(display, id!));
-        const same = now.equals(previous) && distinctColours(now) >= 16;
-        previous = now;
-        return same ? now : null;
-      },
-      (shot): shot is Buffer => shot !== null,
-      30000,
-      250,
-    );
-    expect(distinctColours(drawn!)).toBeGreaterThanOrEqual(16);
+    const drawn = await settledPage(display, id!, "the panel to render and settle");
+    expect(distinctColours(drawn)).toBeGreaterThanOrEqual(16);
 
     const shot = join(window.profile, "desktop-sms-panel.png");
     await screenshot(display, id!, shot);
