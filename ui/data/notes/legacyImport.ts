@@ -85,11 +85,14 @@ export async function backfillItemCodes(db: Db): Promise<void> {
       [SQL_TRIM_CHARACTERS],
     );
     if (missing.length === 0) return;
-    let next = BigInt(await getNextItemCodeWith(db));
-    for (const item of missing) {
-      await db.write("UPDATE items SET code = ? WHERE id = ?", [String(next), item.id]);
-      next += 1n;
-    }
+    // One batch, all or none: thousands of imported items get their codes in one call.
+    await db.transaction(async (tx) => {
+      let next = BigInt(await getNextItemCodeWith(tx));
+      for (const item of missing) {
+        await tx.write("UPDATE items SET code = ? WHERE id = ?", [String(next), item.id]);
+        next += 1n;
+      }
+    });
   } catch (err) {
     console.error("Could not backfill item codes:", err);
   }
