@@ -35,7 +35,7 @@ const DATA_LAYERS = [
     folders: ["invoices", "purchases", "catalogue", "notes", "notebook", "expenses", "payroll", "rentals", "sms"],
   },
   { name: "cheques and instalments", folders: ["cheques", "instalments"] },
-  { name: "reports", folders: ["analytics", "profitLoss", "statement"] },
+  { name: "reports", folders: ["analytics", "profitLoss", "statement", "followUps"] },
 ];
 
 const TESTS = "(\\.test\\.tsx?$|\\.fixture\\.tsx?$|^ui/e2e/|^ui/testing/|/testing/|^ui/data/testing/)";

@@ -13,4 +13,5 @@ export const CHECK_PAGES: Record<string, () => Promise<CheckPageModule>> = {
   templates: () => import("./templates/TemplatesCheck"),
   ledger: () => import("./ledger/LedgerCheck"),
   "invoice-print": () => import("./invoicePrint/InvoicePrintCheck"),
+  "lock-hash": () => import("./lockHash/LockHashCheck"),
 };

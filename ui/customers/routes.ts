@@ -9,16 +9,22 @@ export const routes: readonly RouteEntry[] = [
     icon: Users,
     menu: { group: "customers", order: 10 },
     helpSection: "customers-list",
-    page: null,
+    page: () => import("./CustomersPage").then((m) => ({ default: m.CustomersPage })),
   },
-  { path: "/dashboard/customers/customer", title: "جزئیات مشتری", icon: User, helpSection: "customer-details", page: null },
+  {
+    path: "/dashboard/customers/customer",
+    title: "جزئیات مشتری",
+    icon: User,
+    helpSection: "customer-details",
+    page: () => import("./CustomerProfilePage").then((m) => ({ default: m.CustomerProfilePage })),
+  },
   {
     path: "/dashboard/customers/statement",
     title: "صورت‌حساب مشتری",
     icon: Banknote,
     menu: { group: "customers", order: 20 },
     helpSection: "customer-statement",
-    page: null,
+    page: () => import("./CustomerStatementPage").then((m) => ({ default: m.CustomerStatementPage })),
   },
   {
     path: "/dashboard/customers/balances",
@@ -26,7 +32,7 @@ export const routes: readonly RouteEntry[] = [
     icon: Wallet,
     menu: { group: "customers", order: 30 },
     helpSection: "customers-balances",
-    page: null,
+    page: () => import("./CustomerBalancesPage").then((m) => ({ default: m.CustomerBalancesPage })),
   },
   {
     path: "/dashboard/sale-statment",
@@ -42,6 +48,6 @@ export const routes: readonly RouteEntry[] = [
     icon: HandCoins,
     menu: { group: "finance", order: 30 },
     helpSection: "parties-balances",
-    page: null,
+    page: () => import("./PartiesBalancesPage").then((m) => ({ default: m.PartiesBalancesPage })),
   },
 ];

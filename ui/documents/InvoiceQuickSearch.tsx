@@ -1,15 +1,10 @@
 // A search box over the sales invoices: numbers and customer names, a short list under the box,
 // Ctrl+K (the physical key) to reach it from anywhere on the page.
-import { FileSearch, Search } from "lucide-react";
-import { useCallback, useEffect, useRef, useState, type KeyboardEvent } from "react";
+import { useCallback } from "react";
 import { useInvoices } from "../data/context";
 import { toPersianNumber } from "../data/format";
 import type { Invoice } from "../data/invoices";
-import { cn } from "../shell/ui/cn";
-import { Input } from "../shell/ui/Input";
-import { Spinner } from "../shell/ui/Spinner";
-import { SEARCH_HIT_LIMIT, useDebouncedSearch } from "./search/useDebouncedSearch";
-import { isQuickSearchKey } from "./search/quickSearchKey";
+import { DocumentQuickSearch, type DocumentQuickSearchTexts } from "./search/DocumentQuickSearch";
 
 export interface InvoiceQuickSearchProps {
   onData: (invoice: Invoice) => void;
@@ -18,7 +13,15 @@ export interface InvoiceQuickSearchProps {
   className?: string;
 }
 
-const AUTO_FOCUS_DELAY_MS = 100;
+const TEXTS: DocumentQuickSearchTexts = {
+  boxLabel: "جستجوی فاکتور",
+  listLabel: "فاکتورهای یافت شده",
+  noHits: "فاکتوری یافت نشد",
+  searchFailed: "Error searching invoices:",
+};
+
+const hitTitle = (invoice: Invoice) => `فاکتور #${toPersianNumber(invoice.invoiceNumber ?? "")}`;
+const hitParty = (invoice: Invoice) => invoice.customer?.name || "---";
 
 export function InvoiceQuickSearch({
   onData,
@@ -27,113 +30,20 @@ export function InvoiceQuickSearch({
   className,
 }: InvoiceQuickSearchProps) {
   const { getInvoicesPaginated } = useInvoices();
-  const [text, setText] = useState("");
-  const [open, setOpen] = useState(false);
-  const inputRef = useRef<HTMLInputElement>(null);
-  const boxRef = useRef<HTMLDivElement>(null);
-  const hasText = text.trim() !== "";
-
-  const fetchHits = useCallback(
-    async (query: string) => (await getInvoicesPaginated(1, SEARCH_HIT_LIMIT, query)).data,
+  const search = useCallback(
+    async (query: string, limit: number) => (await getInvoicesPaginated(1, limit, query)).data,
     [getInvoicesPaginated],
   );
-  const answer = useDebouncedSearch<Invoice>(hasText, text, fetchHits, "Error searching invoices:");
-  // Only hits of the text in the box are shown or taken by Enter, never those of an older text.
-  const hits = answer.hitsFor === text.trim() ? answer.hits : [];
-  const searching = answer.searching || answer.hitsFor !== text.trim();
-
-  useEffect(() => {
-    if (!autoFocus) return;
-    const timer = window.setTimeout(() => inputRef.current?.focus(), AUTO_FOCUS_DELAY_MS);
-    return () => window.clearTimeout(timer);
-  }, [autoFocus]);
-
-  useEffect(() => {
-    const onKey = (event: globalThis.KeyboardEvent) => {
-      if (!isQuickSearchKey(event)) return;
-      event.preventDefault();
-      inputRef.current?.focus();
-    };
-    const onPointer = (event: PointerEvent) => {
-      if (boxRef.current && !boxRef.current.contains(event.target as Node)) setOpen(false);
-    };
-    window.addEventListener("keydown", onKey);
-    document.addEventListener("pointerdown", onPointer);
-    return () => {
-      window.removeEventListener("keydown", onKey);
-      document.removeEventListener("pointerdown", onPointer);
-    };
-  }, []);
-
-  const choose = (invoice: Invoice) => {
-    onData(invoice);
-    setText("");
-    setOpen(false);
-  };
-
-  const onKeyDown = (event: KeyboardEvent<HTMLInputElement>) => {
-    if (event.key === "Enter" && hits[0] && hasText) {
-      event.preventDefault();
-      choose(hits[0]);
-    } else if (event.key === "Escape") {
-      setOpen(false);
-      inputRef.current?.blur();
-    }
-  };
-
-  const showList = open && hasText;
-
   return (
-    <div ref={boxRef} className={cn("relative w-full max-w-md", className)}>
-      <Search className="pointer-events-none absolute start-3 top-1/2 size-4 -translate-y-1/2 text-muted-foreground" aria-hidden="true" />
-      <Input
-        ref={inputRef}
-        type="search"
-        value={text}
-        placeholder={placeholder}
-        aria-label="جستجوی فاکتور"
-        aria-expanded={showList}
-        className="ps-9"
-        onChange={(event) => {
-          setText(event.target.value);
-          setOpen(event.target.value.trim() !== "");
-        }}
-        onFocus={() => setOpen(hasText)}
-        onKeyDown={onKeyDown}
-      />
-      {searching && hasText && <Spinner className="absolute end-3 top-1/2 -translate-y-1/2 text-muted-foreground" />}
-      {showList && (
-        <ul
-          // biome-ignore lint/a11y/noNoninteractiveElementToInteractiveRole: a list of options driven by the search box
-          role="listbox"
-          aria-label="فاکتورهای یافت شده"
-          className="absolute inset-x-0 top-full z-40 mt-1 max-h-80 overflow-y-auto rounded-lg border bg-popover p-1 text-popover-foreground shadow-lg"
-        >
-          {hits.length === 0 && !searching && (
-            <li role="none" className="px-3 py-4 text-center text-sm text-muted-foreground">
-              فاکتوری یافت نشد
-            </li>
-          )}
-          {hits.map((invoice, index) => (
-            <li key={invoice.id} role="none">
-              <button
-                type="button"
-                role="option"
-                // Enter takes the first row.
-                aria-selected={index === 0}
-                onClick={() => choose(invoice)}
-                className="flex w-full items-center gap-3 rounded-md px-2 py-2 text-start text-sm hover:bg-accent hover:text-accent-foreground"
-              >
-                <FileSearch className="size-4 shrink-0 text-muted-foreground" aria-hidden="true" />
-                <span className="grid">
-                  <span className="font-medium">فاکتور #{toPersianNumber(invoice.invoiceNumber ?? "")}</span>
-                  <span className="text-xs text-muted-foreground">{invoice.customer?.name || "---"}</span>
-                </span>
-              </button>
-            </li>
-          ))}
-        </ul>
-      )}
-    </div>
+    <DocumentQuickSearch<Invoice>
+      onData={onData}
+      placeholder={placeholder}
+      autoFocus={autoFocus}
+      className={className}
+      texts={TEXTS}
+      search={search}
+      hitTitle={hitTitle}
+      hitParty={hitParty}
+    />
   );
 }

@@ -6,7 +6,7 @@ import { join } from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { Browser, Page } from "playwright-core";
 import { addDaysToPersianDate, addItem, getItems, getTodayDate, type Item } from "../data";
-import { NEW_INVOICE_TEXTS as T } from "../sales/newInvoice/texts";
+import { NEW_INVOICE_TEXTS as T } from "../documents/invoiceForm/texts";
 import { launchBrowser } from "../testing/browser";
 import {
   fillNumber,

@@ -32,6 +32,8 @@ describe("the dashboard frame", () => {
     try {
       await page.goto(shell.host.url + "/dashboard");
       const nav = page.getByRole("navigation", { name: "منوی برنامه" });
+      // The frame comes once the lock has read its settings.
+      await nav.waitFor();
       const titles = await nav.getByRole("link").allTextContents();
       expect(titles).toEqual(MENU.flatMap((g) => g.items.map((i) => i.title)));
       const labels = await nav.getByRole("group").evaluateAll((els) => els.map((el) => el.getAttribute("aria-label")));
@@ -62,6 +64,7 @@ describe("the dashboard frame", () => {
     const { context, page } = await openShellPage(browser, shell.host);
     try {
       await page.goto(shell.host.url + "/dashboard/customers/customer?id=x");
+      await sidebar(page).waitFor();
       await expect.poll(() => page.getByTestId("app-version").textContent()).toBe("نسخه ۲.۳.۹");
       expect(await sidebar(page).locator("[aria-current], [data-active]").count()).toBe(0);
       expect(await page.getByTestId("business-badge").textContent()).toBe("فروشگاه نمونه");
@@ -131,6 +134,7 @@ describe("the dashboard frame", () => {
     const { context, page } = await openShellPage(browser, shell.host);
     try {
       await page.goto(shell.host.url + "/dashboard/themes");
+      await sidebar(page).waitFor();
       await page.keyboard.press("Control+b");
       await expect.poll(() => sidebar(page).evaluate((el) => el.getBoundingClientRect().width)).toBe(48);
       await page.screenshot({ path: `${SHOTS}/shell-frame-collapsed.png` });

@@ -89,14 +89,17 @@ describe("the start-up decision", () => {
     const { context, page } = await openShellPage(browser, shell.host);
     try {
       await page.goto(shell.host.url + "/");
-      const alert = page.getByRole("alert");
-      await expect.poll(() => alert.textContent(), { timeout: 15000 }).toContain("خطا در بارگذاری تنظیمات");
+      // The start page shows its error, and the application lock (which cannot know whether
+      // the file holds a password) stays locked over it with its own error and retry.
+      await expect.poll(() => page.getByText("خطا در بارگذاری تنظیمات").count(), { timeout: 15000 }).toBe(1);
+      const alert = page.getByTestId("lock-screen").getByRole("alert");
+      await expect.poll(() => alert.textContent(), { timeout: 15000 }).toContain("خطا در خواندن تنظیمات قفل");
       expect(pathOf(page)).toBe("/");
       // The file is mended (a restored copy): the retry reads it and the start goes on.
       const { writeFileSync } = await import("node:fs");
       const { join } = await import("node:path");
       writeFileSync(join(shell.host.appDir, "user-settings.json"), JSON.stringify(BUSINESS));
-      await alert.getByRole("button", { name: "تلاش دوباره" }).click();
+      await page.getByTestId("lock-screen").getByRole("button", { name: "تلاش مجدد" }).click();
       await page.waitForURL("**/dashboard", { timeout: 15000 });
     } finally {
       await context.close();

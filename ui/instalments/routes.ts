@@ -4,7 +4,13 @@ import type { RouteEntry } from "../shell/routes/routeTypes";
 
 export const routes: readonly RouteEntry[] = [
   // Opened from the sales form, not from the menu.
-  { path: "/dashboard/installment-sales", title: "فروش اقساطی", icon: CalendarRange, helpSection: "installment-sale", page: null },
+  {
+    path: "/dashboard/installment-sales",
+    title: "فروش اقساطی",
+    icon: CalendarRange,
+    helpSection: "installment-sale",
+    page: () => import("./InstalmentSalePage").then((m) => ({ default: m.InstalmentSalePage })),
+  },
   { path: "/dashboard/installment-sales/edit", title: "فروش اقساطی", icon: FilePen, helpSection: "installment-sale", page: null },
   {
     path: "/dashboard/installment-calculator",
@@ -20,6 +26,6 @@ export const routes: readonly RouteEntry[] = [
     icon: FileCheck,
     menu: { group: "finance", order: 20 },
     helpSection: "cheques",
-    page: null,
+    page: () => import("./ChequesPage").then((m) => ({ default: m.ChequesPage })),
   },
 ];

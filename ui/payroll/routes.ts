@@ -9,7 +9,7 @@ export const routes: readonly RouteEntry[] = [
     icon: Wallet,
     menu: { group: "finance", order: 40 },
     helpSection: "expenses",
-    page: null,
+    page: () => import("./ExpensesPage").then((m) => ({ default: m.ExpensesPage })),
   },
   // Payroll has an entry of its own in the finance group, where the help already places it.
   {
@@ -18,6 +18,6 @@ export const routes: readonly RouteEntry[] = [
     icon: BadgeDollarSign,
     menu: { group: "finance", order: 50 },
     helpSection: "payroll",
-    page: null,
+    page: () => import("./PayrollPage").then((m) => ({ default: m.PayrollPage })),
   },
 ];

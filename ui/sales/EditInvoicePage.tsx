@@ -19,15 +19,15 @@ import { Tooltip } from "../shell/ui/Tooltip";
 import { editRefusal } from "./invoiceDetail/detailKeys";
 import { editedInvoiceToSave, formFromInvoice } from "./invoiceEdit/editForm";
 import { EDIT_INVOICE_TEXTS as T } from "./invoiceEdit/texts";
-import { invoiceFormProblems } from "./newInvoice/formProblems";
-import { defaultUnitOf, type InvoiceFormState } from "./newInvoice/invoiceForm";
-import { InvoiceFormBody } from "./newInvoice/InvoiceFormBody";
-import { InvoiceNumberField } from "./newInvoice/InvoiceNumberField";
+import { invoiceFormProblems } from "../documents/invoiceForm/formProblems";
+import { defaultUnitOf, type InvoiceFormState } from "../documents/invoiceForm/invoiceForm";
+import { InvoiceFormBody } from "../documents/invoiceForm/InvoiceFormBody";
+import { InvoiceNumberField } from "../documents/invoiceForm/InvoiceNumberField";
 import type { ManualNumber } from "./newInvoice/invoiceToSave";
-import { liveAmounts } from "./newInvoice/liveAmounts";
-import { NEW_INVOICE_TEXTS } from "./newInvoice/texts";
-import { useFormShortcuts } from "./newInvoice/useFormShortcuts";
-import { useLineHandlers } from "./newInvoice/useLineHandlers";
+import { liveAmounts } from "../documents/invoiceForm/liveAmounts";
+import { NEW_INVOICE_TEXTS } from "../documents/invoiceForm/texts";
+import { useFormShortcuts } from "../documents/invoiceForm/useFormShortcuts";
+import { useLineHandlers } from "../documents/invoiceForm/useLineHandlers";
 
 type Loaded =
   { kind: "none" } | { kind: "loading" } | { kind: "missing" } | { kind: "failed" } | { kind: "ready"; invoice: Invoice; round: number };

@@ -9,7 +9,7 @@ export const routes: readonly RouteEntry[] = [
     icon: Settings,
     menu: { group: "settings", order: 10 },
     helpSection: "settings",
-    page: null,
+    page: () => import("./SettingsPage").then((m) => ({ default: m.SettingsPage })),
   },
   {
     path: "/dashboard/backup",
@@ -17,15 +17,25 @@ export const routes: readonly RouteEntry[] = [
     icon: DatabaseBackup,
     menu: { group: "settings", order: 20 },
     helpSection: "backup",
-    page: null,
+    page: () => import("./backup/BackupPage").then((m) => ({ default: m.BackupPage })),
   },
   {
     path: "/dashboard/updater",
     title: "بروزرسانی نرم‌افزار",
     icon: RefreshCw,
     menu: { group: "settings", order: 50 },
-    page: null,
+    page: () => import("./updates/UpdaterPage").then((m) => ({ default: m.UpdaterPage })),
   },
-  { path: "/onboarding", title: "راه‌اندازی اولیه", icon: Sparkles, page: null },
-  { path: "/update-required", title: "بروزرسانی اجباری", icon: TriangleAlert, page: null },
+  {
+    path: "/onboarding",
+    title: "راه‌اندازی اولیه",
+    icon: Sparkles,
+    page: () => import("./onboarding/OnboardingPage").then((m) => ({ default: m.OnboardingPage })),
+  },
+  {
+    path: "/update-required",
+    title: "بروزرسانی اجباری",
+    icon: TriangleAlert,
+    page: () => import("./updates/UpdateRequiredPage").then((m) => ({ default: m.UpdateRequiredPage })),
+  },
 ];

@@ -15,7 +15,7 @@ export const routes: readonly RouteEntry[] = [
     icon: LayoutDashboard,
     menu: { group: "main", order: 10 },
     helpSection: "dashboard",
-    page: null,
+    page: () => import("./home/HomePage").then((m) => ({ default: m.HomePage })),
   },
   {
     path: "/dashboard/themes",

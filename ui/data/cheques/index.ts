@@ -55,3 +55,4 @@ export {
 } from "./transferGuard";
 export { businessToday } from "./businessToday";
 export { getInvoiceChequeStates, getInvoiceChequeStatesWith, type InvoiceChequeState } from "./invoiceChequeStates";
+export { getPurchaseChequeStates, getPurchaseChequeStatesWith, type PurchaseChequeState } from "./purchaseChequeStates";

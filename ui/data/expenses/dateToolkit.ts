@@ -97,6 +97,12 @@ export function jalaliDayNumber(text: string | null | undefined): number | null 
 
 const wholeSteps = (n: number): number => (Number.isFinite(n) ? Math.trunc(n) : 0);
 
+/** The date of a day number, in Persian digits; empty when the calendar has no answer. */
+export function formatDayNumber(dayNumber: number): string {
+  const date = dateOfDayNumber(dayNumber);
+  return date ? formatJalali(date) : "";
+}
+
 /** The date n days later (earlier for negative n), in Persian digits; empty when unreadable. */
 export function addJalaliDays(text: string | null | undefined, n: number): string {
   const start = jalaliDayNumber(text);

@@ -17,6 +17,7 @@ export {
 export { expandExpenseOccurrences, isDueDayBeforeStartDay } from "./schedule";
 export {
   buildExpenseOccurrences,
+  coversAmount,
   getPendingExpenseChequePayments,
   isExpensePaymentCounted,
   sumCountedExpensePayments,

@@ -1,6 +1,6 @@
 // Due dates of an expense: computed from its schedule every time, never stored.
 import { toAmount } from "./amounts";
-import { addJalaliDays, clampJalaliDay, formatJalali, jalaliDayNumber, jalaliMonthIndex, monthOfIndex, parseJalali } from "./dateToolkit";
+import { clampJalaliDay, formatDayNumber, formatJalali, jalaliDayNumber, jalaliMonthIndex, monthOfIndex, parseJalali } from "./dateToolkit";
 import type { ExpenseOccurrence, ExpenseScheduleInput, ExpenseType, OccurrenceWindow } from "./types";
 
 const EXPENSE_TYPES: readonly ExpenseType[] = ["monthly", "weekly", "yearly", "once"];
@@ -102,14 +102,21 @@ export function expandExpenseOccurrences(
   }
 
   if (type === "weekly") {
-    // Only the step limit and the end date stop the walk; the window just filters.
-    let candidate = String(expense.startDate);
+    // Only the step limit and the end date stop the walk; the window just filters. The walk
+    // goes by day numbers and writes out only the dates inside the window: a long weekly
+    // schedule takes thousands of steps, and reading and writing each date was most of the
+    // page's work.
     const steps = maxCount * interval + 10;
-    for (let i = 0; i < steps && candidate; i++) {
-      const n = jalaliDayNumber(candidate);
-      if (n !== null && E !== null && n > E) break;
+    const step = 7 * interval;
+    for (let i = 0; i < steps; i++) {
+      const n = S + i * step;
+      if (E !== null && n > E) break;
+      if (T !== null && n > T) break;
+      if (F !== null && n < F) continue;
+      // The first date is the start exactly as stored; the later ones are written out.
+      const candidate = i === 0 ? String(expense.startDate) : formatDayNumber(n);
+      if (!candidate) break;
       add(candidate);
-      candidate = addJalaliDays(candidate, 7 * interval);
     }
     return occurrences;
   }

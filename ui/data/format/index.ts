@@ -38,6 +38,7 @@ export { isPersianDateBefore, persianDateToNumber } from "./dateNumber";
 export { addDaysToPersianDate, addMonthsToPersianDate } from "./dateArithmetic";
 export { formatInvoiceNumber, generateInvoiceNumber, type GeneratedInvoiceNumber } from "./invoiceNumber";
 export { formatCard, formatIban } from "./cardIban";
+export { foldBankNumber, isValidCardNumber, isValidIban, normalizedIban } from "./bankChecks";
 export { getIranBankId, UNKNOWN_BANK_ID, type IranBankId } from "./banks";
 export { unitCategories, type UnitCategory } from "./units";
 export {
@@ -48,3 +49,4 @@ export {
   type QuantitiesByUnit,
   type QuantityLine,
 } from "./lineItems";
+export { numberToPersianWords } from "./numberWords";

@@ -22,6 +22,12 @@ export {
   getSuppliersBalancesSummary,
 } from "./partyBalances";
 export {
+  getCustomerPeriodBalances,
+  getPartyPeriodBalancesWith,
+  getSupplierPeriodBalances,
+  type PeriodBalance,
+} from "./periodBalances";
+export {
   getCustomersBalancesForReport,
   getCustomersWithBalancesPaginated,
   getPartiesBalancesForReportWith,

@@ -11,3 +11,4 @@ export {
   upsertNotification,
 } from "./notificationStore";
 export { orderNotifications } from "./notificationOrder";
+export { EXPENSE_DATA_CHANGED_EVENT, notifyExpenseDataChanged, subscribeExpenseDataChanged } from "./expenseDataEvents";

@@ -5,5 +5,5 @@ export { resetAllStores } from "./resetStores";
 export { checkBackupDatabase } from "./backupDatabase";
 export { restoreDatabaseFromBackup } from "./restoreDatabase";
 export { reloadAllStores } from "./reloadStores";
-export { releaseDatabaseHold, restartProgram } from "./restart";
+export { exitProgram, releaseDatabaseHold, restartProgram } from "./restart";
 export { DATABASE_FILE, DATABASE_HELD_REASON, RESET_DROP_ORDER } from "./databaseFiles";

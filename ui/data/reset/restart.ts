@@ -12,6 +12,13 @@ export async function restartProgram(): Promise<void> {
   await invoke("plugin:process|restart");
 }
 
+/** Ends the program with exit code 0 through the host's process service (the lock screen's
+ * exit). Rejects when the host refuses, or when there is no host to end. */
+export async function exitProgram(): Promise<void> {
+  if (!hasBridge()) throw new Error("there is no program to end outside the host");
+  await invoke("plugin:process|exit", { code: 0 });
+}
+
 /** Lets data-layer calls open the database again after a reset, for the restore's own steps
  * that need it when the archive brought no database (its legacy import). */
 export function releaseDatabaseHold(): void {

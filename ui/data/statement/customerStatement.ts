@@ -13,7 +13,7 @@ import {
   UNKNOWN_CUSTOMER_NAME,
 } from "../invoices/invoiceDocument";
 import type { InvoiceBase, InvoiceRow } from "../invoices/types";
-import { byDateNumber, dateRange, inRange, statementTotals, type StatementAmounts } from "./statementTotals";
+import { byDateNumber, dateRange, inRange, rangeCondition, statementTotals, type StatementAmounts } from "./statementTotals";
 
 export interface StatementInvoice extends InvoiceBase {
   customer: { id: string; name: string };
@@ -37,9 +37,10 @@ export async function getCustomerStatementWith(
 ): Promise<PartyStatement> {
   const range = dateRange(fromDate, toDate);
   const [party] = await db.select<{ name: string | null }>("SELECT name FROM customers WHERE id = ?", [customerId]);
-  // The customer's documents are bounded by the customer; the range is applied here, on the
-  // date numbers, so dates in any digit script compare rightly.
-  const rows = await db.select<InvoiceRow>(`${SELECT_INVOICE_ROW} WHERE customerId = ?`, [customerId]);
+  // The range is applied in the query, on the date numbers (any digit script), so a month of
+  // a customer with tens of thousands of documents parses one month.
+  const issued = rangeCondition("issueDate", range);
+  const rows = await db.select<InvoiceRow>(`${SELECT_INVOICE_ROW} WHERE customerId = ?${issued.sql}`, [customerId, ...issued.values]);
   const invoices: StatementInvoice[] = [];
   for (const row of rows) {
     if (!inRange(row.issueDate, range)) continue;
@@ -63,9 +64,11 @@ export async function getCustomerStatementWith(
       (a, b) => compareText(text(a.invoiceNumber), text(b.invoiceNumber)),
     ),
   );
-  const ledger = await db.select<LedgerEntry>("SELECT * FROM customer_ledger WHERE customerId = ? AND type = 'manual_adjustment'", [
-    customerId,
-  ]);
+  const dated = rangeCondition("date", range);
+  const ledger = await db.select<LedgerEntry>(
+    `SELECT * FROM customer_ledger WHERE customerId = ? AND type = 'manual_adjustment'${dated.sql}`,
+    [customerId, ...dated.values],
+  );
   const manualAdjustments = ledger
     .filter((entry) => inRange(entry.date, range))
     .sort(

@@ -3,6 +3,7 @@
 import { readAmount, round2 } from "../format/amounts";
 import { isPlainObject, text } from "../invoices/invoiceDocument";
 import { persianDateToNumber } from "../format/dateNumber";
+import { sqlDateNumber } from "../db/sqlDateNumber";
 
 export interface StatementAmounts {
   totalAmount: number;
@@ -27,6 +28,22 @@ export function inRange(date: unknown, range: DateRange): boolean {
   if (range.from !== null && n < range.from) return false;
   if (range.to !== null && n > range.to) return false;
   return true;
+}
+
+/** The bounds as an SQL condition on a date column (" AND ..." or nothing), compared by date
+ * number as `inRange` compares them. `column` is a fixed column name from code. */
+export function rangeCondition(column: string, range: DateRange): { sql: string; values: number[] } {
+  const parts: string[] = [];
+  const values: number[] = [];
+  if (range.from !== null) {
+    parts.push(`${sqlDateNumber(column)} >= ?`);
+    values.push(range.from);
+  }
+  if (range.to !== null) {
+    parts.push(`${sqlDateNumber(column)} <= ?`);
+    values.push(range.to);
+  }
+  return { sql: parts.map((part) => ` AND ${part}`).join(""), values };
 }
 
 interface TotalledDocument {

@@ -3,6 +3,7 @@
 export { useFileUpload, type FileUpload } from "./useFileUpload";
 export {
   chooseFiles,
+  createPreviewFromChosenPath,
   createPreviewFromPath,
   deleteUploadedFile,
   readUploadedFile,

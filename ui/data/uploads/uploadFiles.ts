@@ -140,6 +140,13 @@ export async function createPreviewFromPath(path: string): Promise<string> {
   return URL.createObjectURL(new Blob([bytes as Uint8Array<ArrayBuffer>], { type: imageMediaType(path) }));
 }
 
+/** A temporary object address of a file the open dialog answered, before it is copied (to
+ * be released with URL.revokeObjectURL). Refuses a path the dialog did not answer. */
+export async function createPreviewFromChosenPath(path: string): Promise<string> {
+  const bytes = await sourceBytes(path);
+  return URL.createObjectURL(new Blob([bytes as Uint8Array<ArrayBuffer>], { type: imageMediaType(path) }));
+}
+
 function base64Of(bytes: Uint8Array): string {
   let binary = "";
   for (let i = 0; i < bytes.length; i += 0x8000) binary += String.fromCharCode(...bytes.subarray(i, i + 0x8000));

@@ -1,6 +1,6 @@
 // The table of the invoice lists: one page of invoices with their status and row actions,
 // sortable headers and a selection that is kept across pages for a batch delete.
-import { ArrowDown, ArrowUp, ArrowUpDown, Eye, Pencil, Printer, Trash2, X } from "lucide-react";
+import { Eye, Pencil, Printer, Trash2, X } from "lucide-react";
 import { useMemo, useState } from "react";
 import { Link } from "react-router";
 import { formatCurrency, toPersianNumber } from "../../data/format";
@@ -19,6 +19,7 @@ import { invoiceBadge, rowEdge, type BadgeTone } from "./invoiceStatus";
 import { RowActionButton } from "./RowActionButton";
 import { pageSelectionState, togglePage, toggleRow, withoutIds } from "./selection";
 import { ShareInvoiceDialog } from "./ShareInvoiceDialog";
+import { SortHead, type TableSort } from "./SortHead";
 import { SELECTION_TEXTS, TABLE_TEXTS as T } from "./texts";
 
 export type InvoiceSortKey = "invoiceNumber" | "date" | "total" | "debt";
@@ -32,7 +33,7 @@ export interface InvoiceTableProps {
   /** False hides the customer column (a customer's own page). */
   withName?: boolean;
   /** The sort in effect, for the headers' arrows. */
-  sort?: { key: string; direction: "asc" | "desc" } | null;
+  sort?: TableSort | null;
 }
 
 const BADGE_LOOK: Record<BadgeTone, BadgeVariant> = {
@@ -45,29 +46,6 @@ const BADGE_LOOK: Record<BadgeTone, BadgeVariant> = {
 };
 
 const EDGE_LOOK = { instalment: "border-s-primary", cheque: "border-s-warning", none: "border-s-transparent" } as const;
-
-function SortHead({
-  label,
-  sortKey,
-  sort,
-  onSort,
-}: {
-  label: string;
-  sortKey: InvoiceSortKey;
-  sort: InvoiceTableProps["sort"];
-  onSort: (key: InvoiceSortKey) => void;
-}) {
-  const active = sort?.key === sortKey ? sort.direction : null;
-  const Icon = active === "asc" ? ArrowUp : active === "desc" ? ArrowDown : ArrowUpDown;
-  return (
-    <TableHead aria-sort={active === "asc" ? "ascending" : active === "desc" ? "descending" : "none"}>
-      <button type="button" className="inline-flex items-center gap-1 hover:text-foreground" onClick={() => onSort(sortKey)}>
-        {label}
-        <Icon aria-hidden="true" className={cn("size-3.5", active ? "text-foreground" : "opacity-50")} />
-      </button>
-    </TableHead>
-  );
-}
 
 function customerOf(invoice: Invoice): { id: string; name: string } {
   const customer = (invoice.customer ?? {}) as { id?: unknown; name?: unknown };

@@ -4,9 +4,9 @@ import { createEmptyLineItem, persianDateToNumber, round2 } from "../../data/for
 import { isPaymentCounted, sumCountedPayments, type Invoice, type InvoiceInput, type PaymentRecord } from "../../data/invoices";
 import type { UserSettings } from "../../data/settings";
 import type { EditorLine } from "../../documents/lineItems/editorLine";
-import { defaultUnitOf, initialInvoiceForm, type InvoiceFormState } from "../newInvoice/invoiceForm";
+import { defaultUnitOf, initialInvoiceForm, type InvoiceFormState } from "../../documents/invoiceForm/invoiceForm";
 import { manualNumberOf, type ManualNumber } from "../newInvoice/invoiceToSave";
-import { computedLines, liveAmounts } from "../newInvoice/liveAmounts";
+import { computedLines, liveAmounts } from "../../documents/invoiceForm/liveAmounts";
 
 const text = (value: unknown): string => (value === null || value === undefined ? "" : String(value));
 

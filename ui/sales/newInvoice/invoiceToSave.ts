@@ -1,20 +1,11 @@
 // The invoice the form hands to the data context when it saves.
 import type { InvoiceInput, PaymentRecord } from "../../data/invoices";
-import type { InvoiceFormState } from "./invoiceForm";
-import { computedLines, liveAmounts } from "./liveAmounts";
-import { NEW_INVOICE_TEXTS } from "./texts";
+import type { InvoiceFormState } from "../../documents/invoiceForm/invoiceForm";
+import { computedLines, liveAmounts } from "../../documents/invoiceForm/liveAmounts";
+import { manualNumberOf, type ManualNumber } from "../../documents/invoiceForm/manualNumber";
+import { NEW_INVOICE_TEXTS } from "../../documents/invoiceForm/texts";
 
-export interface ManualNumber {
-  on: boolean;
-  typed: string;
-}
-
-/** The typed number to use, or null for an automatic one. A typed number that is blank after
- * trimming counts as empty: an invoice numbered "   " could never be found or told apart. */
-export function manualNumberOf({ on, typed }: ManualNumber): string | null {
-  if (!on) return null;
-  return typed.trim() === "" ? null : typed;
-}
+export { manualNumberOf, type ManualNumber } from "../../documents/invoiceForm/manualNumber";
 
 export function invoiceToSave(form: InvoiceFormState, manual: ManualNumber, newId: () => string = () => crypto.randomUUID()): InvoiceInput {
   const items = computedLines(form.items);

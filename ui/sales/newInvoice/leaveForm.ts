@@ -1,8 +1,8 @@
 // Whether going to another form (the instalment sale) would cost what the user typed here.
 // The draft stays in storage, but a draft whose first line has no description is not restored
 // on the next visit, and the typed invoice number is never part of the draft.
-import { anyLineDescribed } from "./invoiceDraft";
-import type { InvoiceFormState } from "./invoiceForm";
+import { anyLineDescribed } from "../../documents/invoiceForm/invoiceDraft";
+import type { InvoiceFormState } from "../../documents/invoiceForm/invoiceForm";
 import type { ManualNumber } from "./invoiceToSave";
 
 export interface LeavingState {

@@ -1,12 +1,12 @@
 import { describe, expect, it } from "vitest";
 import type { UserSettings } from "../../data/settings";
-import { invoiceFormProblems } from "./formProblems";
-import { initialInvoiceForm, type InvoiceFormState } from "./invoiceForm";
-import { INVOICE_DRAFT_KEY, restoreInvoiceDraft } from "./invoiceDraft";
+import { invoiceFormProblems } from "../../documents/invoiceForm/formProblems";
+import { initialInvoiceForm, type InvoiceFormState } from "../../documents/invoiceForm/invoiceForm";
+import { INVOICE_DRAFT_KEY, restoreInvoiceDraft } from "../../documents/invoiceForm/invoiceDraft";
 import { invoiceToSave, manualNumberOf } from "./invoiceToSave";
 import { leavingLosesWork } from "./leaveForm";
-import { duplicateLine, removeLine } from "./lineEdits";
-import { shownNextNumber } from "./nextNumber";
+import { duplicateLine, removeLine } from "../../documents/invoiceForm/lineEdits";
+import { shownNextNumber } from "../../documents/invoiceForm/nextNumber";
 
 const SETTINGS = {
   currency: "USD",

@@ -1,7 +1,7 @@
 // The sticky header above every dashboard page.
 import { Menu } from "lucide-react";
-import { HeaderLockSlot } from "../lock/AppLockSlots";
-import { NotificationBellSlot } from "../notifications/NotificationBellSlot";
+import { HeaderLockButton } from "../lock/HeaderLockButton";
+import { NotificationBell } from "../notifications/NotificationBell";
 import { GlobalSearch } from "../search/GlobalSearch";
 import { ThemeSwitcher } from "../theme/ThemeSwitcher";
 import { Button } from "../ui/Button";
@@ -20,12 +20,12 @@ export function AppHeader() {
           </Button>
         )}
         <JalaliClock className="hidden lg:flex" />
-        <NotificationBellSlot />
+        <NotificationBell />
         <GlobalSearch />
       </div>
       <div className="flex min-w-0 items-center gap-2">
         <ThemeSwitcher />
-        <HeaderLockSlot />
+        <HeaderLockButton />
         <BusinessBadge />
       </div>
     </header>

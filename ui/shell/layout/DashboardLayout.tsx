@@ -1,5 +1,5 @@
-// The frame of every page under "/dashboard": the menu, the header, the page, and the help
-// bubble. It stays mounted while the user moves between dashboard pages.
+// The frame of every page under "/dashboard": the menu, the header, the page, the help
+// bubble and the background workers. It stays mounted while the user moves between dashboard pages.
 import type { ReactNode } from "react";
 import { useLocation } from "react-router";
 import { useSettings } from "../../data/context";
@@ -7,6 +7,7 @@ import { HelpBubble } from "../help/HelpBubble";
 import { resolvePageHelp } from "../help/pageHelpSource";
 import { AppHeader } from "./AppHeader";
 import { AppSidebar } from "./AppSidebar";
+import { DashboardWorkers } from "./DashboardWorkers";
 import { SidebarProvider } from "./SidebarContext";
 
 function PageHelp() {
@@ -28,6 +29,7 @@ export function DashboardLayout({ children }: { children: ReactNode }) {
           <main className="flex flex-1 flex-col gap-4 p-4">
             {children}
             <PageHelp />
+            <DashboardWorkers />
           </main>
         </div>
       </div>

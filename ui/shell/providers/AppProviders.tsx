@@ -4,7 +4,8 @@
 import { Direction } from "radix-ui";
 import type { ReactNode } from "react";
 import { AppDataProvider } from "../../data/context";
-import { AppLockGateSlot, AppLockSlot } from "../lock/AppLockSlots";
+import { AppLockGate } from "../lock/AppLockGate";
+import { AppLockProvider } from "../lock/AppLockProvider";
 import { ThemeProvider } from "../theme/ThemeProvider";
 import { AppErrorBoundary } from "./AppErrorBoundary";
 import { TooltipProvider } from "../ui/Tooltip";
@@ -13,18 +14,18 @@ import { ToastHost } from "./ToastHost";
 export function AppProviders({ children }: { children: ReactNode }) {
   return (
     <AppDataProvider>
-      <AppLockSlot>
+      <AppLockProvider>
         <Direction.Provider dir="rtl">
           <ThemeProvider>
             <ToastHost />
             <TooltipProvider delayDuration={300}>
-              <AppLockGateSlot>
+              <AppLockGate>
                 <AppErrorBoundary>{children}</AppErrorBoundary>
-              </AppLockGateSlot>
+              </AppLockGate>
             </TooltipProvider>
           </ThemeProvider>
         </Direction.Provider>
-      </AppLockSlot>
+      </AppLockProvider>
     </AppDataProvider>
   );
 }

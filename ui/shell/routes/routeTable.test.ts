@@ -107,10 +107,20 @@ describe("the route table", () => {
     for (const item of [...navigationGroups, ...settingGroups].flatMap((g) => g.items)) expect(item.icon, item.href).toBeTruthy();
   });
 
-  it("loads only the built screens, and every one of them answers a page component", async () => {
-    const built = ALL_ROUTES.filter((route) => route.page !== null);
+  const built = ALL_ROUTES.filter((route) => route.page !== null);
+
+  it("builds only these screens", () => {
     expect(built.map((r) => r.path).sort()).toEqual([
       "/",
+      "/dashboard",
+      "/dashboard/backup",
+      "/dashboard/cheques",
+      "/dashboard/customers",
+      "/dashboard/customers/balances",
+      "/dashboard/customers/customer",
+      "/dashboard/customers/statement",
+      "/dashboard/expenses",
+      "/dashboard/installment-sales",
       "/dashboard/invoice",
       "/dashboard/invoices",
       "/dashboard/invoices/edit",
@@ -119,14 +129,29 @@ describe("the route table", () => {
       "/dashboard/items",
       "/dashboard/notebook",
       "/dashboard/notes",
+      "/dashboard/parties-balances",
+      "/dashboard/payroll",
+      "/dashboard/purchases",
+      "/dashboard/purchases/edit",
+      "/dashboard/purchases/new",
+      "/dashboard/purchases/preview",
+      "/dashboard/purchases/suppliers",
+      "/dashboard/purchases/suppliers/supplier",
+      "/dashboard/settings",
       "/dashboard/sms-panel",
       "/dashboard/templates",
       "/dashboard/themes",
+      "/dashboard/updater",
+      "/onboarding",
+      "/update-required",
     ]);
-    for (const route of built) {
-      const module = await route.page!();
-      expect(typeof module.default, route.path).toBe("function");
-    }
+  });
+
+  // One case a screen: the first imports bring the shared modules in, which takes long on a
+  // busy machine.
+  it.each(built.map((route) => [route.path, route] as const))("loads %s as a page component", async (_path, route) => {
+    const module = await route.page!();
+    expect(typeof module.default).toBe("function");
   });
 
   it.each([

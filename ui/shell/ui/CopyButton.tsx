@@ -13,15 +13,17 @@ export interface CopyButtonProps {
   label: string;
   copiedLabel?: string;
   onCopied?: (copied: boolean) => void;
+  /** How long the tick and the copied label stay. */
+  copiedForMs?: number;
 }
 
-export function CopyButton({ text, label, copiedLabel = "کپی شد!", onCopied }: CopyButtonProps) {
+export function CopyButton({ text, label, copiedLabel = "کپی شد!", onCopied, copiedForMs = COPIED_FOR_MS }: CopyButtonProps) {
   const [copied, setCopied] = useState(false);
   useEffect(() => {
     if (!copied) return;
-    const timer = setTimeout(() => setCopied(false), COPIED_FOR_MS);
+    const timer = setTimeout(() => setCopied(false), copiedForMs);
     return () => clearTimeout(timer);
-  }, [copied]);
+  }, [copied, copiedForMs]);
   const shown = copied ? copiedLabel : label;
   return (
     <Tooltip content={shown}>

@@ -3,6 +3,7 @@
 // flag in step through `setExpensePaymentSubmitted`. Plain SQL on `cheques`, run on the caller's
 // transaction handle.
 import type { Db } from "../../db/connection";
+import { getDb } from "../../db/sharedConnection";
 import type { ExpensePayment } from "../types";
 import type { ExpenseChequeFields } from "./types";
 import { textOf } from "../rowValues";
@@ -53,4 +54,18 @@ export async function deleteExpenseCheque(db: Db, chequeId: string): Promise<voi
 /** Every cheque of an expense, collected ones included. */
 export async function deleteExpenseChequesOf(db: Db, expenseId: string): Promise<void> {
   await db.write("DELETE FROM cheques WHERE expenseId = ? AND sourceType = 'expense'", [expenseId]);
+}
+
+/** The due dates of the given cheques, by cheque id; a cheque the register no longer has is
+ * left out. */
+export async function getExpenseChequeDueDates(chequeIds: readonly string[]): Promise<Map<string, string>> {
+  const dates = new Map<string, string>();
+  if (chequeIds.length === 0) return dates;
+  const db = await getDb();
+  const rows = await db.select<{ id: string; dueDate: string | null }>(
+    `SELECT id, dueDate FROM cheques WHERE id IN (${chequeIds.map(() => "?").join(", ")})`,
+    [...chequeIds],
+  );
+  for (const row of rows) dates.set(String(row.id), textOf(row.dueDate));
+  return dates;
 }

@@ -21,4 +21,5 @@ export {
   setExpensePaymentSubmitted,
   setExpensePaymentSubmittedWith,
 } from "./expensePaymentStore";
-export { expenseChequeSourceKey } from "./expenseCheques";
+export { expenseChequeSourceKey, getExpenseChequeDueDates } from "./expenseCheques";
+export { onceDueDate, saveExpensePaidInCash, saveExpensePaidInCashWith } from "./paidOnceExpense";

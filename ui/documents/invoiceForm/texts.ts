@@ -1,0 +1,37 @@
+// The new invoice page's own texts.
+export const NEW_INVOICE_TEXTS = Object.freeze({
+  title: "فاکتور فروش",
+  manualMark: "دستی",
+  reset: "بازنشانی",
+  resetHint: "بازنشانی به حالت پیش‌فرض و بدون اطلاعات",
+  instalment: "فروش اقساطی",
+  instalmentHint: "برای رفتن به فروش اقساطی می‌توانید CTRL + X را فشار دهید",
+  save: "ثبت فاکتور",
+  saveHint: "برای ذخیره می‌توانید CTRL + S را فشار دهید",
+  problemsTitle: "لطفاً موارد زیر را بررسی کنید:",
+  saved: "فاکتور فروش با موفقیت صادر شد",
+  savedNumber: "شماره فاکتور: ",
+  saveFailed: "خطا در صدور فاکتور",
+  draftRestored: "پیش‌نویس فاکتور قبلی بازیابی شد",
+  resetTitle: "بازنشانی فاکتور",
+  resetText: "تمام اطلاعات فاکتور پاک می‌شود و فرم به حالت اولیه برمی‌گردد. این عملیات قابل بازگشت نیست.",
+  resetConfirm: "بازنشانی کن",
+  resetCancel: "انصراف",
+  resetDone: "فاکتور به حالت پیش‌فرض بازنشانی شد",
+  issueDatePlaceholder: "تاریخ صدور",
+  dueDateLabel: "تاریخ سررسید (اختیاری)",
+  paidAtIssue: "تسویه هنگام صدور",
+  leaveTitle: "رفتن به فروش اقساطی",
+  leaveText: "اطلاعاتی که در این فاکتور وارد کرده‌اید نگه داشته نمی‌شود و با رفتن به فروش اقساطی از دست می‌رود.",
+  leaveConfirm: "رفتن به فروش اقساطی",
+  leaveCancel: "ماندن در فاکتور",
+});
+
+export const PROBLEM_TEXTS = Object.freeze({
+  customer: "انتخاب مشتری الزامی است",
+  issueDate: "تاریخ صدور الزامیست",
+  noLines: "حداقل یک آیتم باید اضافه شود",
+  description: (n: string) => `شرح آیتم ${n} الزامی است`,
+  quantity: (n: string) => `تعداد آیتم ${n} باید بیشتر از صفر باشد`,
+  unitPrice: (n: string) => `قیمت واحد آیتم ${n} باید بیشتر از صفر باشد`,
+});

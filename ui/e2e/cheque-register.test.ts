@@ -1,0 +1,157 @@
+// The cheque register as a user sees it: the overdue switch and count, the actions a row offers
+// and what they leave in the register, and a cheque transferred to a person and taken back.
+import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import type { Browser, Page } from "playwright-core";
+import { addCheque, addDaysToPersianDate, getCheques, getTodayDate, transferCheque, type Cheque } from "../data";
+import { hostContext, launchBrowser, watchErrors } from "../testing/browser";
+import { pickDate } from "./support/expenses";
+import { fillNumber, SHOTS, startInvoiceHost, toast, type InvoiceHost } from "./support/invoice";
+
+const today = getTodayDate("fa");
+const yesterday = addDaysToPersianDate(today, -1);
+
+async function seed(fields: Record<string, unknown>): Promise<Cheque> {
+  const answer = await addCheque({ direction: "incoming", amount: 1_000_000, currency: "IRT", ...fields });
+  if ("error" in answer) throw new Error(answer.error);
+  return answer;
+}
+
+async function openRegister(browser: Browser, host: InvoiceHost) {
+  const context = await hostContext(browser, host.host);
+  const page = await context.newPage();
+  await page.setViewportSize({ width: 1200, height: 800 });
+  const errors = watchErrors(page);
+  await page.goto(`${host.host.url}/dashboard/cheques`);
+  await page.getByTestId("cheques-page").waitFor();
+  return { context, page, errors };
+}
+
+const rowOf = (page: Page, number: string) => page.getByTestId("cheque-row").filter({ hasText: number });
+
+async function search(page: Page, number: string): Promise<void> {
+  await page.getByTestId("cheque-search").fill(number);
+  await expect.poll(() => page.getByTestId("cheque-row").count(), { timeout: 10_000 }).toBe(1);
+}
+
+describe("the cheque register", () => {
+  let browser: Browser;
+  let host: InvoiceHost;
+
+  beforeAll(async () => {
+    browser = await launchBrowser();
+    host = await startInvoiceHost();
+    await seed({ number: "1101", dueDate: yesterday, payerName: "مریم احمدی" });
+    await seed({ number: "1102", dueDate: yesterday, status: "collected" });
+    await seed({ number: "1103", dueDate: today });
+    await seed({ number: "1104", dueDate: today, status: "bounced" });
+  });
+  afterAll(async () => {
+    await browser?.close();
+    await host?.stop();
+  });
+
+  it("lists only a pending cheque due yesterday under overdue, and counts it", async () => {
+    const { page, errors, context } = await openRegister(browser, host);
+    try {
+      await expect.poll(() => page.getByTestId("summary-overdue").innerText()).toContain("۱");
+      await expect.poll(() => page.getByTestId("cheque-row").count()).toBe(4);
+      await page.screenshot({ path: `${SHOTS}/cheque-register.png`, fullPage: true });
+      await page.getByLabel("فقط سررسید گذشته").click();
+      await expect.poll(() => page.getByTestId("cheque-row").allInnerTexts()).toHaveLength(1);
+      expect(await page.getByTestId("cheque-row").innerText()).toContain("۱۱۰۱");
+      expect(await page.getByTestId("cheque-due").getAttribute("class")).toContain("text-destructive");
+      expect(errors).toEqual([]);
+    } finally {
+      await context.close();
+    }
+  });
+
+  it("offers transfer and undo on a bounced cheque but no collect, and bounces a pending one", async () => {
+    const { page, errors, context } = await openRegister(browser, host);
+    try {
+      await search(page, "1104");
+      const bounced = rowOf(page, "۱۱۰۴");
+      expect(await bounced.getByTestId("action-collect").count()).toBe(0);
+      expect(await bounced.getByTestId("action-unbounce").isEnabled()).toBe(true);
+
+      await search(page, "1103");
+      await rowOf(page, "۱۱۰۳").getByTestId("action-bounce").click();
+      await page.getByRole("dialog").getByRole("button", { name: "تأیید", exact: true }).click();
+      await expect.poll(() => toast(page, "چک برگشتی ثبت شد").count(), { timeout: 10_000 }).toBe(1);
+      const stored = (await getCheques(1, 10, { search: "1103" })).data;
+      expect(stored.map((c) => c.status)).toEqual(["bounced"]);
+      await expect.poll(() => rowOf(page, "۱۱۰۳").getByTestId("action-unbounce").count()).toBe(1);
+      expect(errors).toEqual([]);
+    } finally {
+      await context.close();
+    }
+  });
+
+  it("shows a cheque transferred to a person as outgoing and transferred, and takes the transfer back", async () => {
+    const incoming = await seed({ number: "1105", dueDate: today, payerName: "سعید توکلی" });
+    const moved = await transferCheque(incoming.id, { targetPartyType: "person", targetPartyName: "رضا کریمی" });
+    expect(moved && !("error" in moved)).toBe(true);
+    const { page, errors, context } = await openRegister(browser, host);
+    try {
+      await search(page, "1105");
+      const row = rowOf(page, "۱۱۰۵");
+      const text = await row.innerText();
+      expect(text).toContain("خروجی");
+      expect(text).toContain("منتقل شده");
+      expect(await row.getByTestId("cheque-holder").innerText()).toBe("رضا کریمی");
+      expect(await row.getByTestId("action-revert").isEnabled()).toBe(true);
+      await row.getByTestId("action-revert").click();
+      await page.getByRole("dialog").getByRole("button", { name: "تأیید لغو" }).click();
+      await expect.poll(() => toast(page, "انتقال چک لغو شد").count(), { timeout: 10_000 }).toBe(1);
+      const [back] = (await getCheques(1, 10, { search: "1105" })).data;
+      expect([back?.direction, back?.transferredAt ?? null]).toEqual(["incoming", null]);
+      expect(errors).toEqual([]);
+    } finally {
+      await context.close();
+    }
+  });
+
+  it("adds a manual outgoing cheque through its dialog, marked as the business's own with its payee as holder", async () => {
+    const { page, errors, context } = await openRegister(browser, host);
+    try {
+      await page.getByTestId("add-manual-cheque").click();
+      const dialog = page.getByTestId("manual-cheque-dialog");
+      await dialog.getByTestId("save-manual-cheque").click();
+      await expect.poll(() => toast(page, "تاریخ سررسید چک را وارد کنید").count(), { timeout: 10_000 }).toBe(1);
+      await dialog.getByRole("radio", { name: "خروجی (به کسی داده‌ام)" }).click();
+      await expect.poll(() => dialog.innerText()).toContain("«چک من»");
+      await dialog.locator("#manual-payeeName").fill("علی موسوی");
+      await dialog.locator("#manual-number").fill("1106");
+      await fillNumber(dialog.locator("#manual-cheque-amount"), "2500000");
+      await page.screenshot({ path: `${SHOTS}/cheque-manual-dialog.png` });
+      await pickDate(page, dialog.locator("#manual-due"), 0);
+      await dialog.getByTestId("save-manual-cheque").click();
+      await expect.poll(() => toast(page, "چک ثبت شد").count(), { timeout: 10_000 }).toBe(1);
+      await search(page, "1106");
+      const row = rowOf(page, "۱۱۰۶");
+      expect(await row.innerText()).toContain("چک من");
+      expect(await row.getByTestId("cheque-holder").innerText()).toBe("علی موسوی");
+      const [stored] = (await getCheques(1, 10, { search: "1106" })).data;
+      expect([stored?.direction, stored?.sourceType, stored?.amount, stored?.dueDate]).toEqual(["outgoing", "manual", 2_500_000, today]);
+      expect(errors).toEqual([]);
+    } finally {
+      await context.close();
+    }
+  });
+
+  it("refuses to delete a collected cheque and deletes a manual one", async () => {
+    const { page, errors, context } = await openRegister(browser, host);
+    try {
+      await search(page, "1102");
+      expect(await rowOf(page, "۱۱۰۲").getByTestId("action-delete").isDisabled()).toBe(true);
+      await search(page, "1101");
+      await rowOf(page, "۱۱۰۱").getByTestId("action-delete").click();
+      await page.getByRole("dialog").getByRole("button", { name: "حذف", exact: true }).click();
+      await expect.poll(() => toast(page, "چک حذف شد").count(), { timeout: 10_000 }).toBe(1);
+      expect((await getCheques(1, 10, { search: "1101" })).data).toEqual([]);
+      expect(errors).toEqual([]);
+    } finally {
+      await context.close();
+    }
+  });
+});

@@ -1,0 +1,92 @@
+// The card that makes a backup archive and saves it where the user chooses.
+import { CheckCircle2, CloudUpload, Download } from "lucide-react";
+import { useRef, useState } from "react";
+import { toast } from "sonner";
+import { buildBackupArchive, manualBackupFileName } from "../../data/backup";
+import { saveBytesWithDialog } from "../../data/files";
+import { toPersianNumber } from "../../data/format";
+import { Button } from "../../shell/ui/Button";
+import { Card, CardContent, CardDescription, CardHeader, CardTitle } from "../../shell/ui/Card";
+import * as T from "./texts";
+
+export interface MakeBackupCardProps {
+  /** True while a restore or reset runs: no backup then. */
+  locked: boolean;
+  onBusyChange(busy: boolean): void;
+}
+
+export function MakeBackupCard({ locked, onBusyChange }: MakeBackupCardProps) {
+  const [busy, setBusy] = useState(false);
+  const [percent, setPercent] = useState<number | null>(null);
+  const running = useRef(false);
+
+  const makeBackup = async () => {
+    if (running.current) return;
+    running.current = true;
+    setBusy(true);
+    onBusyChange(true);
+    try {
+      const bytes = await buildBackupArchive({
+        onProgress: (done, total) => setPercent(total > 0 ? Math.round((done / total) * 100) : 100),
+      });
+      const saved = await saveBytesWithDialog({
+        title: T.BACKUP_TITLE,
+        defaultName: manualBackupFileName(),
+        filters: [{ name: "Backup", extensions: ["zip"] }],
+        bytes,
+      });
+      if (saved.status === "saved") toast.success(T.BACKUP_DONE, { description: T.BACKUP_DONE_TEXT });
+    } catch (err) {
+      console.error("Backup failed:", err);
+      toast.error(T.BACKUP_FAILED, { description: T.TRY_AGAIN });
+    } finally {
+      running.current = false;
+      setBusy(false);
+      setPercent(null);
+      onBusyChange(false);
+    }
+  };
+
+  return (
+    <Card data-testid="make-backup-card">
+      <CardHeader>
+        <CardTitle className="flex items-center gap-2">
+          <Download className="size-5 text-primary" aria-hidden="true" />
+          {T.BACKUP_TITLE}
+        </CardTitle>
+        <CardDescription>{T.BACKUP_TEXT}</CardDescription>
+      </CardHeader>
+      <CardContent className="grid gap-3">
+        <ul className="grid gap-1.5 text-sm">
+          {T.BACKUP_LINES.map((line) => (
+            <li key={line} className="flex items-center gap-2">
+              <CheckCircle2 className="size-4 text-success" aria-hidden="true" />
+              {line}
+            </li>
+          ))}
+        </ul>
+        {percent !== null && (
+          <div className="grid gap-1" role="progressbar" aria-valuemin={0} aria-valuemax={100} aria-valuenow={percent}>
+            <div className="h-2 overflow-hidden rounded-full bg-muted">
+              <div className="h-full bg-primary transition-all" style={{ width: `${percent}%` }} />
+            </div>
+            <span className="text-xs text-muted-foreground">{toPersianNumber(percent)}٪</span>
+          </div>
+        )}
+        <div className="flex flex-wrap gap-2">
+          <Button onClick={makeBackup} busy={busy} disabled={busy || locked}>
+            {busy ? T.BACKUP_BUSY : T.BACKUP_BUTTON}
+          </Button>
+          <Button
+            variant="outline"
+            disabled={busy || locked}
+            onClick={() => toast.info(T.CLOUD_BACKUP_TITLE, { description: T.CLOUD_SOON })}
+          >
+            <CloudUpload aria-hidden="true" />
+            {T.CLOUD_BACKUP_BUTTON}
+          </Button>
+        </div>
+      </CardContent>
+    </Card>
+  );
+}

@@ -1,0 +1,97 @@
+// Restoring an archive the user picks: the open dialog, the reading and its preview, the
+// confirmation, the restore and the restart. The backup page and the first-run wizard share
+// it; they differ only in their notices.
+import { useCallback, useRef, useState } from "react";
+import { toast } from "sonner";
+import { chooseBackupFile, type ReadBackup, readBackupArchive, readFileAt, restoreFromArchive } from "../../data/backup";
+import { restartProgram } from "../../data/reset";
+import * as T from "./texts";
+
+/** How long the success notice shows before the program restarts. */
+export const RESTART_DELAY_MS = 1500;
+
+export interface RestoreNotices {
+  readFailed(): void;
+  restoring(): string | number | undefined;
+  restored(id: string | number | undefined): void;
+  failed(id: string | number | undefined, text: string): void;
+}
+
+export const PAGE_NOTICES: RestoreNotices = {
+  readFailed: () => toast.error(T.READ_FAILED, { description: T.READ_FAILED_TEXT }),
+  restoring: () => toast.loading(T.RESTORING, { description: T.RESTORING_TEXT, duration: Number.POSITIVE_INFINITY }),
+  restored: (id) => toast.success(T.RESTORED, { id, description: T.RESTARTING, duration: Number.POSITIVE_INFINITY }),
+  failed: (id, text) => toast.error(T.RESTORE_FAILED, { id, description: text, duration: 8000 }),
+};
+
+export interface ArchiveRestore {
+  reading: boolean;
+  restoring: boolean;
+  pending: ReadBackup | null;
+  dialogOpen: boolean;
+  setDialogOpen(open: boolean): void;
+  pick(): Promise<void>;
+  confirm(): Promise<void>;
+}
+
+export function useArchiveRestore(notices: RestoreNotices = PAGE_NOTICES): ArchiveRestore {
+  const [reading, setReading] = useState(false);
+  const [restoring, setRestoring] = useState(false);
+  const [pending, setPending] = useState<ReadBackup | null>(null);
+  const [dialogOpen, setDialogOpen] = useState(false);
+  // A second click while the first is still at work does nothing.
+  const working = useRef(false);
+
+  const pick = useCallback(async () => {
+    if (working.current) return;
+    working.current = true;
+    setReading(true);
+    try {
+      const path = await chooseBackupFile();
+      if (!path) return;
+      const read = await readBackupArchive(await readFileAt(path));
+      setPending(read);
+      setDialogOpen(true);
+    } catch (err) {
+      console.error("Error reading backup file:", err);
+      notices.readFailed();
+    } finally {
+      working.current = false;
+      setReading(false);
+    }
+  }, [notices]);
+
+  const confirm = useCallback(async () => {
+    if (!pending || working.current) return;
+    working.current = true;
+    setDialogOpen(false);
+    setRestoring(true);
+    const id = notices.restoring();
+    let restarting = false;
+    try {
+      const answer = await restoreFromArchive(pending.archive);
+      if (answer.ok) {
+        restarting = true;
+        notices.restored(id);
+        setTimeout(() => void restartProgram(), RESTART_DELAY_MS);
+        return;
+      }
+      if (answer.reason === "busy") notices.failed(id, T.BUSY_TEXT);
+      else if (answer.reason === "refused") {
+        console.error("Restore failed:", answer.problem);
+        notices.failed(id, T.RESTORE_REFUSED_TEXT);
+      } else notices.failed(id, answer.putBack ? T.RESTORE_PUT_BACK_TEXT : T.TRY_AGAIN);
+    } catch (err) {
+      console.error("Restore failed:", err);
+      notices.failed(id, T.TRY_AGAIN);
+    } finally {
+      // Until the restart the buttons stay disabled: the restored files must not be touched.
+      if (!restarting) {
+        working.current = false;
+        setRestoring(false);
+      }
+    }
+  }, [pending, notices]);
+
+  return { reading, restoring, pending, dialogOpen, setDialogOpen, pick, confirm };
+}

@@ -1,0 +1,77 @@
+// The lock tab's texts.
+import { toPersianNumber } from "../../data/format";
+import { MIN_PASSWORD_LENGTH } from "../../shell/lock";
+
+const minimum = toPersianNumber(MIN_PASSWORD_LENGTH);
+
+export const L = Object.freeze({
+  statusTitle: "قفل صفحه",
+  statusText: "با تعیین رمز عبور، هنگام اجرای برنامه و پس از عدم فعالیت، صفحه قفل می‌شود.",
+  active: "فعال",
+  inactive: "غیرفعال",
+  lockNow: "قفل کردن",
+  lockNowHint: "برای آزمایش، برنامه را قفل کنید (یا میانبر Ctrl+L)",
+  cannotLock: "قفل کردن برنامه ممکن نیست",
+  lockSwitch: "قفل کردن برنامه با رمز عبور",
+  lockSwitchHint: "هنگام اجرای برنامه و پس از عدم فعالیت، رمز عبور درخواست می‌شود",
+  idleLabel: "قفل خودکار پس از عدم فعالیت",
+  idleHint: "اگر مدت مشخصی با برنامه کار نکنید، صفحه قفل می‌شود",
+  minutes: " دقیقه",
+  needPassword: "ابتدا یک رمز عبور تعیین کنید",
+  needPasswordHint: "تا زمانی که رمز عبور تنظیم نشود، قفل برنامه فعال نمی‌شود",
+  lockOn: "قفل برنامه فعال شد",
+  lockOff: "قفل برنامه غیرفعال شد",
+  idleSetStart: "قفل خودکار روی",
+  idleSetEnd: "دقیقه تنظیم شد",
+
+  setTitle: "تعیین رمز عبور",
+  changeTitle: "تغییر رمز عبور",
+  changeText: "برای تغییر رمز عبور، ابتدا رمز عبور فعلی را وارد کنید",
+  minimumText: `رمز عبور باید حداقل ${minimum} کاراکتر باشد`,
+  current: "رمز عبور فعلی",
+  next: "رمز عبور جدید",
+  repeat: "تکرار رمز عبور جدید",
+  savePassword: "ذخیره رمز عبور",
+  changePassword: "تغییر رمز عبور",
+  removePassword: "حذف رمز عبور",
+  show: "نمایش",
+  hide: "پنهان کردن",
+  tooShort: `رمز عبور باید حداقل ${minimum} کاراکتر باشد`,
+  repeatMismatch: "تکرار رمز عبور مطابقت ندارد",
+  currentMissing: "رمز عبور فعلی را وارد کنید",
+  currentWrong: "رمز عبور فعلی نادرست است",
+  checkFailed: "خطا در بررسی رمز عبور",
+  passwordChanged: "رمز عبور تغییر کرد",
+  passwordSaved: "رمز عبور ذخیره شد",
+  passwordSavedHint: "از این پس هنگام اجرای برنامه و پس از عدم فعالیت، قفل فعال می‌شود",
+
+  recoveryTitle: "سوال امنیتی (بازیابی رمز عبور)",
+  recoveryText: "اگر رمز عبور را فراموش کنید، با پاسخ درست به این سوال می‌توانید رمز عبور جدید تعیین کنید",
+  recoveryNeedsPassword: "ابتدا یک رمز عبور تعیین کنید، سپس سوال امنیتی را تنظیم کنید",
+  recoverySet: "تنظیم شده",
+  question: "سوال امنیتی",
+  questionPlaceholder: "یک سوال انتخاب کنید",
+  customQuestion: "متن سوال دلخواه",
+  customPlaceholder: "سوال امنیتی خود را بنویسید",
+  answer: "پاسخ",
+  answerHint: "( بزرگی/کوچکی حروف، اعداد فارسی و انگلیسی و فاصله‌های اضافه نادیده گرفته می‌شوند )",
+  answerPlaceholder: "پاسخ سوال امنیتی",
+  saveQuestion: "ذخیره سوال امنیتی",
+  questionMissing: "سوال امنیتی را انتخاب یا وارد کنید",
+  questionSaved: "سوال امنیتی ذخیره شد",
+  questionSavedHint: "در صورت فراموشی رمز عبور می‌توانید با پاسخ آن، رمز عبور جدید تعیین کنید",
+
+  removeTitle: "حذف رمز عبور",
+  removeText: "با حذف رمز عبور، قفل برنامه و سوال امنیتی غیرفعال می‌شود. برای تایید، رمز عبور فعلی را وارد کنید.",
+  cancel: "انصراف",
+  wrongPassword: "رمز عبور نادرست است",
+  removed: "رمز عبور و سوال امنیتی حذف شد",
+
+  // Confirming with the current password before the lock is weakened or its recovery changed.
+  offTitle: "غیرفعال کردن قفل",
+  offText: "برای غیرفعال کردن قفل برنامه، رمز عبور فعلی را وارد کنید.",
+  offAction: "غیرفعال کردن",
+  questionConfirmText: "برای ذخیره سوال امنیتی، رمز عبور فعلی را وارد کنید.",
+
+  saveFailed: "خطا در ذخیره تنظیمات قفل",
+});

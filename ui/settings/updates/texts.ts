@@ -1,0 +1,39 @@
+// The texts of the forced-update page and the update page.
+
+export const FORCED_TITLE = "بروزرسانی اجباری";
+export const FORCED_TEXT = "نسخه فعلی نرم‌افزار قدیمی است و برای ادامه کار باید به آخرین نسخه بروزرسانی شود.";
+export const CURRENT_VERSION = "نسخه فعلی:";
+export const LATEST_VERSION = "آخرین نسخه:";
+export const NEW_VERSION = "نسخه جدید:";
+export const VERSION_UNREAD = "...";
+export const VERSION_UNKNOWN = "نامشخص";
+export const CHECKING = "در حال بررسی برای بروزرسانی...";
+export const CHECK_FAILED = "خطا در اتصال به سرور بروزرسانی. لطفاً اتصال اینترنت خود را بررسی کنید.";
+export const INSTALL = "دانلود و نصب نسخه جدید";
+export const DOWNLOADING = "در حال دانلود بروزرسانی...";
+export const INSTALLED = "بروزرسانی نصب شد. در حال راه‌اندازی مجدد...";
+export const INSTALL_FAILED = "خطا در دانلود یا نصب بروزرسانی. لطفاً دوباره تلاش کنید.";
+export const RETRY = "تلاش مجدد";
+export const CONTINUE = "ادامه بدون بروزرسانی (فقط برای این جلسه)";
+
+export const PAGE_TITLE = "مدیریت بروزرسانی";
+export const PAGE_TEXT = "همیشه از آخرین نسخه برنامه استفاده کنید تا از قابلیت‌های جدید و بهبودهای عملکردی بهره‌مند شوید.";
+export const NOTES_TITLE = "تغییرات و بهبودهای نسخه";
+export const CHECKING_TEXT = "لطفاً چند لحظه صبر کنید، در حال اتصال به سرور و بررسی آخرین نسخه هستیم.";
+export const AVAILABLE_LEAD = "نسخه جدید";
+export const AVAILABLE_TAIL = "در دسترس است!";
+export const AVAILABLE_TEXT = ".نسخه جدید شامل  بهبود عملکردی و رفع باگ‌ها می‌باشد";
+export const DOWNLOADING_TITLE = "در حال دانلود و نصب بروزرسانی";
+export const DOWNLOADING_TEXT = "لطفاً برنامه را نبندید. فایل‌ها در حال دانلود و آماده‌سازی برای نصب هستند.";
+export const PROGRESS_LABEL = "پیشرفت دانلود";
+export const DOWNLOADED_SUFFIX = " دانلود شده";
+export const TOTAL_PREFIX = "حجم کل: ";
+export const READY_TITLE = "بروزرسانی با موفقیت انجام شد!";
+export const READY_TEXT = "تمامی فایل‌ها با موفقیت جایگزین شدند. برنامه تا چند ثانیه دیگر به صورت خودکار راه‌اندازی مجدد خواهد شد.";
+export const RESTARTING = "در حال راه‌اندازی مجدد...";
+export const ERROR_TITLE = "خطا در فرآیند بروزرسانی";
+export const ERROR_FALLBACK = "مشکلی در ارتباط با سرور یا دانلود فایل‌ها رخ داد.";
+export const IDLE_TITLE = "شما از آخرین نسخه استفاده می‌کنید";
+export const IDLE_LEAD = "نسخه فعلی شما";
+export const IDLE_TAIL = "است و هیچ بروزرسانی جدیدی در حال حاضر موجود نیست.";
+export const MANUAL_CHECK = "بررسی دستی بروزرسانی";

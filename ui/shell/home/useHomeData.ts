@@ -1,0 +1,87 @@
+// The home page's reads, all in parallel when the page opens; each block shows as soon as its
+// own answer is in, and a failed one is logged and left out.
+import { useEffect, useState } from "react";
+import { getAnalyticsData, getAnalyticsDataPurchases, type AnalyticsData, type PurchaseAnalyticsData } from "../../data/analytics";
+import { useCustomers, useInvoices } from "../../data/context";
+import { getChequesFallingDue, getFollowUps, type ChequesFallingDue, type FollowUps } from "../../data/followUps";
+import type { Invoice, InvoiceStats } from "../../data/invoices";
+import { sixMonthStart } from "./homeDates";
+import { HOME_TEXTS as T } from "./texts";
+
+export interface HomeData {
+  recent: Invoice[] | null;
+  counts: { invoices: number; customers: number } | null;
+  stats: InvoiceStats | null;
+  followUps: FollowUps | null;
+  cheques: ChequesFallingDue | null;
+  /** True once every read has answered or failed. */
+  settled: boolean;
+}
+
+const EMPTY: HomeData = { recent: null, counts: null, stats: null, followUps: null, cheques: null, settled: false };
+
+/** `today` is a business date in the shop's calendar; nothing is read until it is known. */
+export function useHomeData(today: string | null): HomeData {
+  const { getInvoicesPaginated, getInvoiecsTotal, getInvoiceStats } = useInvoices();
+  const { getCustomersTotal } = useCustomers();
+  const [data, setData] = useState<HomeData>(EMPTY);
+
+  useEffect(() => {
+    if (!today) return;
+    let live = true;
+    const put =
+      <K extends keyof HomeData>(key: K) =>
+      (value: HomeData[K]) => {
+        if (live) setData((d) => ({ ...d, [key]: value }));
+      };
+    const logged = (error: unknown) => {
+      console.error(T.loadFailed, error);
+    };
+    const reads = [
+      getInvoicesPaginated(1, 5)
+        .then((page) => put("recent")(page.data))
+        .catch(logged),
+      Promise.all([getInvoiecsTotal(), getCustomersTotal()])
+        .then(([invoices, customers]) => put("counts")({ invoices, customers }))
+        .catch(logged),
+      getInvoiceStats().then(put("stats")).catch(logged),
+      getFollowUps(today).then(put("followUps")).catch(logged),
+      getChequesFallingDue(today).then(put("cheques")).catch(logged),
+    ];
+    void Promise.allSettled(reads).then(() => put("settled")(true));
+    return () => {
+      live = false;
+    };
+  }, [today, getInvoicesPaginated, getInvoiecsTotal, getInvoiceStats, getCustomersTotal]);
+
+  return data;
+}
+
+export interface HomeCharts {
+  sales: AnalyticsData | null;
+  purchases: PurchaseAnalyticsData | null;
+  loading: boolean;
+}
+
+/** The six months of sales and purchases in the shop's currency, read on their own. */
+export function useHomeCharts(today: string | null, currency: string): HomeCharts {
+  const [charts, setCharts] = useState<HomeCharts>({ sales: null, purchases: null, loading: true });
+  useEffect(() => {
+    if (!today) return;
+    let live = true;
+    const start = sixMonthStart(today);
+    setCharts((c) => ({ ...c, loading: true }));
+    Promise.all([getAnalyticsData(currency, start, today), getAnalyticsDataPurchases(currency, start, today)])
+      .then(([sales, purchases]) => {
+        if (live) setCharts({ sales, purchases, loading: false });
+      })
+      .catch((error: unknown) => {
+        console.error(T.chartsFailed, error);
+        if (live) setCharts({ sales: null, purchases: null, loading: false });
+      });
+    return () => {
+      live = false;
+    };
+  }, [today, currency]);
+  return charts;
+}

@@ -1,4 +1,0 @@
-// The header's place for the notification bell.
-export function NotificationBellSlot() {
-  return null;
-}
