@@ -14,4 +14,5 @@ export const CHECK_PAGES: Record<string, () => Promise<CheckPageModule>> = {
   ledger: () => import("./ledger/LedgerCheck"),
   "invoice-print": () => import("./invoicePrint/InvoicePrintCheck"),
   "lock-hash": () => import("./lockHash/LockHashCheck"),
+  signature: () => import("./signature/SignatureCheck"),
 };

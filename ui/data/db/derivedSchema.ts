@@ -264,6 +264,9 @@ export const DERIVED_SCHEMA_STEPS: readonly SchemaStep[] = Object.freeze([
   statement("CREATE INDEX IF NOT EXISTS idx_suppliers_name_fa ON suppliers(name COLLATE fa, id)"),
   statement("CREATE INDEX IF NOT EXISTS idx_customer_ledger_balance ON customer_ledger(customerId, type, currency, amount)"),
   statement("CREATE INDEX IF NOT EXISTS idx_supplier_ledger_balance ON supplier_ledger(supplierId, type, currency, amount)"),
+  // A document's edit and delete find its own ledger rows.
+  statement("CREATE INDEX IF NOT EXISTS idx_customer_ledger_reference ON customer_ledger(reference_id)"),
+  statement("CREATE INDEX IF NOT EXISTS idx_supplier_ledger_reference ON supplier_ledger(reference_id)"),
   ...TOTALLED_TABLES.flatMap(totalsSteps),
   ...BALANCED_LEDGERS.flatMap(balanceSteps),
   ...invoiceListSteps(),

@@ -54,7 +54,8 @@ describe("opening a database written by an earlier release", () => {
       expect(names).toContain("idx_invoices_sequence");
       expect(names).toContain("idx_customers_name_fa");
       expect(names).toContain("idx_invoices_debtors_number");
-      expect(names).toHaveLength(60);
+      expect(names).toContain("idx_customer_ledger_reference");
+      expect(names).toHaveLength(62);
     } finally {
       warn.mockRestore();
     }
