@@ -125,7 +125,7 @@ describe("the lock tab of the settings screen", () => {
       await dialog(page).getByRole("button", { name: "غیرفعال کردن" }).click();
       await expectToast(page, "قفل برنامه غیرفعال شد");
       await dialog(page).waitFor({ state: "detached" });
-      expect(storedSecurity(shell).lockEnabled).toBe(false);
+      await eventually(() => storedSecurity(shell).lockEnabled).toBe(false);
       expect(await tab(page).getByRole("combobox", { name: "قفل خودکار پس از عدم فعالیت" }).isDisabled()).toBe(true);
       // Switching on needs no password.
       await tab(page).getByRole("switch").click();
@@ -192,11 +192,9 @@ describe("the lock tab of the settings screen", () => {
       await field(page, "رمز عبور فعلی").fill(PASSWORD);
       await change.click();
       await expectToast(page, "رمز عبور تغییر کرد");
-      await expect
-        .poll(() =>
-          nodeVerifies("Next-2027", storedSecurity(shell).passwordHash as string, storedSecurity(shell).passwordSalt as string, 200_000),
-        )
-        .toBe(true);
+      await eventually(() =>
+        nodeVerifies("Next-2027", storedSecurity(shell).passwordHash as string, storedSecurity(shell).passwordSalt as string, 200_000),
+      ).toBe(true);
       expect(storedSecurity(shell).recoveryQuestion).toBe("نام اولین مدرسه شما چه بود؟");
 
       // Removing: a wrong password, then the right one.
