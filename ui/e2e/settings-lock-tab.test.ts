@@ -2,7 +2,7 @@
 // removing the password, the switch, the idle time and the recovery question, each asking the
 // current password where it weakens the lock; a wrong one changes nothing.
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import type { Browser, Page } from "playwright-core";
+import type { Browser, Locator, Page } from "playwright-core";
 import { launchBrowser } from "../testing/browser";
 import {
   eventually,
@@ -31,6 +31,12 @@ const dialog = (page: Page) => page.getByRole("dialog");
 
 async function expectToast(page: Page, title: string): Promise<void> {
   await toast(page, title).first().waitFor();
+}
+
+/** Waits until the button's check has ended: a toast of the same text from an earlier step may
+ * still show while a slow key derivation runs, and the dialog clears its field when it ends. */
+function checkEnded(button: Locator) {
+  return eventually(() => button.getAttribute("aria-busy")).toBeNull();
 }
 
 describe("the lock tab of the settings screen", () => {
@@ -120,6 +126,7 @@ describe("the lock tab of the settings screen", () => {
       await dialog(page).getByLabel("رمز عبور فعلی").fill("wrong-one");
       await dialog(page).getByRole("button", { name: "غیرفعال کردن" }).click();
       await expectToast(page, "رمز عبور فعلی نادرست است");
+      await checkEnded(dialog(page).locator("button[type=submit]"));
       expect(storedSecurity(shell)).toEqual(before);
       await dialog(page).getByLabel("رمز عبور فعلی").fill(PASSWORD);
       await dialog(page).getByRole("button", { name: "غیرفعال کردن" }).click();
@@ -157,6 +164,7 @@ describe("the lock tab of the settings screen", () => {
       await dialog(page).getByLabel("رمز عبور فعلی").fill("nope");
       await dialog(page).getByRole("button", { name: "ذخیره سوال امنیتی" }).click();
       await expectToast(page, "رمز عبور فعلی نادرست است");
+      await checkEnded(dialog(page).locator("button[type=submit]"));
       expect(storedSecurity(shell).recoveryAnswerHash ?? "").toBe("");
       await dialog(page).getByLabel("رمز عبور فعلی").fill(PASSWORD);
       await dialog(page).getByRole("button", { name: "ذخیره سوال امنیتی" }).click();
@@ -186,6 +194,7 @@ describe("the lock tab of the settings screen", () => {
       await field(page, "رمز عبور فعلی").fill("Shop-2025");
       await change.click();
       await expectToast(page, "رمز عبور فعلی نادرست است");
+      await checkEnded(change);
       expect(
         nodeVerifies(PASSWORD, storedSecurity(shell).passwordHash as string, storedSecurity(shell).passwordSalt as string, 200_000),
       ).toBe(true);
@@ -215,6 +224,7 @@ describe("the lock tab of the settings screen", () => {
       await dialog(page).getByLabel("رمز عبور فعلی").fill(PASSWORD);
       await confirm.click();
       await expectToast(page, "رمز عبور نادرست است");
+      await checkEnded(confirm);
       expect(storedSecurity(shell).passwordHash).not.toBe("");
       await dialog(page).getByLabel("رمز عبور فعلی").fill("Next-2027");
       await confirm.click();

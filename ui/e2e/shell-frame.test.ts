@@ -110,21 +110,21 @@ describe("the dashboard frame", () => {
     try {
       await page.goto(shell.host.url + "/dashboard/themes");
       const state = () => sidebar(page).getAttribute("data-state");
-      expect(await state()).toBe("expanded");
+      await expect.poll(state).toBe("expanded");
       await page.keyboard.press("Control+b");
-      expect(await state()).toBe("collapsed");
+      await expect.poll(state).toBe("collapsed");
       // Collapsed, a title becomes the link's name and its tooltip.
       await sidebar(page).getByRole("link", { name: "پوسته نرم‌افزار" }).hover();
       await expect.poll(() => page.getByRole("tooltip").textContent()).toBe("پوسته نرم‌افزار");
       await page.keyboard.press("Control+b");
-      expect(await state()).toBe("expanded");
+      await expect.poll(state).toBe("expanded");
       // The same physical key with a Persian layout types "ذ": nothing happens.
       await page.evaluate(() =>
         window.dispatchEvent(new KeyboardEvent("keydown", { key: "ذ", code: "KeyB", ctrlKey: true, bubbles: true })),
       );
-      expect(await state()).toBe("expanded");
+      await expect.poll(state).toBe("expanded");
       await sidebar(page).getByRole("button", { name: "باز/بسته کردن منو" }).first().click();
-      expect(await state()).toBe("collapsed");
+      await expect.poll(state).toBe("collapsed");
     } finally {
       await context.close();
     }

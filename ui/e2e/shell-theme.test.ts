@@ -24,6 +24,7 @@ describe("themes", () => {
       expect(await switcher.getAttribute("data-theme-icon")).toBe("dark");
       await switcher.click();
       const menu = page.getByRole("menu");
+      await menu.waitFor();
       expect(await menu.getByRole("menuitem").allTextContents()).toEqual([
         "بامداد",
         "ورنا",
@@ -38,7 +39,7 @@ describe("themes", () => {
       ]);
       expect(await menu.getByRole("menuitem", { name: /شبانگاه/ }).getAttribute("aria-disabled")).toBe("true");
       await menu.getByRole("menuitem", { name: "یاقوت" }).click();
-      expect(await page.getAttribute("html", "class")).toBe("gem");
+      await expect.poll(() => page.getAttribute("html", "class")).toBe("gem");
       expect(await page.evaluate(() => localStorage.getItem("theme"))).toBe("gem");
       await page.reload();
       expect(await page.getAttribute("html", "class")).toBe("gem");

@@ -30,7 +30,8 @@ describe("the index page against the headless host", () => {
     // The inline theme script ran under its hash: a stored theme reaches the root class.
     await page.evaluate(() => localStorage.setItem("theme", "gem"));
     await page.reload();
-    expect(await page.getAttribute("html", "class")).toBe("gem");
+    // (The provider may be switching themes at that moment: it adds a class of its own.)
+    expect((await page.getAttribute("html", "class"))?.split(" ")).toContain("gem");
     expect(errors.filter((e) => /Content Security Policy|Refused/.test(e))).toEqual([]);
     await context.close();
   });
