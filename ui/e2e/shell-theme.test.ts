@@ -19,7 +19,7 @@ describe("themes", () => {
     const { context, page, errors } = await openShellPage(browser, shell.host);
     try {
       await page.goto(shell.host.url + "/dashboard");
-      expect(await page.getAttribute("html", "class")).toBe("dark");
+      await expect.poll(() => page.getAttribute("html", "class")).toBe("dark");
       const switcher = page.getByRole("button", { name: "تغییر پوسته" });
       expect(await switcher.getAttribute("data-theme-icon")).toBe("dark");
       await switcher.click();
@@ -42,7 +42,7 @@ describe("themes", () => {
       await expect.poll(() => page.getAttribute("html", "class")).toBe("gem");
       expect(await page.evaluate(() => localStorage.getItem("theme"))).toBe("gem");
       await page.reload();
-      expect(await page.getAttribute("html", "class")).toBe("gem");
+      await expect.poll(() => page.getAttribute("html", "class")).toBe("gem");
       expect(await page.getByRole("button", { name: "تغییر پوسته" }).getAttribute("data-theme-icon")).toBe("gem");
       expect(errors).toEqual([]);
     } finally {
@@ -63,7 +63,7 @@ describe("themes", () => {
       expect(primary).toBe("rgb(237, 36, 40)");
       await preview.getByRole("button", { name: "اعمال این پوسته" }).click();
       await page.getByText("پوسته اعمال شد").waitFor();
-      expect(await page.getAttribute("html", "class")).toBe("vorna");
+      await expect.poll(() => page.getAttribute("html", "class")).toBe("vorna");
       const applied = preview.getByRole("button", { name: "اعمال شده" });
       expect(await applied.isDisabled()).toBe(true);
       // A swatch shows the computed value and copies the variable.
@@ -83,7 +83,7 @@ describe("themes", () => {
     try {
       await context.addInitScript(() => localStorage.setItem("theme", "neon"));
       await page.goto(shell.host.url + "/dashboard");
-      expect(await page.getAttribute("html", "class")).toBe("dark");
+      await expect.poll(() => page.getAttribute("html", "class")).toBe("dark");
       expect(await page.getByRole("button", { name: "تغییر پوسته" }).getAttribute("data-theme-icon")).toBe("light");
     } finally {
       await context.close();
