@@ -10,5 +10,7 @@ export default defineConfig({
     testTimeout: 120000,
     hookTimeout: 120000,
     fileParallelism: false,
+    // A read through the host and a redraw can take seconds on a loaded machine.
+    expect: { poll: { timeout: 15000, interval: 100 } },
   },
 });

@@ -114,8 +114,19 @@ describe("the dashboard frame", () => {
       await page.keyboard.press("Control+b");
       await expect.poll(state).toBe("collapsed");
       // Collapsed, a title becomes the link's name and its tooltip.
-      await sidebar(page).getByRole("link", { name: "پوسته نرم‌افزار" }).hover();
-      await expect.poll(() => page.getByRole("tooltip").textContent()).toBe("پوسته نرم‌افزار");
+      // The link moves while the sidebar narrows, which can take the pointer off it:
+      // each try hovers again and reads the tooltip briefly.
+      const link = sidebar(page).getByRole("link", { name: "پوسته نرم‌افزار" });
+      await expect
+        .poll(async () => {
+          await page.mouse.move(0, 0);
+          await link.hover();
+          return page
+            .getByRole("tooltip")
+            .textContent({ timeout: 1000 })
+            .catch(() => null);
+        })
+        .toBe("پوسته نرم‌افزار");
       await page.keyboard.press("Control+b");
       await expect.poll(state).toBe("expanded");
       // The same physical key with a Persian layout types "ذ": nothing happens.

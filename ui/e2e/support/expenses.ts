@@ -52,7 +52,9 @@ export async function openExpensesPage(
   await page.clock.setFixedTime(PAGE_CLOCK);
   const errors = watchErrors(page);
   await page.goto(`${host.url}/dashboard/expenses${init.query ?? ""}`);
-  await page.getByRole("heading", { name: "هزینه‌ها", exact: true }).waitFor();
+  // A dialog the address opens (?id=) hides the page from the accessibility tree
+  // as soon as the data arrive, so the heading is looked up hidden or not.
+  await page.getByRole("heading", { name: "هزینه‌ها", exact: true, includeHidden: true }).waitFor();
   return { context, page, errors };
 }
 
