@@ -107,15 +107,4 @@ export function sizeNumber(size: unknown): number {
   return Number.isFinite(n) ? n : 0;
 }
 
-export interface SliderRange {
-  min: number;
-  max: number;
-  step: number;
-}
-
-export const SIZE_RANGES: Readonly<Record<SizeOptionKey, SliderRange>> = Object.freeze({
-  watermarkSize: { min: 10, max: 100, step: 5 },
-  logoSize: { min: 24, max: 200, step: 4 },
-  signatureSize: { min: 16, max: 140, step: 4 },
-  stampSize: { min: 16, max: 140, step: 4 },
-});
+export { SIZE_RANGES, type SliderRange } from "../../documents/print/displaySwitches";

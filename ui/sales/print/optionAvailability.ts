@@ -1,5 +1,6 @@
 // Which switches of the options sheet can be used: a switch whose content is missing (no file
 // uploaded, an empty business field, a field the invoice lacks) is off limits, with a hint.
+import { BUSINESS_FIELD, SOCIAL_FIELD } from "../../documents/print/displaySwitches";
 import type { BooleanOptionKey } from "./displayOptions";
 import type { UploadedImages } from "./displayOptions";
 import { OPTIONS_SHEET_TEXTS } from "./texts";
@@ -13,26 +14,6 @@ export interface AvailabilityFacts {
     customer?: Readonly<Record<string, unknown>> | null;
   } | null;
 }
-
-const BUSINESS_FIELD: Partial<Record<BooleanOptionKey, string>> = {
-  showCompanyPhone: "phone",
-  showCompanySecondPhone: "secondphone",
-  showCompanyLocalPhone: "localPhone",
-  showCompanyWebsite: "website",
-  showCompanyEmail: "email",
-  showCompanyNCode: "nationalCode",
-  showCompanyPostalCode: "postalCode",
-  showCompanyAddress: "address",
-};
-
-const SOCIAL_FIELD: Partial<Record<BooleanOptionKey, string>> = {
-  showCompanyInstagram: "instagram",
-  showCompanyWhatsapp: "whatsapp",
-  showCompanyTelegram: "telegram",
-  showCompanyRubika: "rubika",
-  showCompanyBale: "bale",
-  showCompanyEita: "eita",
-};
 
 const CUSTOMER_FIELD: Partial<Record<BooleanOptionKey, string>> = {
   showCustomerPhone: "phone",
