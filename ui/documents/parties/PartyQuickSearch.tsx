@@ -1,13 +1,7 @@
-// A search box over one kind of party (customers, suppliers): a short list of hits under the
-// box, 300 ms after the last key, and Ctrl+K (the physical key) to reach it from anywhere on
-// the page. Only hits of the text now in the box are shown or taken by Enter.
-import { Search, UserRound } from "lucide-react";
-import { type KeyboardEvent, useCallback, useEffect, useRef, useState } from "react";
-import { cn } from "../../shell/ui/cn";
-import { Input } from "../../shell/ui/Input";
-import { Spinner } from "../../shell/ui/Spinner";
-import { isQuickSearchKey } from "../search/quickSearchKey";
-import { SEARCH_HIT_LIMIT, useDebouncedSearch } from "../search/useDebouncedSearch";
+// A search box over one kind of party (customers, suppliers): a hit shows the name and the
+// phone that matched.
+import { UserRound } from "lucide-react";
+import { QuickSearchBox } from "../search/QuickSearchBox";
 import { PartyPhoneHint } from "./PartyPhoneHint";
 
 /** What a hit needs: an id, a name and its phones. */
@@ -37,123 +31,21 @@ export interface PartyQuickSearchProps<P extends QuickSearchParty> {
   className?: string;
 }
 
-const AUTO_FOCUS_DELAY_MS = 100;
+const renderParty = (party: QuickSearchParty, query: string) => (
+  <span className="grid min-w-0">
+    <span className="truncate font-medium">{party.name}</span>
+    <PartyPhoneHint party={party} term={query} className="text-xs text-muted-foreground" />
+  </span>
+);
 
-export function PartyQuickSearch<P extends QuickSearchParty>({
-  searchParties,
-  onSelect,
-  placeholder,
-  notFound,
-  boxLabel,
-  listLabel,
-  failureLog,
-  autoFocus = false,
-  className,
-}: PartyQuickSearchProps<P>) {
-  const [text, setText] = useState("");
-  const [open, setOpen] = useState(false);
-  const inputRef = useRef<HTMLInputElement>(null);
-  const boxRef = useRef<HTMLDivElement>(null);
-  const query = text.trim();
-  const hasText = query !== "";
-
-  const fetchHits = useCallback(async (wanted: string) => [...(await searchParties(wanted, SEARCH_HIT_LIMIT))], [searchParties]);
-  const answer = useDebouncedSearch<P>(hasText, text, fetchHits, failureLog);
-  const hits = answer.hitsFor === query ? answer.hits : [];
-  const searching = answer.searching || answer.hitsFor !== query;
-
-  useEffect(() => {
-    if (!autoFocus) return;
-    const timer = window.setTimeout(() => inputRef.current?.focus(), AUTO_FOCUS_DELAY_MS);
-    return () => window.clearTimeout(timer);
-  }, [autoFocus]);
-
-  useEffect(() => {
-    const onKey = (event: globalThis.KeyboardEvent) => {
-      if (!isQuickSearchKey(event)) return;
-      event.preventDefault();
-      inputRef.current?.focus();
-    };
-    const onPointer = (event: PointerEvent) => {
-      if (boxRef.current && !boxRef.current.contains(event.target as Node)) setOpen(false);
-    };
-    window.addEventListener("keydown", onKey);
-    document.addEventListener("pointerdown", onPointer);
-    return () => {
-      window.removeEventListener("keydown", onKey);
-      document.removeEventListener("pointerdown", onPointer);
-    };
-  }, []);
-
-  const choose = (party: P) => {
-    onSelect(party);
-    setText("");
-    setOpen(false);
-  };
-
-  const onKeyDown = (event: KeyboardEvent<HTMLInputElement>) => {
-    if (event.key === "Enter") {
-      event.preventDefault();
-      if (hasText && hits[0]) choose(hits[0]);
-    } else if (event.key === "Escape") {
-      setOpen(false);
-    }
-  };
-
-  const showList = open && hasText;
-
+export function PartyQuickSearch<P extends QuickSearchParty>({ searchParties, ...rest }: PartyQuickSearchProps<P>) {
   return (
-    <div ref={boxRef} className={cn("relative w-full max-w-md", className)} data-testid="party-quick-search">
-      <Search className="pointer-events-none absolute start-3 top-1/2 size-4 -translate-y-1/2 text-muted-foreground" aria-hidden="true" />
-      <Input
-        ref={inputRef}
-        type="search"
-        value={text}
-        placeholder={placeholder}
-        aria-label={boxLabel}
-        aria-expanded={showList}
-        autoComplete="off"
-        className="ps-9"
-        onChange={(event) => {
-          setText(event.target.value);
-          setOpen(event.target.value.trim() !== "");
-        }}
-        onFocus={() => setOpen(hasText)}
-        onKeyDown={onKeyDown}
-      />
-      {searching && hasText && <Spinner className="absolute end-3 top-1/2 -translate-y-1/2 text-muted-foreground" />}
-      {showList && (
-        <ul
-          // biome-ignore lint/a11y/noNoninteractiveElementToInteractiveRole: a list of options driven by the search box
-          role="listbox"
-          aria-label={listLabel}
-          className="absolute inset-x-0 top-full z-40 mt-1 max-h-80 overflow-y-auto rounded-lg border bg-popover p-1 text-popover-foreground shadow-lg"
-        >
-          {hits.length === 0 && !searching && (
-            <li role="none" className="px-3 py-4 text-center text-sm text-muted-foreground">
-              {notFound}
-            </li>
-          )}
-          {hits.map((party, index) => (
-            <li key={party.id} role="none">
-              <button
-                type="button"
-                role="option"
-                // Enter takes the first row.
-                aria-selected={index === 0}
-                onClick={() => choose(party)}
-                className="flex w-full items-center gap-3 rounded-md px-2 py-2 text-start text-sm hover:bg-accent hover:text-accent-foreground"
-              >
-                <UserRound className="size-4 shrink-0 text-muted-foreground" aria-hidden="true" />
-                <span className="grid min-w-0">
-                  <span className="truncate font-medium">{party.name}</span>
-                  <PartyPhoneHint party={party} term={query} className="text-xs text-muted-foreground" />
-                </span>
-              </button>
-            </li>
-          ))}
-        </ul>
-      )}
-    </div>
+    <QuickSearchBox<P>
+      {...rest}
+      search={searchParties}
+      renderHit={renderParty}
+      hitIcon={<UserRound className="size-4 shrink-0 text-muted-foreground" aria-hidden="true" />}
+      testId="party-quick-search"
+    />
   );
 }
