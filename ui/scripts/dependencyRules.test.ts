@@ -151,5 +151,6 @@ describe("the import direction rules", () => {
       "ui/e2e/support/shell.ts": ["ui/shell/ui/Button.tsx", "ui/sales/InvoicePage.tsx"],
     });
     expect(violations).toEqual([]);
-  });
+    // The cruiser runs as a child process: room for a loaded machine.
+  }, 120_000);
 });

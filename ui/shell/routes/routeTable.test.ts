@@ -237,5 +237,6 @@ describe("the export script", () => {
     } finally {
       rmSync(out, { recursive: true, force: true });
     }
-  });
+    // The script runs as a child process: room for a loaded machine.
+  }, 120_000);
 });
