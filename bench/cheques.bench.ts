@@ -9,7 +9,8 @@ import { join } from "node:path";
 import { describe, expect, it } from "vitest";
 import { connectBridge } from "../ui/data/bridge/client";
 import { backfillCheques } from "../ui/data/cheques/backfill";
-import { getChequesSummaryWith, getChequesWith } from "../ui/data/cheques/chequeQueries";
+import { countOverdueChequesWith, getChequesSummaryWith, getChequesWith } from "../ui/data/cheques/chequeQueries";
+import { getTodayDate } from "../ui/data/format/todayDate";
 import { getAllChequesWith } from "../ui/data/cheques/receivableCheques";
 import type { Db } from "../ui/data/db/connection";
 import { closeDb, getDb } from "../ui/data/db/sharedConnection";
@@ -123,12 +124,16 @@ describe("cheque register, instalments and purchases", () => {
         };
       };
       const lastPage = Math.max(1, Math.ceil(cheques / PAGE));
+      // The register's overdue list and count compare with today's Jalali date.
+      const today = getTodayDate("fa");
       const operations: [string, (d: Db) => Promise<unknown>][] = [
         ["getCheques first page", (d) => getChequesWith(d, 1, PAGE)],
         ["getCheques last page", (d) => getChequesWith(d, lastPage, PAGE)],
         ["getCheques pending, incoming, page 50", (d) => getChequesWith(d, 50, PAGE, { status: "pending", direction: "incoming" })],
         ["getCheques search (bank), first page", (d) => getChequesWith(d, 1, PAGE, { search: "ملت" })],
         ["getChequesSummary", (d) => getChequesSummaryWith(d)],
+        ["getCheques overdue only, first page", (d) => getChequesWith(d, 1, PAGE, { overdueBefore: today })],
+        ["countOverdueCheques", (d) => countOverdueChequesWith(d, today)],
         ["getUnpaidInstallments", (d) => getUnpaidInstallmentsWith(d)],
         ["getAllCheques first page", (d) => getAllChequesWith(d, 1, PAGE)],
         ["addPurchase (10 lines)", (d) => addPurchaseWith(d, newPurchase())],

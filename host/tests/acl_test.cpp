@@ -53,7 +53,7 @@ std::vector<std::string> patterns_of(const Permission& permission) {
 
 TEST(PermissionTable, HoldsTheRowsOfEveryService) {
   const std::map<std::string, int> expected = {
-      {"app", 8},   {"dialog", 3}, {"event", 4}, {"fs", 12},     {"http", 5},    {"image", 5},
+      {"app", 8},   {"dialog", 3}, {"event", 4}, {"fs", 13},     {"http", 5},    {"image", 5},
       {"menu", 22}, {"opener", 2}, {"path", 8},  {"print", 1},   {"process", 2}, {"resources", 1},
       {"sql", 8},   {"store", 14}, {"tray", 12}, {"updater", 4}, {"webview", 4}, {"window", 28}};
   std::map<std::string, int> counted;
@@ -114,6 +114,7 @@ TEST(PermissionTable, ScopesBelongToTheHttpAndFileCommandsOnly) {
       {"plugin:fs|mkdir", {ScopeKind::path, any_path}},
       {"plugin:fs|remove", {ScopeKind::path, any_path}},
       {"plugin:fs|exists", {ScopeKind::path, any_path}},
+      {"plugin:fs|stat", {ScopeKind::path, any_path}},
       {"plugin:fs|read_dir", {ScopeKind::path, any_path}},
       {"plugin:fs|copy_file", {ScopeKind::path, any_path}},
   };
@@ -340,9 +341,9 @@ TEST_F(PathScope, TextFilesOnlyBelowTheAppFolderOtherFilesAnywhere) {
   const char* text_commands[] = {"plugin:fs|read_text_file", "plugin:fs|write_text_file",
                                  "plugin:fs|rename"};
   const char* any_commands[] = {
-      "plugin:fs|read_file", "plugin:fs|write_file", "plugin:fs|open",
-      "plugin:fs|write",     "plugin:fs|mkdir",      "plugin:fs|remove",
-      "plugin:fs|exists",    "plugin:fs|read_dir",   "plugin:fs|copy_file"};
+      "plugin:fs|read_file", "plugin:fs|write_file", "plugin:fs|open",   "plugin:fs|write",
+      "plugin:fs|mkdir",     "plugin:fs|remove",     "plugin:fs|exists", "plugin:fs|read_dir",
+      "plugin:fs|copy_file", "plugin:fs|stat"};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.path);
     for (const char* command : text_commands) EXPECT_EQ(allowed(command, c.path), c.text_allowed);

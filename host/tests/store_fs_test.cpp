@@ -475,6 +475,68 @@ TEST_F(StoreFsTest, WriteOptionsAppendCreateAndCreateNew) {
   EXPECT_EQ(slurp(app / "نام با فاصله.png"), "p");
 }
 
+TEST_F(StoreFsTest, LargeFilesAreReadInPiecesAndMeasured) {
+  std::string bytes;
+  for (int i = 0; i < 1000; ++i) bytes.push_back(static_cast<char>(i * 7));
+  spit(app / "archive.zip", bytes);
+  const Json app_base = {{"baseDir", 14}};
+
+  struct Case {
+    Json range;                 // offset and length
+    std::string expected;       // the bytes answered
+    std::string expected_text;  // an error's text (empty: allowed)
+  };
+  const Case cases[] = {
+      {{{"offset", 0}, {"length", 10}}, bytes.substr(0, 10), ""},
+      {{{"offset", 990}, {"length", 100}}, bytes.substr(990), ""},  // fewer at the end
+      {{{"offset", 1000}, {"length", 5}}, "", ""},                  // none past it
+      {{{"offset", 5000}, {"length", 5}}, "", ""},
+      {{{"offset", 3}, {"length", 0}}, "", ""},
+      {{{"offset", -1}, {"length", 5}}, "", "`offset`"},
+      {{{"offset", 0}}, "", "`length`"},
+      {{{"length", 4}}, "", "`offset`"},
+      {{{"offset", 0}, {"length", 64 * 1024 * 1024 + 1}}, "", "`length`"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.range.dump());
+    Json options = app_base;
+    options.update(c.range);
+    Answer a = host->call("plugin:fs|read_file", {{"path", "archive.zip"}, {"options", options}});
+    if (c.expected_text.empty()) {
+      ASSERT_TRUE(a.ok) << a.text;
+      EXPECT_EQ(a.bytes, c.expected);
+    } else {
+      EXPECT_NE(a.text.find(c.expected_text), std::string::npos) << a.text;
+    }
+  }
+  // The pieces in order make the whole file.
+  std::string joined;
+  for (int at = 0; at < 1000; at += 300) {
+    Json options = app_base;
+    options.update(Json{{"offset", at}, {"length", 300}});
+    joined +=
+        host->call("plugin:fs|read_file", {{"path", "archive.zip"}, {"options", options}}).bytes;
+  }
+  EXPECT_EQ(joined, bytes);
+
+  const Json info = ok("plugin:fs|stat", {{"path", "archive.zip"}, {"options", app_base}});
+  EXPECT_EQ(info["size"], 1000);
+  EXPECT_EQ(info["isFile"], true);
+  EXPECT_EQ(info["isDirectory"], false);
+  EXPECT_EQ(info["isSymlink"], false);
+  EXPECT_TRUE(info["mtime"].is_number_integer());
+  fs::create_directory(app / "uploads");
+  EXPECT_EQ(ok("plugin:fs|stat", {{"path", (app / "uploads").string()}})["isDirectory"], true);
+  EXPECT_NE(error("plugin:fs|stat", {{"path", "gone.zip"}, {"options", app_base}})
+                .find(std::strerror(ENOENT)),
+            std::string::npos);
+  Json folder = app_base;
+  folder.update(Json{{"offset", 0}, {"length", 4}});
+  EXPECT_NE(error("plugin:fs|read_file", {{"path", "uploads"}, {"options", folder}})
+                .find(std::strerror(EISDIR)),
+            std::string::npos);
+}
+
 TEST_F(StoreFsTest, FoldersAreMadeListedAndRemovedWithTheirContents) {
   const Json app_base = {{"baseDir", 14}};
   EXPECT_NE(error("plugin:fs|mkdir", {{"path", "uploads/2024"}, {"options", app_base}})

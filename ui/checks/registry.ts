@@ -13,6 +13,10 @@ export const CHECK_PAGES: Record<string, () => Promise<CheckPageModule>> = {
   templates: () => import("./templates/TemplatesCheck"),
   ledger: () => import("./ledger/LedgerCheck"),
   "invoice-print": () => import("./invoicePrint/InvoicePrintCheck"),
+  "purchase-print": () => import("./purchasePrint/PurchasePrintCheck"),
+  "customer-statement": () => import("./customerStatement/CustomerStatementCheck"),
   "lock-hash": () => import("./lockHash/LockHashCheck"),
   signature: () => import("./signature/SignatureCheck"),
+  "instalment-plan": () => import("./instalmentPlan/InstalmentPlanCheck"),
+  backup: () => import("./backup/BackupCheck"),
 };

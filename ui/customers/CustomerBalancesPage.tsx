@@ -7,7 +7,7 @@ import { useNavigate } from "react-router";
 import { toast } from "sonner";
 import { getAllCheques, type InvoiceChequeView } from "../data/cheques";
 import { useInstallmentSales, useInvoices, useSettings } from "../data/context";
-import { formatCurrency, getTodayDate, toPersianNumber } from "../data/format";
+import { getTodayDate, toPersianNumber } from "../data/format";
 import { getAllUnpaidInstallments, type UnpaidInstallment } from "../data/instalments";
 import type { Invoice } from "../data/invoices";
 import {
@@ -16,11 +16,13 @@ import {
   getCustomersWithBalancesPaginated,
   type PartyWithBalances,
 } from "../data/ledger";
+import { BalanceTotalsCard } from "../documents/balances/BalanceTotalsCard";
+import { type BalancesTableKind, PartyBalancesTable } from "../documents/balances/PartyBalancesTable";
+import { usePagedRead } from "../documents/balances/usePagedRead";
 import { InstallmentPaymentDialog } from "../documents/payments/InstallmentPaymentDialog";
 import type { ScheduleInstallment } from "../documents/payments/paymentFigures";
 import { Badge } from "../shell/ui/Badge";
 import { Button } from "../shell/ui/Button";
-import { Card, CardContent, CardHeader, CardTitle } from "../shell/ui/Card";
 import { ConfirmDialog } from "../shell/ui/ConfirmDialog";
 import { PageHeader } from "../shell/ui/PageHeader";
 import { Skeleton } from "../shell/ui/Skeleton";
@@ -28,10 +30,9 @@ import { Tabs, TabsContent, TabsList, TabsTrigger } from "../shell/ui/Tabs";
 import { ChequesTable, type ChequeFilter, chequeStatus, chequeKey } from "./balances/ChequesTable";
 import { dueStatus } from "./balances/dueStatus";
 import { InstalmentsTable } from "./balances/InstalmentsTable";
-import { PartyBalancesTable } from "./balances/PartyBalancesTable";
 import { BALANCES_TEXTS as T } from "./balances/texts";
 import { useBouncedCheques } from "./balances/useBouncedCheques";
-import { usePagedRead } from "./balances/usePagedRead";
+import { customerAddress, partyTypeOf, statementAddress } from "./directory/customerRules";
 import { CUSTOMER_PAGE_SIZE } from "./directory/texts";
 
 interface Versions {
@@ -50,27 +51,27 @@ function bump(v: Versions, keys: readonly (keyof Versions)[]): Versions {
   return next;
 }
 
-function TotalsCard({ title, totals, empty, tone }: { title: string; totals: Record<string, number>; empty: string; tone: string }) {
-  const lines = Object.entries(totals).filter(([, amount]) => amount !== 0);
-  return (
-    <Card className="gap-2 py-4">
-      <CardHeader>
-        <CardTitle className="text-sm font-medium text-muted-foreground">{title}</CardTitle>
-      </CardHeader>
-      <CardContent className="grid gap-1">
-        {lines.length === 0 ? (
-          <span className="text-muted-foreground">{empty}</span>
-        ) : (
-          lines.map(([currency, amount]) => (
-            <strong key={currency} className={tone}>
-              {formatCurrency(Math.abs(amount), currency)}
-            </strong>
-          ))
-        )}
-      </CardContent>
-    </Card>
-  );
-}
+const BALANCES_TABLE: BalancesTableKind = {
+  texts: {
+    partyName: T.customerName,
+    partyType: T.customerType,
+    phone: T.phone,
+    currency: T.currency,
+    debtAmount: T.debtAmount,
+    creditAmount: T.creditAmount,
+    actions: T.actions,
+    viewParty: T.viewCustomer,
+    statement: T.statement,
+    noDebtors: T.noDebtors,
+    noCreditors: T.noCreditors,
+    debtorWord: T.debtorWord,
+    creditorWord: T.creditorWord,
+  },
+  profileAddress: customerAddress,
+  statementAddress,
+  partyType: partyTypeOf,
+  pageSize: CUSTOMER_PAGE_SIZE,
+};
 
 export function CustomerBalancesPage() {
   const navigate = useNavigate();
@@ -200,8 +201,8 @@ export function CustomerBalancesPage() {
       ) : (
         <>
           <div className="grid gap-3 md:grid-cols-2" data-testid="balances-summary">
-            <TotalsCard title={T.debtTitle} totals={summary?.debtTotals ?? {}} empty={T.noDebt} tone="text-destructive" />
-            <TotalsCard title={T.creditTitle} totals={summary?.creditTotals ?? {}} empty={T.noCredit} tone="text-success" />
+            <BalanceTotalsCard title={T.debtTitle} totals={summary?.debtTotals ?? {}} empty={T.noDebt} tone="text-destructive" />
+            <BalanceTotalsCard title={T.creditTitle} totals={summary?.creditTotals ?? {}} empty={T.noCredit} tone="text-success" />
           </div>
           <Tabs defaultValue="debtors">
             <TabsList>
@@ -227,10 +228,10 @@ export function CustomerBalancesPage() {
               </TabsTrigger>
             </TabsList>
             <TabsContent value="debtors">
-              <PartyBalancesTable side="debtor" list={debtors} />
+              <PartyBalancesTable side="debtor" list={debtors} kind={BALANCES_TABLE} />
             </TabsContent>
             <TabsContent value="creditors">
-              <PartyBalancesTable side="creditor" list={creditors} />
+              <PartyBalancesTable side="creditor" list={creditors} kind={BALANCES_TABLE} />
             </TabsContent>
             <TabsContent value="instalments">
               <InstalmentsTable list={instalments} today={today} onPay={(row) => void pay(row)} />

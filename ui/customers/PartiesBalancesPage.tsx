@@ -24,7 +24,7 @@ import { EmptyState } from "../shell/ui/Table";
 import { ReportSheet } from "./partiesReport/ReportSheet";
 import { groupTotals, type ReportUnit, reportUnits } from "./partiesReport/reportRules";
 import { REPORT_TEXTS as T } from "./partiesReport/texts";
-import { persianToday, useLogoSrc } from "./print/useLogoSrc";
+import { persianToday, useLogoSrc } from "../documents/print/useLogoSrc";
 
 interface Report {
   suppliers: SupplierWithBalances[];

@@ -40,7 +40,7 @@ export const routes: readonly RouteEntry[] = [
     icon: ScrollText,
     menu: { group: "finance", order: 10 },
     helpSection: "general-ledger",
-    page: null,
+    page: () => import("./GeneralLedgerPage").then((m) => ({ default: m.GeneralLedgerPage })),
   },
   {
     path: "/dashboard/parties-balances",

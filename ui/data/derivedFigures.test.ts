@@ -16,6 +16,7 @@ import {
   type BalancedLedger,
   type TotalledTable,
 } from "./db/derivedSchema";
+import { CHEQUE_FOLLOW_UP_TABLE, chequeFollowUpRowsSql, FOLLOW_UP_TABLES, FOLLOWED_TABLES, followUpRowsSql } from "./db/followUpSchema";
 import { MemoryDb } from "./db/memoryDb";
 import { createMemoryTables } from "./db/memoryTables";
 import { getDb } from "./db/sharedConnection";
@@ -37,6 +38,7 @@ import { getPurchaseStatsWith, recomputePurchaseStatsWith } from "./purchases/pu
 import { updatePurchase } from "./purchases/updatePurchase";
 import { cashPayment, chequePayment, line, newCustomer, newSupplier } from "./testing/chequeFixtures";
 import { useHost } from "./testing/hostFixture";
+import { getFollowUpsWith } from "./followUps";
 
 useHost();
 
@@ -60,6 +62,8 @@ function seeded(seed: number) {
 
 const CURRENCIES = ["IRT", "USD", ""] as const;
 const DATES = ["۱۴۰۳/۰۵/۰۱", "1403/05/02", "۱۴۰۲/۱۱/۳۰", "1403-01-01", ""] as const;
+// Due dates as the forms write them, blank, spaced or unreadable.
+const DUE_DATES = ["", "۱۴۰۳/۰۶/۰۱", " 1403/05/20 ", "نامعلوم"] as const;
 
 async function keptTotals(db: Db, table: TotalledTable) {
   return db.select(`SELECT * FROM ${TOTALS_TABLES[table]} WHERE documents != 0 ORDER BY currency`);
@@ -121,6 +125,16 @@ async function expectListReadingsInStep(db: Db, when: string): Promise<void> {
       `SELECT * FROM (${numberEndingsSql(`SELECT rowid AS rid, ${invoiceNumberSearchedSql()} AS searched FROM invoices`)}) ORDER BY 1, 2`,
     ),
   );
+  for (const table of FOLLOWED_TABLES) {
+    expect(
+      await db.select(`SELECT docRowid AS rid, hasDue, dayNum FROM ${FOLLOW_UP_TABLES[table]} ORDER BY 1`),
+      `${when}: follow-up days of ${table}`,
+    ).toEqual(await db.select(`SELECT * FROM (${followUpRowsSql("x", `${table} x`)}) ORDER BY 1`));
+  }
+  expect(
+    await db.select(`SELECT chequeRowid AS rid, dayNum, paidNumber FROM ${CHEQUE_FOLLOW_UP_TABLE} ORDER BY 1`),
+    `${when}: due days of the cheques`,
+  ).toEqual(await db.select(`SELECT * FROM (${chequeFollowUpRowsSql("x", "cheques x")}) ORDER BY 1`));
   expect(await db.select("PRAGMA integrity_check"), `${when}: indexes`).toEqual([{ integrity_check: "ok" }]);
 }
 
@@ -173,6 +187,7 @@ describe("kept figures after random operations", () => {
         currency: random.pick(CURRENCIES),
         calculations: calculateInvoiceAmounts(doc),
         paymentData: random.int(2) === 0 ? [cashPayment(random.amount())] : [],
+        dueDate: random.pick(DUE_DATES),
       };
     };
 
@@ -184,7 +199,12 @@ describe("kept figures after random operations", () => {
           if (!invoices.length) return;
           const items = linesOf();
           const doc = { items, discountType: "fixed", discountValue: 0, taxRate: 0 };
-          await updateInvoice(random.pick(invoices), { ...doc, calculations: calculateInvoiceAmounts(doc), isPaid: random.int(2) === 0 });
+          await updateInvoice(random.pick(invoices), {
+            ...doc,
+            calculations: calculateInvoiceAmounts(doc),
+            isPaid: random.int(2) === 0,
+            dueDate: random.pick(DUE_DATES),
+          });
         },
       ],
       [
@@ -224,6 +244,7 @@ describe("kept figures after random operations", () => {
             supplier: random.pick(suppliers),
             currency: random.pick(CURRENCIES),
             issueDate: random.pick(DATES),
+            dueDate: random.pick(DUE_DATES),
             items: [line(1, total)],
             calculations: { total },
             paymentData: random.int(2) === 0 ? [cashPayment(random.amount())] : [],
@@ -329,6 +350,7 @@ describe("the changed operations in web mode", () => {
         ["creditTotals", "debtTotals", "uniqueCreditorsCount", "uniqueDebtorsCount"],
       ],
       ["balances report", async () => Array.isArray(await getPartiesBalancesForReportWith(memory, "customer")), true],
+      ["follow-ups", async () => typeof (await getFollowUpsWith(memory, "۱۴۰۳/۰۶/۱۵")).count, "number"],
       ...[{}, { debtOnly: true }, { search: "00007", sortBy: "total" }, { sortBy: "debt", debtOnly: true }].map(
         (query): [string, () => Promise<unknown>, unknown] => [
           `invoice list ${JSON.stringify(query)}`,

@@ -14,6 +14,7 @@ import {
   numberEndingsSql,
   TOTALS_TABLES,
 } from "./db/derivedSchema";
+import { CHEQUE_FOLLOW_UP_TABLE, chequeFollowUpRowsSql, FOLLOW_UP_TABLES, FOLLOWED_TABLES, followUpRowsSql } from "./db/followUpSchema";
 import { closeDb, getDb } from "./db/sharedConnection";
 import { getInvoiceStatsWith, recomputeInvoiceStatsWith } from "./invoices/invoiceStats";
 import { getBalancesSummaryWith } from "./ledger/partyBalances";
@@ -37,11 +38,12 @@ async function dropDerived(db: Db): Promise<void> {
 
 /** Documents and ledger rows written as an earlier release wrote them: plain rows, no figures. */
 async function writeOldBook(db: Db, tag: string): Promise<void> {
-  const doc = (total: number, paid: number) => JSON.stringify({ items: [], calculations: { total, actualPaid: paid, debt: total - paid } });
+  const doc = (total: number, paid: number, dueDate?: string) =>
+    JSON.stringify({ items: [], calculations: { total, actualPaid: paid, debt: total - paid }, ...(dueDate ? { dueDate } : {}) });
   const rows: [string, string, string, number, string][] = [
     ["00011", "IRT", "۱۴۰۳/۰۱/۰۱", 1, doc(1000.5, 1000.5)],
     ["00012", "IRT", "۱۴۰۳/۰۱/۰۲", 0, doc(250.25, 50)],
-    ["00013", "USD", "1403/01/03", 0, doc(10.1, 0)],
+    ["00013", "USD", "1403/01/03", 0, doc(10.1, 0, "۱۴۰۳/۰۲/۰۱")],
     ["00014", "", "۱۴۰۳/۰۱/۰۴", 0, "{not json"],
   ];
   await db.execute(`INSERT OR IGNORE INTO customers (id, name, data) VALUES ('old-${tag}', 'مشتری قدیم', '{}')`);
@@ -56,6 +58,11 @@ async function writeOldBook(db: Db, tag: string): Promise<void> {
       [`l-${id}`, `old-${tag}`, date, 100 + Number(number), currency, id],
     );
   }
+  // A cheque written by hand, due and pending.
+  await db.execute(
+    "INSERT INTO cheques (id, status, number, dueDate, date, amount, currency) VALUES (?, 'pending', '12', ?, ?, 500, 'IRT')",
+    [`ch-${tag}`, "۱۴۰۳/۰۲/۱۰", "1403/01/05"],
+  );
   await db.execute("INSERT OR IGNORE INTO suppliers (id, name, data) VALUES ('s-old', 'تامین قدیم', '{}')");
   await db.execute(
     "INSERT INTO supplier_ledger (id, supplierId, date, tdate, type, amount, currency, reference_id, description) VALUES (?, 's-old', '', '1', 'purchase', 75.5, 'IRT', NULL, '')",
@@ -87,6 +94,16 @@ async function expectRebuilt(db: Db, when: string): Promise<void> {
       `SELECT * FROM (${numberEndingsSql(`SELECT rowid AS rid, ${invoiceNumberSearchedSql()} AS searched FROM invoices`)}) ORDER BY 1, 2`,
     ),
   );
+  for (const table of FOLLOWED_TABLES) {
+    expect(
+      await db.select(`SELECT docRowid AS rid, hasDue, dayNum FROM ${FOLLOW_UP_TABLES[table]} ORDER BY 1`),
+      `${when}: follow-up days of ${table}`,
+    ).toEqual(await db.select(`SELECT * FROM (${followUpRowsSql("x", `${table} x`)}) ORDER BY 1`));
+  }
+  expect(
+    await db.select(`SELECT chequeRowid AS rid, dayNum, paidNumber FROM ${CHEQUE_FOLLOW_UP_TABLE} ORDER BY 1`),
+    `${when}: due days of the cheques`,
+  ).toEqual(await db.select(`SELECT * FROM (${chequeFollowUpRowsSql("x", "cheques x")}) ORDER BY 1`));
 }
 
 /** Figures that no longer match their rows, as another program writing without the triggers
@@ -97,6 +114,8 @@ async function unsettleFigures(db: Db): Promise<void> {
   // The same count of invoices, one of them counted on the wrong side.
   await db.execute(`UPDATE ${INVOICE_LIST_COUNTS_TABLE} SET documents = documents + (CASE debtor WHEN 0 THEN 1 ELSE -1 END)`);
   await db.execute(`DELETE FROM ${INVOICE_NUMBER_ENDINGS_TABLE} WHERE ending = (SELECT MIN(ending) FROM ${INVOICE_NUMBER_ENDINGS_TABLE})`);
+  await db.execute(`DELETE FROM ${FOLLOW_UP_TABLES.invoices} WHERE docRowid = (SELECT MAX(docRowid) FROM ${FOLLOW_UP_TABLES.invoices})`);
+  await db.execute(`DELETE FROM ${CHEQUE_FOLLOW_UP_TABLE}`);
 }
 
 const CASES: readonly [string, (db: Db, tag: string) => Promise<void>][] = [

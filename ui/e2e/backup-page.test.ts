@@ -76,6 +76,15 @@ describe("the backup page", () => {
     expect(Object.keys(entries)).toEqual(expect.arrayContaining(["user-settings.json", "vorna-invoice.db"]));
     expect(host.stderr()).toMatch(/dialog: save .*vorna-backup-\d{4}-\d{2}-\d{2}\.zip/);
     await shot("backup-page-light");
+    if (SHOTS) {
+      await page.evaluate(() => localStorage.setItem("theme", "dark"));
+      await page.reload();
+      await expect.poll(() => page.evaluate(() => document.documentElement.classList.contains("dark"))).toBe(true);
+      await page.getByRole("button", { name: "دانلود فایل پشتیبان" }).waitFor();
+      await shot("backup-page-dark");
+      await page.evaluate(() => localStorage.setItem("theme", "light"));
+      await page.reload();
+    }
   });
 
   it("restores the archive through the open dialog and restarts with its data", async () => {

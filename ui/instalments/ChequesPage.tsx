@@ -1,12 +1,12 @@
 // "/dashboard/cheques": the cheque register. It calls the register's operations directly (so
 // its own changes announce nothing) and reloads after each one and whenever another screen
 // announces a change.
-import { Ban, CheckCircle2, FileCheck, Pencil, Plus, RotateCcw, Trash2, Undo2 } from "lucide-react";
+import { ArrowLeftRight, Ban, CheckCircle2, FileCheck, Image, Pencil, Plus, RotateCcw, Trash2, Undo2 } from "lucide-react";
 import { useCallback, useEffect, useState } from "react";
 import { toast } from "sonner";
-import { getCheques, getChequesSummary, type Cheque, type ChequesSummary } from "../data/cheques";
+import { countOverdueCheques, getCheques, getChequesSummary, type Cheque, type ChequesSummary } from "../data/cheques";
 import { DATA_UPDATED_EVENT } from "../data/context";
-import { formatCurrency, toPersianNumber } from "../data/format";
+import { formatCurrency, getTodayDate, toPersianNumber } from "../data/format";
 import { DataTablePagination } from "../documents/DataTablePagination";
 import { Badge } from "../shell/ui/Badge";
 import { Button } from "../shell/ui/Button";
@@ -24,12 +24,21 @@ import { ChequeDirectionBadges, ChequePartyName, ChequeSourceLabel, ChequeStatus
 import { holderOf, isOverdue, issuerOf, rowActions, type ActionState } from "./cheques/chequeRules";
 import { ChequeSummaryCards } from "./cheques/ChequeSummaryCards";
 import { ManualChequeDialog } from "./cheques/ManualChequeDialog";
+import { ChequePictureDialog } from "./cheques/ChequePictureDialog";
+import { ChequeTransferDialog } from "./cheques/ChequeTransferDialog";
 import { useCurrency } from "../data/context";
-import { ACTION_TEXTS as A, COLUMN_TEXTS as C, LABEL_TEXTS as L, MANUAL_TEXTS as M, REGISTER_TEXTS as T } from "./cheques/texts";
+import {
+  ACTION_TEXTS as A,
+  COLUMN_TEXTS as C,
+  LABEL_TEXTS as L,
+  MANUAL_TEXTS as M,
+  PICTURE_TEXTS as P,
+  REGISTER_TEXTS as T,
+  TRANSFER_TEXTS as X,
+} from "./cheques/texts";
 
 const PAGE_SIZE = 15;
 const SEARCH_DELAY_MS = 400;
-const WHOLE_LIST = 100_000;
 
 type Direction = "all" | "incoming" | "outgoing";
 type Status = "all" | "pending" | "collected" | "bounced";
@@ -44,18 +53,15 @@ interface Filters {
 }
 
 async function readPage(page: number, filters: Filters): Promise<{ rows: Cheque[]; total: number }> {
-  const options = { status: filters.status, direction: filters.direction, search: filters.search, transferFilter: filters.transferFilter };
-  if (!filters.overdueOnly) {
-    const answer = await getCheques(page, PAGE_SIZE, options);
-    return { rows: answer.data, total: answer.totalCount };
-  }
-  const all = (await getCheques(1, WHOLE_LIST, options)).data.filter((c) => isOverdue(c));
-  return { rows: all.slice((page - 1) * PAGE_SIZE, page * PAGE_SIZE), total: all.length };
-}
-
-async function readOverdueCount(): Promise<number> {
-  const answer = await getCheques(1, WHOLE_LIST, { status: "pending", direction: "all", search: "" });
-  return answer.data.filter((c) => isOverdue(c)).length;
+  // The overdue-only list is a condition of the same paged query, so only a page is ever read.
+  const answer = await getCheques(page, PAGE_SIZE, {
+    status: filters.status,
+    direction: filters.direction,
+    search: filters.search,
+    transferFilter: filters.transferFilter,
+    overdueBefore: filters.overdueOnly ? getTodayDate("fa") : null,
+  });
+  return { rows: answer.data, total: answer.totalCount };
 }
 
 function ActionButton({
@@ -112,6 +118,8 @@ export function ChequesPage() {
   const [reloads, setReloads] = useState(0);
   // The manual cheque dialog: closed, adding (null) or editing a cheque.
   const [manual, setManual] = useState<{ cheque: Cheque | null } | null>(null);
+  const [transferring, setTransferring] = useState<Cheque | null>(null);
+  const [picture, setPicture] = useState<string | null>(null);
   const { currency } = useCurrency();
 
   // The search is taken 400 ms after the last key.
@@ -151,7 +159,7 @@ export function ChequesPage() {
   // biome-ignore lint/correctness/useExhaustiveDependencies: `reloads` counts again after an action
   useEffect(() => {
     let current = true;
-    readOverdueCount()
+    countOverdueCheques(getTodayDate("fa"))
       .then((n) => {
         if (current) setOverdue(n);
       })
@@ -319,6 +327,14 @@ export function ChequesPage() {
                             busy={busy}
                           />
                           <ActionButton
+                            state={actions.transfer}
+                            title={X.action}
+                            icon={<ArrowLeftRight aria-hidden="true" />}
+                            onClick={() => setTransferring(cheque)}
+                            testId="action-transfer"
+                            busy={busy}
+                          />
+                          <ActionButton
                             state={actions.revert}
                             title={A.revert}
                             icon={<RotateCcw aria-hidden="true" />}
@@ -341,6 +357,14 @@ export function ChequesPage() {
                             onClick={() => setManual({ cheque })}
                             testId="action-edit"
                             busy={busy}
+                          />
+                          <ActionButton
+                            state={cheque.image ? { kind: "enabled" } : { kind: "hidden" }}
+                            title={P.action}
+                            icon={<Image aria-hidden="true" />}
+                            onClick={() => setPicture(cheque.image)}
+                            testId="action-picture"
+                            busy={false}
                           />
                           <ActionButton
                             state={actions.remove}
@@ -377,6 +401,17 @@ export function ChequesPage() {
         defaultCurrency={currency}
         onSaved={reload}
       />
+
+      <ChequeTransferDialog
+        cheque={transferring}
+        open={transferring !== null}
+        onOpenChange={(open) => {
+          if (!open) setTransferring(null);
+        }}
+        onDone={reload}
+      />
+
+      <ChequePictureDialog image={picture} onClose={() => setPicture(null)} />
 
       <ConfirmDialog
         open={request !== null}

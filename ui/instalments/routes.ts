@@ -18,7 +18,7 @@ export const routes: readonly RouteEntry[] = [
     icon: CalendarClock,
     menu: { group: "tools", order: 20 },
     helpSection: "installment-calculator",
-    page: null,
+    page: () => import("./InstalmentCalculatorPage").then((m) => ({ default: m.InstalmentCalculatorPage })),
   },
   {
     path: "/dashboard/cheques",

@@ -3,6 +3,7 @@ import { BadgeDollarSign } from "lucide-react";
 import { PageHeader } from "../shell/ui/PageHeader";
 import { Tabs, TabsContent, TabsList, TabsTrigger } from "../shell/ui/Tabs";
 import { PersonnelTab } from "./personnel/PersonnelTab";
+import { MonthlyPayrollRun } from "./run/MonthlyPayrollRun";
 import { PAYROLL_PAGE_TEXTS as T } from "./personnel/texts";
 
 export function PayrollPage() {
@@ -12,13 +13,13 @@ export function PayrollPage() {
       <Tabs defaultValue="personnel">
         <TabsList>
           <TabsTrigger value="personnel">{T.tabPersonnel}</TabsTrigger>
-          {/* The monthly run is not built yet; its tab waits, disabled. */}
-          <TabsTrigger value="run" disabled>
-            {T.tabRun}
-          </TabsTrigger>
+          <TabsTrigger value="run">{T.tabRun}</TabsTrigger>
         </TabsList>
         <TabsContent value="personnel" className="mt-3">
           <PersonnelTab />
+        </TabsContent>
+        <TabsContent value="run" className="mt-3">
+          <MonthlyPayrollRun />
         </TabsContent>
       </Tabs>
     </div>

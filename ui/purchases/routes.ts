@@ -33,7 +33,12 @@ export const routes: readonly RouteEntry[] = [
     helpSection: "purchase-preview",
     page: () => import("./PurchaseDetailPage").then((m) => ({ default: m.PurchaseDetailPage })),
   },
-  { path: "/dashboard/purchases/print", title: "چاپ فاکتور خرید", icon: Printer, page: null },
+  {
+    path: "/dashboard/purchases/print",
+    title: "چاپ فاکتور خرید",
+    icon: Printer,
+    page: () => import("./PurchasePrintPage").then((m) => ({ default: m.PurchasePrintPage })),
+  },
   {
     path: "/dashboard/purchases/suppliers",
     title: "لیست تامین‌کنندگان",
@@ -55,7 +60,7 @@ export const routes: readonly RouteEntry[] = [
     icon: Banknote,
     menu: { group: "suppliers", order: 20 },
     helpSection: "supplier-statement",
-    page: null,
+    page: () => import("./SupplierStatementPage").then((m) => ({ default: m.SupplierStatementPage })),
   },
   {
     path: "/dashboard/purchases/suppliers/balances",
@@ -63,6 +68,6 @@ export const routes: readonly RouteEntry[] = [
     icon: Wallet,
     menu: { group: "suppliers", order: 30 },
     helpSection: "suppliers-balances",
-    page: null,
+    page: () => import("./SupplierBalancesPage").then((m) => ({ default: m.SupplierBalancesPage })),
   },
 ];

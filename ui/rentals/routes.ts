@@ -10,6 +10,6 @@ export const routes: readonly RouteEntry[] = [
     icon: KeyRound,
     menu: { group: "finance", order: 60 },
     helpSection: "rentals",
-    page: null,
+    page: () => import("./RentalsPage").then((m) => ({ default: m.RentalsPage })),
   },
 ];

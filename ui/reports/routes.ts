@@ -9,7 +9,7 @@ export const routes: readonly RouteEntry[] = [
     icon: TrendingUp,
     menu: { group: "finance", order: 70 },
     helpSection: "profit-loss",
-    page: null,
+    page: () => import("./profitLoss/ProfitLossPage").then((m) => ({ default: m.ProfitLossPage })),
   },
   {
     path: "/dashboard/analytics",
@@ -17,6 +17,6 @@ export const routes: readonly RouteEntry[] = [
     icon: TrendingUpDown,
     menu: { group: "finance", order: 80 },
     helpSection: "analytics",
-    page: null,
+    page: () => import("./analytics/AnalyticsPage").then((m) => ({ default: m.AnalyticsPage })),
   },
 ];

@@ -16,7 +16,7 @@ import { CUSTOMER_PAGE_SIZE } from "../directory/texts";
 import { DUE_BADGES, dueStatus, type DueStatus } from "./dueStatus";
 import { BADGE_LOOK, invoiceAddress, ROW_TINT } from "./InstalmentsTable";
 import { BALANCES_TEXTS as T } from "./texts";
-import type { PagedRead } from "./usePagedRead";
+import type { PagedRead } from "../../documents/balances/usePagedRead";
 
 export type ChequeFilter = "all" | "pending" | "collected";
 

@@ -14,7 +14,7 @@ import { customerAddress } from "../directory/customerRules";
 import { CUSTOMER_PAGE_SIZE } from "../directory/texts";
 import { DUE_BADGES, dueStatus, type DueStatus } from "./dueStatus";
 import { BALANCES_TEXTS as T } from "./texts";
-import type { PagedRead } from "./usePagedRead";
+import type { PagedRead } from "../../documents/balances/usePagedRead";
 
 export const BADGE_LOOK = {
   collected: "success",

@@ -53,6 +53,7 @@ describe("the debtor and creditor report's units", () => {
   it.each<[string, Partial<SupplierWithBalances>, string | null]>([
     ["nothing", {}, null],
     ["only blanks", { bankName: "  ", card: " " }, null],
+    ["a holder's name alone", { holderName: "علی" }, null],
     [
       "every field",
       { bankName: "ملت", holderName: "علی", card: "6104 3378 1234 5678", iban: "ir120000000000000000000001", account: "123" },

@@ -39,7 +39,8 @@ export function bankText(supplier: Partial<SupplierWithBalances>): string | null
   const card = text(supplier.card);
   const iban = text(supplier.iban);
   const account = text(supplier.account);
-  if (!bank && !holder && !card && !iban && !account) return null;
+  // A holder's name alone is no bank detail to pay to.
+  if (!bank && !card && !iban && !account) return null;
   const parts = [
     holder,
     card && `کارت: ${formatCard(card, "-")}`,

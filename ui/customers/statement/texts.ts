@@ -1,14 +1,14 @@
-// The words of the customer statement page and its printed pages.
-export const STATEMENT_TEXTS = Object.freeze({
+// The words of the customer statement page (the printed pages share theirs with suppliers).
+import type { StatementPageTexts } from "../../documents/statement/PartyStatementPage";
+
+export const STATEMENT_TEXTS: StatementPageTexts = Object.freeze({
   pageTitle: "صورت‌حساب مشتری",
-  pageSubtitle: "صورت‌حساب مشتری برای یک دوره",
-  chooseCustomer: "لطفاً از نوار بالا یک مشتری را جستجو و انتخاب کنید.",
-  customerName: "نام مشتری",
+  chooseParty: "لطفاً از نوار بالا یک مشتری را جستجو و انتخاب کنید.",
+  partyName: "نام مشتری",
   phone: "شماره تماس",
   notSet: "ثبت نشده",
-  defaultType: "حقیقی",
-  viewCustomer: "مشاهده مشتری",
-  changeCustomer: "تغییر مشتری",
+  viewParty: "مشاهده مشتری",
+  changeParty: "تغییر مشتری",
   from: "از تاریخ",
   to: "تا تاریخ",
   fromHint: "تاریخ شروع",
@@ -17,30 +17,14 @@ export const STATEMENT_TEXTS = Object.freeze({
   detailed: "با جزئیات فاکتور",
   produce: "صدور صورت‌حساب",
   producing: "در حال پردازش...",
-  needCustomer: "لطفاً ابتدا یک مشتری را انتخاب کنید",
+  needParty: "لطفاً ابتدا یک مشتری را انتخاب کنید",
   needFrom: "لطفاً تاریخ شروع را انتخاب کنید",
   needTo: "لطفاً تاریخ پایان را انتخاب کنید",
   failed: "خطا در دریافت صورت‌حساب",
   pdf: "PDF",
   // The print button's label starts with a blank, as the program has always written it.
   print: " پرینت",
-  loadingCustomer: "در حال بارگذاری مشتری",
+  loadingParty: "در حال بارگذاری مشتری",
   measuring: "در حال اندازه‌گیری و تنظیم صفحات...",
   preparing: "در حال آماده‌سازی...",
-  entityLabel: "صورت‌حساب",
-  filePrefix: "statement",
-  // The printed page.
-  businessFallback: "نام کسب و کار",
-  phoneLine: (phone: string) => `تلفن: ${phone}`,
-  addressLine: (address: string) => `آدرس: ${address}`,
-  title: "صورت‌حساب",
-  dateLine: (date: string) => `تاریخ: ${date}`,
-  pageLine: (n: string, of: string) => `صفحه ${n} از ${of}`,
-  customerLine: (name: string) => `مشتری: ${name || "---"}`,
-  periodLine: (from: string, to: string) => `دوره: ${from || "ابتدا"} تا ${to || "انتها"}`,
-  columns: { seq: "#", description: "شرح", date: "تاریخ", quantity: "تعداد", unitPrice: "قیمت واحد", amount: "مبلغ", balance: "مانده" },
-  invoiceRow: (number: string) => `فاکتور فروش شماره ${number}`,
-  instalmentMark: " - اقساطی",
-  detailNumber: (number: string) => `( فروش ${number})`,
-  settled: "تسویه",
 });

@@ -5,8 +5,8 @@ import { dateToJalali, isValidJalaliDate, jalaliToDate } from "../calendar/jalal
 import { SETTINGS_CHANGED_EVENT } from "../context/events";
 import { type AutoBackupSettings, getUserSettings, updateUserSettings } from "../settings";
 import { backupActivity } from "./activity";
-import { joinPath, listFolder, pathExists, removePath, writeBytesAt } from "./appFolder";
-import { type BackupLogTexts, buildBackupArchive } from "./makeArchive";
+import { joinPath, listFolder, pathExists, removePath } from "./appFolder";
+import { type BackupLogTexts, type StagedArchive, stageBackupArchive } from "./makeArchive";
 
 export const AUTO_BACKUP_INTERVALS: ReadonlyArray<{ minutes: number; label: string }> = [
   { minutes: 15, label: "هر ۱۵ دقیقه" },
@@ -142,7 +142,7 @@ async function prune(folder: string): Promise<void> {
 }
 
 /** One run: answers, never throws. The busy flag is taken in the same step as its check. */
-export async function runAutoBackupOnce(options: { now?: () => Date } = {}): Promise<AutoBackupAnswer> {
+export async function runAutoBackupOnce(options: { now?: () => Date; pieceBytes?: number } = {}): Promise<AutoBackupAnswer> {
   if (!hasBridge()) return { ok: false, skipped: true, reason: "web-mode" };
   if (!backupActivity.tryBegin("auto-backup")) return { ok: false, skipped: true, reason: "busy" };
   const clock = options.now ?? (() => new Date());
@@ -158,10 +158,14 @@ export async function runAutoBackupOnce(options: { now?: () => Date } = {}): Pro
     const state = await folderState(folder);
     if (state === "denied") return { ok: false, skipped: true, reason: "access-denied" };
     if (state === "missing") return { ok: false, skipped: true, reason: "folder-missing" };
+    let staged: StagedArchive | null = null;
     try {
-      const bytes = await buildBackupArchive({ log: AUTO_BACKUP_LOG });
+      staged = await stageBackupArchive({ log: AUTO_BACKUP_LOG, pieceBytes: options.pieceBytes });
       const fileName = autoBackupFileName(clock());
-      await writeBytesAt(await joinPath(folder, fileName), bytes);
+      // The archive takes its name in the folder only once it is whole.
+      await staged.saveTo(await joinPath(folder, fileName));
+      await staged.discard();
+      staged = null;
       await prune(folder);
       await storeResult({ lastRun: clock().toISOString(), lastStatus: "ok" });
       return { ok: true, fileName, folder };
@@ -174,6 +178,8 @@ export async function runAutoBackupOnce(options: { now?: () => Date } = {}): Pro
         // The result is lost; the next tick tries again all the same.
       }
       return { ok: false, reason: "write-failed", error };
+    } finally {
+      await staged?.discard();
     }
   } finally {
     backupActivity.end("auto-backup");

@@ -1,6 +1,7 @@
 // The native dialogs of the backup screens: the folder of the automatic backup, and the
 // archive to restore.
 import { invoke } from "../bridge/client";
+import { cleanProposedName } from "../files";
 
 const BACKUP_FILTER = [{ name: "Backup", extensions: ["zip"] }];
 
@@ -24,4 +25,12 @@ export async function chooseBackupFile(): Promise<string | null> {
 
 export async function readFileAt(path: string): Promise<Uint8Array> {
   return await invoke<Uint8Array>("plugin:fs|read_file", { path, options: {} });
+}
+
+/** Where to save a backup archive, through the native save dialog; null when it was cancelled. */
+export async function chooseBackupSavePath(title: string, defaultName: string): Promise<string | null> {
+  const path = await invoke<string | null>("plugin:dialog|save", {
+    options: { title, defaultPath: cleanProposedName(defaultName), filters: BACKUP_FILTER },
+  });
+  return typeof path === "string" && path !== "" ? path : null;
 }

@@ -9,10 +9,32 @@ export {
   SETTINGS_ENTRY,
   type EntryRole,
 } from "./entryNames";
-export { type ArchiveFile, type ByteProgress, newestEntryTime, type OpenedArchive, openArchive, zipStored } from "./zipArchive";
-export { buildBackupArchive, collectBackupFiles, manualBackupFileName } from "./makeArchive";
-export { legacyArchive, readBackupArchive, type ReadBackup, type RestorePreview, UNKNOWN_COMPANY } from "./readArchive";
-export { restoreFromArchive, type RestoreAnswer } from "./restoreArchive";
+export {
+  type ArchiveReadOptions,
+  type ByteProgress,
+  newestEntryTime,
+  type OpenedArchive,
+  openArchive,
+  openArchiveFile,
+} from "./zipArchive";
+export { DEFAULT_PIECE_BYTES, WHOLE_ENTRY_LIMIT } from "./zipReader";
+export {
+  type BackupOptions,
+  buildBackupArchive,
+  manualBackupFileName,
+  type StagedArchive,
+  stageBackupArchive,
+  writeBackupArchive,
+} from "./makeArchive";
+export {
+  legacyArchive,
+  readBackupArchive,
+  readBackupFile,
+  type ReadBackup,
+  type RestorePreview,
+  UNKNOWN_COMPANY,
+} from "./readArchive";
+export { checkArchiveDatabase, restoreFromArchive, type RestoreAnswer, type RestoreOptions } from "./restoreArchive";
 export { factoryReset, type ResetAnswer } from "./factoryReset";
 export {
   archivesToPrune,
@@ -30,5 +52,5 @@ export {
   tickAutoBackup,
 } from "./autoBackup";
 export { writeBytesAt } from "./appFolder";
-export { chooseBackupFile, chooseFolder, readFileAt } from "./dialogs";
+export { chooseBackupFile, chooseBackupSavePath, chooseFolder, readFileAt } from "./dialogs";
 export { FIRST_TICK_MS, TICK_EVERY_MS, useAutoBackupWorker } from "./useAutoBackupWorker";

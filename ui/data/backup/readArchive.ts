@@ -2,7 +2,7 @@
 // dialog shows of it.
 import { getBackupItemsNotesCounts, type LegacyBackupArchive } from "../notes";
 import { DATABASE_ENTRY, entryRole, SETTINGS_ENTRY } from "./entryNames";
-import { type OpenedArchive, openArchive } from "./zipArchive";
+import { type ArchiveReadOptions, type OpenedArchive, openArchive, openArchiveFile } from "./zipArchive";
 
 export const UNKNOWN_COMPANY = "نامشخص";
 
@@ -25,17 +25,17 @@ export interface ReadBackup {
 export function legacyArchive(archive: OpenedArchive): LegacyBackupArchive {
   return {
     readText: async (name) => {
-      const bytes = archive.entries.get(name);
+      const bytes = await archive.read(name);
       return bytes ? new TextDecoder().decode(bytes) : null;
     },
-    readBytes: async (name) => archive.entries.get(name) ?? null,
+    readBytes: (name) => archive.read(name),
   };
 }
 
-function settingsOf(archive: OpenedArchive): Record<string, unknown> {
-  const bytes = archive.entries.get(SETTINGS_ENTRY);
-  if (!bytes) return {};
+async function settingsOf(archive: OpenedArchive): Promise<Record<string, unknown>> {
   try {
+    const bytes = await archive.read(SETTINGS_ENTRY);
+    if (!bytes) return {};
     const parsed: unknown = JSON.parse(new TextDecoder().decode(bytes));
     return parsed && typeof parsed === "object" && !Array.isArray(parsed) ? (parsed as Record<string, unknown>) : {};
   } catch {
@@ -43,10 +43,10 @@ function settingsOf(archive: OpenedArchive): Record<string, unknown> {
   }
 }
 
-/** Opens the bytes as an archive and builds its preview; throws when they are no archive. */
-export async function readBackupArchive(bytes: Uint8Array, now: Date = new Date()): Promise<ReadBackup> {
-  const archive = openArchive(bytes);
-  const settings = settingsOf(archive);
+/** Builds the preview of an archive (bytes are opened first); throws when they are no archive. */
+export async function readBackupArchive(opened: Uint8Array | OpenedArchive, now: Date = new Date()): Promise<ReadBackup> {
+  const archive = opened instanceof Uint8Array ? openArchive(opened) : opened;
+  const settings = await settingsOf(archive);
   const name = typeof settings.companyName === "string" && settings.companyName.trim() !== "" ? settings.companyName : UNKNOWN_COMPANY;
   let itemCount = 0;
   let noteCount = 0;
@@ -58,16 +58,21 @@ export async function readBackupArchive(bytes: Uint8Array, now: Date = new Date(
     // Counts that cannot be read show as none.
   }
   let imageCount = 0;
-  for (const [entry] of archive.entries) if (entryRole(entry).role === "upload") imageCount++;
+  for (const entry of archive.names) if (entryRole(entry).role === "upload") imageCount++;
   return {
     archive,
     preview: {
       timestamp: archive.newestEntryTime ?? now,
       companyName: name,
-      hasDb: archive.entries.has(DATABASE_ENTRY),
+      hasDb: archive.has(DATABASE_ENTRY),
       itemCount,
       noteCount,
       imageCount,
     },
   };
+}
+
+/** Opens the archive file the user chose (its directory only) and builds its preview. */
+export async function readBackupFile(path: string, options: ArchiveReadOptions = {}, now: Date = new Date()): Promise<ReadBackup> {
+  return await readBackupArchive(await openArchiveFile(path, options), now);
 }

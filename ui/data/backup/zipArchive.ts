@@ -1,93 +1,106 @@
-// ZIP archives of stored (uncompressed) entries: the database and images are written as they
-// are, in pieces with a pause between them, so that a large book keeps the page responsive
-// and can report its progress.
-import { Zip, ZipPassThrough, unzipSync } from "fflate";
-
-export interface ArchiveFile {
-  /** The entry's name; a name ending in "/" is a folder entry. */
-  name: string;
-  bytes: Uint8Array;
-}
+// An archive opened for a restore: its entries by name, read whole when they are small and in
+// pieces when they are large, from bytes in memory or from a file through ranged reads.
+import { absolutePlace, fileSize, readFileRange } from "./appFolder";
+import {
+  bytesSource,
+  DEFAULT_PIECE_BYTES,
+  findDirectory,
+  parseDirectory,
+  type RangeSource,
+  readDirectory,
+  readEntry,
+  streamEntry,
+  type ZipEntry,
+} from "./zipReader";
 
 /** Bytes done, bytes in all. */
 export type ByteProgress = (done: number, total: number) => void;
 
-const PIECE = 4 * 1024 * 1024;
-
-const pause = () => new Promise<void>((resolve) => setTimeout(resolve, 0));
-
-export async function zipStored(files: readonly ArchiveFile[], onProgress?: ByteProgress): Promise<Uint8Array> {
-  const total = files.reduce((sum, f) => sum + f.bytes.length, 0);
-  const chunks: Uint8Array[] = [];
-  let failure: Error | null = null;
-  const zip = new Zip((err, chunk) => {
-    if (err) failure = err;
-    else chunks.push(chunk);
-  });
-  let done = 0;
-  onProgress?.(0, total);
-  for (const file of files) {
-    const entry = new ZipPassThrough(file.name);
-    entry.mtime = new Date();
-    zip.add(entry);
-    if (file.bytes.length === 0) entry.push(new Uint8Array(0), true);
-    for (let at = 0; at < file.bytes.length; at += PIECE) {
-      const end = Math.min(at + PIECE, file.bytes.length);
-      entry.push(file.bytes.subarray(at, end), end === file.bytes.length);
-      done += end - at;
-      onProgress?.(done, total);
-      if (failure) throw failure;
-      await pause();
-    }
-  }
-  zip.end();
-  if (failure) throw failure;
-  const size = chunks.reduce((sum, c) => sum + c.length, 0);
-  const bytes = new Uint8Array(size);
-  let at = 0;
-  for (const c of chunks) {
-    bytes.set(c, at);
-    at += c.length;
-  }
-  return bytes;
-}
-
-/** An opened archive: its entries by name, and the newest time its entries carry. */
 export interface OpenedArchive {
-  entries: ReadonlyMap<string, Uint8Array>;
-  newestEntryTime: Date | null;
+  /** The entries' names, in the archive's order (a repeated name once, its last entry). */
+  readonly names: readonly string[];
+  has(name: string): boolean;
+  /** The entry's size once read, 0 for a name not there. */
+  sizeOf(name: string): number;
+  /** The newest modification time of its entries, null when none carries one. */
+  readonly newestEntryTime: Date | null;
+  /** The entry's contents whole (small entries only), null for a name not there. */
+  read(name: string): Promise<Uint8Array | null>;
+  /** Sends the entry's contents to `sink` piece by piece. */
+  stream(name: string, sink: (piece: Uint8Array) => Promise<void>): Promise<void>;
 }
 
-const u16 = (b: Uint8Array, at: number) => b[at]! | (b[at + 1]! << 8);
-const u32 = (b: Uint8Array, at: number) => (u16(b, at) | (u16(b, at + 2) << 16)) >>> 0;
+class ZipArchive implements OpenedArchive {
+  private readonly byName = new Map<string, ZipEntry>();
+  readonly newestEntryTime: Date | null;
 
-/** The newest modification time of the central directory's entries (MS-DOS local times), or
- * null when the directory cannot be read. */
-export function newestEntryTime(bytes: Uint8Array): Date | null {
-  let end = -1;
-  for (let at = bytes.length - 22; at >= Math.max(0, bytes.length - 22 - 65535); at--) {
-    if (u32(bytes, at) === 0x06054b50) {
-      end = at;
-      break;
+  constructor(
+    private readonly source: RangeSource,
+    entries: readonly ZipEntry[],
+    private readonly pieceBytes: number,
+  ) {
+    let newest: number | null = null;
+    for (const entry of entries) {
+      // As a ZIP reader that unpacks in order would leave it: the last entry of a name wins.
+      this.byName.delete(entry.name);
+      this.byName.set(entry.name, entry);
+      const moment = entry.modified?.getTime();
+      if (moment !== undefined && (newest === null || moment > newest)) newest = moment;
     }
+    this.newestEntryTime = newest === null ? null : new Date(newest);
   }
-  if (end < 0) return null;
-  const count = u16(bytes, end + 10);
-  let at = u32(bytes, end + 16);
-  let newest: number | null = null;
-  for (let i = 0; i < count; i++) {
-    if (at + 46 > bytes.length || u32(bytes, at) !== 0x02014b50) return newest === null ? null : new Date(newest);
-    const time = u16(bytes, at + 12);
-    const date = u16(bytes, at + 14);
-    const moment = new Date(1980 + (date >> 9), ((date >> 5) & 15) - 1, date & 31, time >> 11, (time >> 5) & 63, (time & 31) * 2).getTime();
-    if (Number.isFinite(moment) && (newest === null || moment > newest)) newest = moment;
-    at += 46 + u16(bytes, at + 28) + u16(bytes, at + 30) + u16(bytes, at + 32);
+
+  get names(): string[] {
+    return [...this.byName.keys()];
   }
-  return newest === null ? null : new Date(newest);
+
+  has(name: string): boolean {
+    return this.byName.has(name);
+  }
+
+  sizeOf(name: string): number {
+    return this.byName.get(name)?.size ?? 0;
+  }
+
+  async read(name: string): Promise<Uint8Array | null> {
+    const entry = this.byName.get(name);
+    return entry ? await readEntry(this.source, entry, this.pieceBytes) : null;
+  }
+
+  async stream(name: string, sink: (piece: Uint8Array) => Promise<void>): Promise<void> {
+    const entry = this.byName.get(name);
+    if (!entry) throw new Error(`the archive has no entry ${name}`);
+    await streamEntry(this.source, entry, sink, this.pieceBytes);
+  }
 }
 
-/** Opens the archive's bytes; throws when they are not a ZIP archive. */
-export function openArchive(bytes: Uint8Array): OpenedArchive {
-  const files = unzipSync(bytes);
-  return { entries: new Map(Object.entries(files)), newestEntryTime: newestEntryTime(bytes) };
+export interface ArchiveReadOptions {
+  /** The size of each read; small in tests, so that a small book needs several. */
+  pieceBytes?: number;
+}
+
+/** Opens archive bytes held in memory; throws when they are not a ZIP archive. */
+export function openArchive(bytes: Uint8Array, options: ArchiveReadOptions = {}): OpenedArchive {
+  const place = findDirectory(bytes, 0);
+  if (place.offset + place.size > bytes.length) throw new Error("not a ZIP archive: its directory lies outside it");
+  const entries = parseDirectory(bytes.subarray(place.offset, place.offset + place.size), place.count);
+  return new ZipArchive(bytesSource(bytes), entries, options.pieceBytes ?? DEFAULT_PIECE_BYTES);
+}
+
+/** Opens the archive file at the absolute path, reading only its directory; rejects when it
+ * cannot be read or is no ZIP archive. */
+export async function openArchiveFile(path: string, options: ArchiveReadOptions = {}): Promise<OpenedArchive> {
+  const place = absolutePlace(path);
+  const source: RangeSource = { size: await fileSize(place), read: (offset, length) => readFileRange(place, offset, length) };
+  return new ZipArchive(source, await readDirectory(source), options.pieceBytes ?? DEFAULT_PIECE_BYTES);
+}
+
+/** The newest modification time of the entries of archive bytes, or null when their directory
+ * cannot be read. */
+export function newestEntryTime(bytes: Uint8Array): Date | null {
+  try {
+    return openArchive(bytes).newestEntryTime;
+  } catch {
+    return null;
+  }
 }

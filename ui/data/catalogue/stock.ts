@@ -64,16 +64,36 @@ export async function returnSaleStockWith(db: Db, lines: unknown): Promise<void>
   for (const [id, units] of stockQuantities(lines)) await moveStock(db, id, units, -units);
 }
 
-/** A sales invoice edited: per item, d = stored units - new units moves stock by +d and the
- * sold count by -d. */
-export async function applySaleEditStockWith(db: Db, storedLines: unknown, newLines: unknown): Promise<void> {
+/** A sales invoice edited: per item, d = stored units - new units, the units that go back to
+ * stock (and leave the sold count); items whose units did not change are left out. */
+export function saleEditStockReturns(storedLines: unknown, newLines: unknown): Map<string, number> {
   const stored = stockQuantities(storedLines);
   const next = stockQuantities(newLines);
-  const ids = new Set([...stored.keys(), ...next.keys()]);
-  for (const id of ids) {
+  const returns = new Map<string, number>();
+  for (const id of new Set([...stored.keys(), ...next.keys()])) {
     const d = (stored.get(id) ?? 0) - (next.get(id) ?? 0);
-    if (d !== 0) await moveStock(db, id, d, -d);
+    if (d !== 0) returns.set(id, d);
   }
+  return returns;
+}
+
+/** A sales invoice edited: per item, d = stored units - new units moves stock by +d and the
+ * sold count by -d. Answers the moves, d per item. */
+export async function applySaleEditStockWith(db: Db, storedLines: unknown, newLines: unknown): Promise<Map<string, number>> {
+  const returns = saleEditStockReturns(storedLines, newLines);
+  for (const [id, d] of returns) await moveStock(db, id, d, -d);
+  return returns;
+}
+
+/** An item as its stored row stands after `d` of its units went back to stock from a sale
+ * (negative: left stock for one), by the rule the stored rows follow: neither figure below 0. */
+export function itemAfterSaleReturn<T extends { quantity?: unknown; totalSold?: unknown }>(item: T, d: number): T {
+  if (d === 0) return item;
+  return {
+    ...item,
+    quantity: Math.max(0, (Number(item.quantity) || 0) + d),
+    totalSold: Math.max(0, (Number(item.totalSold) || 0) - d),
+  };
 }
 
 const lineText = (value: unknown): string => (value === null || value === undefined ? "" : String(value));

@@ -2,9 +2,11 @@
 import type { Db } from "../db/connection";
 import { pageWindow } from "../db/paging";
 import { getDb } from "../db/sharedConnection";
-import { likeFolded, sqlContainsFolded } from "../db/sqlText";
+import { likeFolded, PERSIAN_DIGITS, sqlContainsFolded } from "../db/sqlText";
 import { round2 } from "../format/amounts";
-import { chequeDateKey } from "./chequeDates";
+import { persianDateToNumber } from "../format/dateNumber";
+import { sqlDateNumber } from "../db/sqlDateNumber";
+import { chequeDateKey, PERSIAN_DATE_GLOB } from "./chequeDates";
 import { placeholders } from "../db/chunks";
 import { readCheque, SELECT_CHEQUE, text } from "./chequeRecord";
 import type { Cheque, ChequeDirection, ChequeQueryOptions, ChequeStatus, ChequesSummary, ChequeTally, PagedResult } from "./types";
@@ -18,6 +20,14 @@ const SEARCHED_COLUMNS = ["number", "payerName", "payeeName", "bankName", "party
 
 export const isChequeStatus = (value: unknown): value is ChequeStatus => CHEQUE_STATUSES.includes(value as ChequeStatus);
 export const isChequeDirection = (value: unknown): value is ChequeDirection => CHEQUE_DIRECTIONS.includes(value as ChequeDirection);
+
+/** A date number written as the date field writes dates: "YYYY/MM/DD" in Persian digits. */
+function writtenDate(dateNumber: number): string {
+  const digits = String(Math.max(0, Math.trunc(dateNumber)))
+    .padStart(8, "0")
+    .replace(/\d/g, (d) => PERSIAN_DIGITS[Number(d)]!);
+  return `${digits.slice(0, 4)}/${digits.slice(4, 6)}/${digits.slice(6, 8)}`;
+}
 
 function conditions(options: ChequeQueryOptions): { sql: string; values: unknown[] } {
   const tests: string[] = [];
@@ -40,6 +50,18 @@ function conditions(options: ChequeQueryOptions): { sql: string; values: unknown
   if (text(options.partyId) !== "") {
     tests.push("partyId = ?");
     values.push(text(options.partyId));
+  }
+  const overdueBefore = text(options.overdueBefore).trim();
+  if (overdueBefore !== "") {
+    // A due date written as the date field writes it is compared as text (its text order is
+    // the order of the date numbers); any other is read through the general reader. An
+    // unreadable due date (number 0) is never overdue.
+    const today = persianDateToNumber(overdueBefore);
+    tests.push(
+      `status = 'pending' AND (CASE WHEN dueDate GLOB '${PERSIAN_DATE_GLOB}' THEN dueDate > ? AND dueDate < ? ` +
+        `ELSE ${sqlDateNumber("dueDate")} BETWEEN 1 AND ? END)`,
+    );
+    values.push(writtenDate(0), writtenDate(today), today - 1);
   }
   const search = text(options.search).trim();
   if (search !== "") {
@@ -89,6 +111,24 @@ export async function getChequesWith(
  * payment's date; only the page's rows are read. */
 export async function getCheques(page = 1, pageSize = CHEQUE_PAGE_SIZE, options: ChequeQueryOptions = {}): Promise<PagedResult<Cheque>> {
   return getChequesWith(await getDb(), page, pageSize, options);
+}
+
+/** The statement counting the pending cheques due before `today`. */
+export function overdueCountStatement(today: string) {
+  const where = conditions({ overdueBefore: today });
+  return { sql: `SELECT COUNT(*) AS n FROM cheques ${where.sql}`, values: where.values };
+}
+
+export async function countOverdueChequesWith(db: Db, today: string): Promise<number> {
+  if (persianDateToNumber(today) <= 0) return 0;
+  const statement = overdueCountStatement(today);
+  const [row] = await db.select<{ n: number }>(statement.sql, statement.values);
+  return Number(row?.n ?? 0) || 0;
+}
+
+/** How many pending cheques are due before `today` (a Jalali date), counted in SQL. */
+export async function countOverdueCheques(today: string): Promise<number> {
+  return countOverdueChequesWith(await getDb(), today);
 }
 
 export const CHEQUE_SUMMARY_SQL =

@@ -3,7 +3,7 @@ import { useHost } from "../testing/hostFixture";
 import { getDb } from "../db/sharedConnection";
 import { addPurchase } from "../purchases/addPurchase";
 import { addPaymentToPurchase } from "../purchases/purchasePayments";
-import { getChequesSummary, getCheques } from "./chequeQueries";
+import { countOverdueCheques, getChequesSummary, getCheques } from "./chequeQueries";
 import { deleteCheque } from "./chequeDelete";
 import { toggleChequeCollected } from "./chequeCollect";
 import { addCheque, updateCheque } from "./manualCheques";
@@ -71,6 +71,30 @@ describe("the register's list and summary", () => {
     expect((await getCheques(1, 15, { search: tag, transferFilter: "mine" })).data.map((r) => r.id)).toEqual([d.id]);
     expect((await getCheques(1, 15, { search: "%" })).data.map((r) => r.description)).not.toContain(`${tag} a`);
     expect((await getCheques(9, 15, { search: tag })).totalCount).toBe(4);
+  });
+
+  it("finds and counts overdue cheques in SQL: pending, with a readable due date before today", async () => {
+    const tag = `O${Date.now()}`;
+    const today = "۱۴۰۳/۰۵/۱۰";
+    const cases = [
+      { name: "pending, due the day before", fields: { dueDate: "۱۴۰۳/۰۵/۰۹" }, overdue: true },
+      { name: "pending, due a year before in Latin digits", fields: { dueDate: "1402/12/29" }, overdue: true },
+      { name: "pending, due before without leading zeros", fields: { dueDate: "۱۴۰۳/۵/۹" }, overdue: true },
+      { name: "pending, due the month after without leading zeros", fields: { dueDate: "1403/6/1" }, overdue: false },
+      { name: "pending, an all-zero due date", fields: { dueDate: "۰۰۰۰/۰۰/۰۰" }, overdue: false },
+      { name: "pending, due today", fields: { dueDate: today }, overdue: false },
+      { name: "pending, due tomorrow", fields: { dueDate: "۱۴۰۳/۰۵/۱۱" }, overdue: false },
+      { name: "collected, due before", fields: { dueDate: "۱۴۰۳/۰۱/۰۱", status: "collected" }, overdue: false },
+      { name: "bounced, due before", fields: { dueDate: "۱۴۰۳/۰۱/۰۱", status: "bounced" }, overdue: false },
+      { name: "pending, no due date", fields: { dueDate: "" }, overdue: false },
+    ];
+    const before = await countOverdueCheques(today);
+    const made = [];
+    for (const c of cases) made.push({ ...c, id: (await manual({ ...c.fields, description: `${tag} ${c.name}` })).id });
+    const listed = (await getCheques(1, 100, { search: tag, overdueBefore: today })).data.map((r) => r.id);
+    expect(made.map((c) => [c.name, listed.includes(c.id)])).toEqual(made.map((c) => [c.name, c.overdue]));
+    expect((await countOverdueCheques(today)) - before).toBe(cases.filter((c) => c.overdue).length);
+    expect(await countOverdueCheques("")).toBe(0);
   });
 
   it("sums by status and direction per currency, a row without currency under UNKNOWN", async () => {

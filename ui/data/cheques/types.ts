@@ -68,6 +68,9 @@ export interface ChequeQueryOptions {
   partyId?: string | null;
   /** "mine": the business's own cheques (outgoing, never transferred); "transferred". */
   transferFilter?: "all" | "mine" | "transferred" | string;
+  /** Only overdue cheques: pending, with a due date whose number is below this date's (today's
+   * Jalali date); the comparison is made in SQL. */
+  overdueBefore?: string | null;
 }
 
 /** Count and per-currency sums of a group of rows ("UNKNOWN" for a row without currency). */

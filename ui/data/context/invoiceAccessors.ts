@@ -16,7 +16,7 @@ import {
   getNextInvoiceNumber as readNextInvoiceNumber,
   assignInvoiceNumberWith,
   issueNumberedInvoiceWith,
-  updateInvoiceWith,
+  editInvoiceWith,
   updatePaymentToInvoice,
   type CustomerInvoice,
   type Invoice,
@@ -42,6 +42,9 @@ export interface DocumentWriteDeps {
   refreshItems: () => Promise<void>;
   /** Brings the held items up to date with a sale just stored, from its lines. */
   applySaleToHeldItems?: (lines: unknown) => void;
+  /** Brings the held items up to date with a sale just edited: per item, the units its edit
+   * put back in stock (negative: took out). */
+  applySaleReturnsToHeldItems?: (returns: ReadonlyMap<string, number>) => void;
 }
 
 export type CloseAnswer<D, NotFound extends string, Unpaid extends string> =
@@ -82,12 +85,15 @@ export function createInvoiceAccessors(deps: DocumentWriteDeps) {
         () => false,
         async () => {
           const db = await getDb();
-          await db.transaction(async (tx) => {
-            const stored = await updateInvoiceWith(tx, id, await withEnsuredCustomer(tx, document));
+          const edit = await db.transaction(async (tx) => {
+            const stored = await editInvoiceWith(tx, id, await withEnsuredCustomer(tx, document));
             // Undoes the party step too.
             if (!stored) throw new Error(`no invoice with id ${id}`);
+            return stored;
           });
-          await deps.refreshItems();
+          // The held items follow the stock the edit moved, without reading every item again.
+          if (deps.applySaleReturnsToHeldItems) deps.applySaleReturnsToHeldItems(edit.stockReturns);
+          else await deps.refreshItems();
           announceDataUpdated();
           return true;
         },

@@ -15,6 +15,7 @@ import {
   updateItemQuantity as addToItemQuantity,
   updateItemsCategoryBatch,
   updateItemTotalSold as addToItemTotalSold,
+  itemAfterSaleReturn,
   stockQuantities,
   type AddItemResult,
   type Item,
@@ -43,25 +44,28 @@ export function useCatalogueState() {
     await guarded("Error refreshing items:", () => undefined, reloadItems);
   }, [reloadItems]);
 
-  /** A sale just stored: the held items take its stock change by the same rule the stored
-   * rows did (units leave stock, never below 0, and raise the sold counts), without reading
-   * the whole list again. A read already under way would land older stock: it is dropped. */
-  const applySaleToHeldItems = useCallback((lines: unknown) => {
-    const sold = stockQuantities(lines);
-    if (sold.size === 0) return;
+  /** A sale just stored or edited: per item, the units it put back in stock (negative: took
+   * out); the held items take the change by the same rule the stored rows did (never below 0,
+   * the sold counts the other way), without reading the whole list again. A read already under
+   * way would land older stock: it is dropped. */
+  const applySaleReturnsToHeldItems = useCallback((returns: ReadonlyMap<string, number>) => {
+    if (returns.size === 0) return;
     loadSeq.current += 1;
     setItems((list) =>
       list.map((item) => {
-        const units = sold.get(item.id);
-        if (units === undefined) return item;
-        return {
-          ...item,
-          quantity: Math.max(0, (Number(item.quantity) || 0) - units),
-          totalSold: Math.max(0, (Number(item.totalSold) || 0) + units),
-        };
+        const d = returns.get(item.id);
+        return d === undefined ? item : itemAfterSaleReturn(item, d);
       }),
     );
   }, []);
+
+  /** A sale just stored: its units leave stock and raise the sold counts. */
+  const applySaleToHeldItems = useCallback(
+    (lines: unknown) => {
+      applySaleReturnsToHeldItems(new Map([...stockQuantities(lines)].map(([id, units]) => [id, -units])));
+    },
+    [applySaleReturnsToHeldItems],
+  );
 
   useEffect(() => {
     void (async () => {
@@ -194,7 +198,7 @@ export function useCatalogueState() {
 
   const family = useMemo(() => ({ items, isLoading: isItemsLoading, ...accessors }), [items, isItemsLoading, accessors]);
   // The sale's stock change is the document writes' own business, not one of the family's calls.
-  return { family, applySaleToHeldItems };
+  return { family, applySaleToHeldItems, applySaleReturnsToHeldItems };
 }
 
 /** The items family of the context, as `useItems` answers it. */

@@ -1,6 +1,7 @@
 // Brings an opened database up to the current shape: every missing table, index and column.
 import type { Db } from "./connection";
 import { SCHEMA_STEPS, type SchemaStep } from "./schema";
+import { TABLES, type TableDescription } from "./tables";
 
 /** Sends every schema step in order. A failing plain statement rejects (the caller resets the
  * connection); column additions and the guarded item indexes never do. Answers false when a
@@ -29,5 +30,77 @@ export async function createSchema(db: Db, steps: readonly SchemaStep[] = SCHEMA
         break;
     }
   }
+  return complete;
+}
+
+/** The columns of each table the file already has, read in one call. */
+async function existingColumns(db: Db): Promise<Map<string, Set<string>>> {
+  const rows = await db.select<{ t: string; c: string }>(
+    "SELECT m.name AS t, p.name AS c FROM sqlite_master m JOIN pragma_table_info(m.name) p WHERE m.type = 'table'",
+  );
+  const tables = new Map<string, Set<string>>();
+  for (const row of rows) {
+    let columns = tables.get(row.t);
+    if (!columns) {
+      columns = new Set();
+      tables.set(row.t, columns);
+    }
+    columns.add(row.c);
+  }
+  return tables;
+}
+
+/** Whether the table's own CREATE statement makes the column. */
+function createdWithTable(table: string, column: string): boolean {
+  const described = (TABLES as Readonly<Record<string, TableDescription>>)[table];
+  return described?.columns.some(([name, , added]) => name === column && added !== "only") ?? false;
+}
+
+/**
+ * `createSchema` in few round trips: the runs of plain statements between the guarded groups
+ * go as one batch each (all or nothing, so a failing one still rejects), and of the column
+ * additions only those the file lacks are sent, each alone as before. The caller learns the
+ * triggers again afterwards.
+ */
+export async function createSchemaBatched(db: Db, steps: readonly SchemaStep[] = SCHEMA_STEPS): Promise<boolean> {
+  const columns = await existingColumns(db);
+  let pending: string[] = [];
+  const flush = async () => {
+    if (pending.length === 0) return;
+    const run = pending;
+    pending = [];
+    await db.transaction(async (tx) => {
+      for (const sql of run) await tx.write(sql);
+    });
+  };
+  let complete = true;
+  for (const step of steps) {
+    switch (step.kind) {
+      case "statement":
+        pending.push(step.sql);
+        break;
+      case "column": {
+        const has = columns.get(step.table);
+        if (has ? has.has(step.column) : createdWithTable(step.table, step.column)) break;
+        await flush();
+        try {
+          await db.execute(step.sql);
+        } catch {
+          // Made meanwhile by another opening: nothing is missing.
+        }
+        break;
+      }
+      case "guarded":
+        await flush();
+        try {
+          for (const sql of step.statements) await db.execute(sql);
+        } catch (err) {
+          complete = false;
+          console.warn(step.warning, err);
+        }
+        break;
+    }
+  }
+  await flush();
   return complete;
 }

@@ -24,6 +24,16 @@ import {
   type BalancedLedger,
   type TotalledTable,
 } from "./derivedSchema";
+import {
+  CHEQUE_FOLLOW_UP_TABLE,
+  chequeDatedSql,
+  chequeFollowUpRowsOf,
+  FOLLOW_UP_TABLES,
+  FOLLOWED_TABLES,
+  followUpDatedSql,
+  followUpRowsOf,
+  type FollowedTable,
+} from "./followUpSchema";
 import { schemaFingerprint } from "./schemaVersion";
 
 const MARK = "figures";
@@ -120,6 +130,46 @@ export async function rebuildNumberEndings(db: Db): Promise<void> {
   );
 }
 
+async function followUpsInStep(db: Db, table: FollowedTable): Promise<boolean> {
+  const t = FOLLOW_UP_TABLES[table];
+  const unpaid = `SELECT rowid FROM ${table} WHERE COALESCE(isPaid, 0) = 0`;
+  const [row] = await db.select<{ rows: number; kept: number; orphans: number }>(
+    `SELECT (SELECT COUNT(*) FROM (${unpaid})) AS rows, (SELECT COUNT(*) FROM ${t}) AS kept, ` +
+      `(SELECT COUNT(*) FROM ${t} WHERE docRowid NOT IN (${unpaid})) AS orphans`,
+  );
+  return Number(row?.rows) === Number(row?.kept) && Number(row?.orphans) === 0;
+}
+
+/** Makes the follow-up days of one table's unpaid documents again. */
+export async function rebuildFollowUps(db: Db, table: FollowedTable): Promise<void> {
+  const t = FOLLOW_UP_TABLES[table];
+  await db.execute(`DELETE FROM ${t}`);
+  // Each document's date number computed once, however often the day count reads it.
+  await db.execute(
+    `WITH dated AS MATERIALIZED (${followUpDatedSql("x", `${table} x`)}) INSERT INTO ${t} (docRowid, hasDue, dayNum) ${followUpRowsOf("dated")}`,
+  );
+}
+
+const DUE_PENDING_CHEQUES = "SELECT rowid FROM cheques WHERE status = 'pending' AND TRIM(COALESCE(dueDate, '')) != ''";
+
+async function chequeFollowUpsInStep(db: Db): Promise<boolean> {
+  const t = CHEQUE_FOLLOW_UP_TABLE;
+  const [row] = await db.select<{ rows: number; kept: number; orphans: number }>(
+    `SELECT (SELECT COUNT(*) FROM (${DUE_PENDING_CHEQUES})) AS rows, (SELECT COUNT(*) FROM ${t}) AS kept, ` +
+      `(SELECT COUNT(*) FROM ${t} WHERE chequeRowid NOT IN (${DUE_PENDING_CHEQUES})) AS orphans`,
+  );
+  return Number(row?.rows) === Number(row?.kept) && Number(row?.orphans) === 0;
+}
+
+/** Makes the due days of the pending cheques again. */
+export async function rebuildChequeFollowUps(db: Db): Promise<void> {
+  const t = CHEQUE_FOLLOW_UP_TABLE;
+  await db.execute(`DELETE FROM ${t}`);
+  await db.execute(
+    `WITH dated AS MATERIALIZED (${chequeDatedSql("x", "cheques x")}) INSERT INTO ${t} (chequeRowid, dayNum, paidNumber) ${chequeFollowUpRowsOf("dated")}`,
+  );
+}
+
 /** What the check found out of step and rebuilt (empty on an up-to-date file). */
 export interface DerivedRebuild {
   totals: TotalledTable[];
@@ -128,13 +178,17 @@ export interface DerivedRebuild {
   listCounts: boolean;
   /** Whether the endings the number search reads were made again. */
   numberEndings: boolean;
+  /** The tables whose follow-up days were made again. */
+  followUps: FollowedTable[];
+  /** Whether the pending cheques' due days were made again. */
+  chequeFollowUps: boolean;
 }
 
 /** Rebuilds every derived table that does not match what it derives from, then marks the
  * file in step; a file already marked is left alone after one read. Run it in one
  * transaction, so the mark is never written without the figures it stands for. */
 export async function rebuildDerivedFigures(db: Db): Promise<DerivedRebuild> {
-  const done: DerivedRebuild = { totals: [], balances: [], listCounts: false, numberEndings: false };
+  const done: DerivedRebuild = { totals: [], balances: [], listCounts: false, numberEndings: false, followUps: [], chequeFollowUps: false };
   if (await markedInStep(db)) return done;
   for (const table of TOTALLED_TABLES) {
     if (await totalsInStep(db, table)) continue;
@@ -153,6 +207,15 @@ export async function rebuildDerivedFigures(db: Db): Promise<DerivedRebuild> {
   if (!(await numberEndingsInStep(db))) {
     await rebuildNumberEndings(db);
     done.numberEndings = true;
+  }
+  for (const table of FOLLOWED_TABLES) {
+    if (await followUpsInStep(db, table)) continue;
+    await rebuildFollowUps(db, table);
+    done.followUps.push(table);
+  }
+  if (!(await chequeFollowUpsInStep(db))) {
+    await rebuildChequeFollowUps(db);
+    done.chequeFollowUps = true;
   }
   await markInStep(db);
   return done;

@@ -3,6 +3,7 @@
 // sales and purchases and per-party balances, each kept by triggers in the same transaction as
 // the row that changes them (every write path, whoever sends it), and expression indexes on
 // the readings the queries use. Every statement is idempotent, like the rest of the schema.
+import { CHEQUE_FOLLOW_UP_TABLE, FOLLOW_UP_SCHEMA_STEPS, FOLLOW_UP_TABLES, FOLLOWED_TABLES } from "./followUpSchema";
 import type { SchemaStep } from "./schema";
 import { sqlFoldedForSearch } from "./sqlText";
 
@@ -240,6 +241,11 @@ function numberEndingSteps(): SchemaStep[] {
   ];
 }
 
+/** The open instalment sales, as their partial index holds them (`alias` "i." or ""): a query
+ * that writes its condition exactly so reads that index alone, whatever the book's size. */
+export const OPEN_INSTALMENT_SALE_SQL = (alias: string): string =>
+  `COALESCE(${alias}isPaid, 0) != 1 AND ${alias}data GLOB '*Installment":true*'`;
+
 /** The mark that the kept figures were last found (or made) in step with their rows, holding
  * the fingerprint of the figures' schema they were made by. */
 export const DERIVED_STATE_TABLE = "derived_figures_state";
@@ -271,6 +277,9 @@ export const DERIVED_SCHEMA_STEPS: readonly SchemaStep[] = Object.freeze([
   ...BALANCED_LEDGERS.flatMap(balanceSteps),
   ...invoiceListSteps(),
   ...numberEndingSteps(),
+  // The home page's follow-ups and the reminders' open instalment sales read only these.
+  ...FOLLOW_UP_SCHEMA_STEPS,
+  statement(`CREATE INDEX IF NOT EXISTS idx_invoices_open_instalments ON invoices(customerId) WHERE ${OPEN_INSTALMENT_SALE_SQL("")}`),
   ...stateSteps,
 ]);
 
@@ -280,5 +289,7 @@ export const DERIVED_TABLE_NAMES: readonly string[] = Object.freeze([
   ...BALANCED_LEDGERS.map((l) => BALANCE_TABLES[l].table),
   INVOICE_LIST_COUNTS_TABLE,
   INVOICE_NUMBER_ENDINGS_TABLE,
+  ...FOLLOWED_TABLES.map((t) => FOLLOW_UP_TABLES[t]),
+  CHEQUE_FOLLOW_UP_TABLE,
   DERIVED_STATE_TABLE,
 ]);

@@ -3,7 +3,7 @@
 // succeeded.
 import { CHEQUE_SYNC_SCHEMA_STEPS } from "./chequeSyncSchema";
 import type { HostDb } from "./connection";
-import { createSchema } from "./createSchema";
+import { createSchemaBatched } from "./createSchema";
 import { DERIVED_SCHEMA_STEPS } from "./derivedSchema";
 import { SCHEMA_STEPS, type SchemaStep } from "./schema";
 import { markSchemaCurrent, schemaIsCurrent } from "./schemaVersion";
@@ -21,7 +21,7 @@ export async function openSchema(db: HostDb, steps: readonly SchemaStep[] = OPEN
   if (!(await schemaIsCurrent(db, steps))) {
     // The guarded item indexes may fail on older data; then the file is not marked, and the
     // next open tries them again.
-    if (await createSchema(db, steps)) await markSchemaCurrent(db, steps);
+    if (await createSchemaBatched(db, steps)) await markSchemaCurrent(db, steps);
   }
   await db.learnWriteEffects();
 }

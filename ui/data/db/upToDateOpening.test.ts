@@ -38,6 +38,16 @@ describe("opening an up-to-date database", () => {
     expect(opened.calls).toBeLessThanOrEqual(16);
   });
 
+  it("sends the schema of a file not up to date in a few batches", async () => {
+    const db = await getDb();
+    await db.execute("PRAGMA user_version = 0");
+    const opened = await reopen();
+    // The up-to-date opening's calls, the read of the columns, one batch per run of plain
+    // statements, the guarded item indexes alone, the mark, and the kept figures' checks:
+    // never a call per statement (the schema has well over a hundred).
+    expect(opened.calls).toBeLessThanOrEqual(40);
+  });
+
   it.each([
     ["a file of an older release (no schema mark)", "PRAGMA user_version = 0"],
     ["a dropped index", "DROP INDEX idx_invoices_customer"],

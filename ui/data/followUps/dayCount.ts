@@ -1,6 +1,7 @@
 // The approximate day count of a business date that the home page compares by: a month counts
 // 30 days and a year 365, so two dates are "n days apart" the way the owner reads a calendar at
 // a glance. An unreadable date counts 0.
+import { sqlDayCountOfNumber } from "../db/followUpSchema";
 import { sqlDateNumber } from "../db/sqlDateNumber";
 import { persianDateToNumber } from "../format/dateNumber";
 
@@ -17,9 +18,7 @@ export function approximateDayCount(date: string | null | undefined): number {
 }
 
 /** The same count of a text already holding a date number (an expression from code). */
-export function sqlDayCountOfNumber(numberSql: string): string {
-  return `(CASE WHEN ${numberSql} <= 0 THEN 0 ELSE 365 * (${numberSql} / 10000) + ((${numberSql} / 100) % 100 - 1) * 30 + ${numberSql} % 100 END)`;
-}
+export { sqlDayCountOfNumber };
 
 /** The count of a date column (a fixed column name or JSON path expression from code). */
 export function sqlDayCount(column: string): string {

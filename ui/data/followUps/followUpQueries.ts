@@ -1,13 +1,13 @@
 // The home page's follow-ups, asked of the database directly: the unpaid sales and purchases
 // whose due date is at most a week ahead (or past), or, without a due date, that were issued
 // more than a week ago; and the pending cheques due within a week. Counts and the first rows
-// only, so the cost does not grow with the book's older, settled documents.
+// only, from the days kept for them with each write, so the cost does not grow with the book.
 import { SELECT_CHEQUE, readCheque } from "../cheques/chequeRecord";
 import type { Db } from "../db/connection";
 import { getDb } from "../db/sharedConnection";
-import { sqlDateNumber } from "../db/sqlDateNumber";
+import { CHEQUE_FOLLOW_UP_TABLE, FOLLOW_UP_TABLES } from "../db/followUpSchema";
 import { round2 } from "../format/amounts";
-import { approximateDayCount, sqlDayCountOfNumber } from "./dayCount";
+import { approximateDayCount } from "./dayCount";
 import type { ChequesFallingDue, FollowUpItem, FollowUps } from "./types";
 
 /** A week: how far ahead a due date, and how far back an undated issue, is followed up. */
@@ -46,18 +46,19 @@ const SIDES: readonly DocumentSide[] = [
 ];
 
 // The listed documents of one side, earliest first, each row with the side's count and
-// overdue count: only the due date is read from each unpaid document, in one pass; `today`,
-// the week and the row limit are bound.
+// overdue count, from the kept follow-up days: the dated documents due by the end of the week
+// and the undated ones issued before its start are two ranges of one index, each read in day
+// order up to the row limit and counted without opening a document. `today`, the week and the
+// row limit are bound.
 function listedSql(side: DocumentSide): string {
+  const t = FOLLOW_UP_TABLES[side.table];
+  const ranges = ["hasDue = 1 AND dayNum <= ?1 + ?2", "hasDue = 0 AND dayNum < ?1 - ?2"];
+  const count = (extra: string) => ranges.map((range) => `(SELECT COUNT(*) FROM ${t} WHERE ${range}${extra})`).join(" + ");
+  const firstOf = (range: string) =>
+    `SELECT * FROM (SELECT docRowid AS rid, hasDue, dayNum AS dateNum FROM ${t} WHERE ${range} ORDER BY dayNum, docRowid LIMIT ?3)`;
   return (
-    "WITH docs AS MATERIALIZED (" +
-    "SELECT rowid AS rid, TRIM(COALESCE(CASE WHEN json_valid(data) THEN data ->> '$.dueDate' END, '')) AS dueText, issueDate " +
-    `FROM ${side.table} WHERE COALESCE(isPaid, 0) = 0), ` +
-    "dated AS MATERIALIZED (SELECT rid, dueText != '' AS hasDue, " +
-    `${sqlDateNumber("CASE WHEN dueText != '' THEN dueText ELSE issueDate END")} AS dateNumber FROM docs), ` +
-    `counted AS (SELECT rid, hasDue, ${sqlDayCountOfNumber("dateNumber")} AS dateNum FROM dated), ` +
-    "listed AS (SELECT * FROM counted WHERE (hasDue AND dateNum <= ?1 + ?2) OR (NOT hasDue AND dateNum < ?1 - ?2)) " +
-    "SELECT rid, hasDue, dateNum, COUNT(*) OVER () AS n, TOTAL(dateNum < ?1) OVER () AS overdue FROM listed ORDER BY dateNum, rid LIMIT ?3"
+    `SELECT rid, hasDue, dateNum, ${count("")} AS n, ${count(" AND dayNum < ?1")} AS overdue ` +
+    `FROM (${ranges.map(firstOf).join(" UNION ALL ")}) ORDER BY dateNum, rid LIMIT ?3`
   );
 }
 
@@ -136,20 +137,16 @@ export async function getFollowUps(today: string, limit = FOLLOW_UP_ROWS): Promi
   return getFollowUpsWith(await getDb(), today, limit);
 }
 
-// Pending cheques with a due date, of both directions, with the day count of that date.
-const DUE_CHEQUES =
-  "WITH dated AS MATERIALIZED (SELECT rowid AS rid, id, " +
-  `${sqlDateNumber("dueDate")} AS dateNumber, ${sqlDateNumber("date")} AS paidNumber ` +
-  "FROM cheques WHERE status = 'pending' AND TRIM(COALESCE(dueDate, '')) != ''), " +
-  `counted AS (SELECT rid, id, paidNumber, ${sqlDayCountOfNumber("dateNumber")} AS dateNum FROM dated) ` +
-  "SELECT rid, id, dateNum, paidNumber FROM counted WHERE dateNum <= ?1 + ?2";
+// Pending cheques with a due date, of both directions, from their kept due days: the range of
+// those due by the end of the week, in day order. `today` and the week are bound.
+const DUE_CHEQUES = `SELECT chequeRowid AS rid, dayNum AS dateNum, paidNumber FROM ${CHEQUE_FOLLOW_UP_TABLE} WHERE dayNum <= ?1 + ?2`;
 
 /** The pending cheques due at most a week after `today` (past ones included), earliest first:
  * their count and the first rows. */
 export async function getChequesFallingDueWith(db: Db, today: string, limit = FOLLOW_UP_ROWS): Promise<ChequesFallingDue> {
   const now = approximateDayCount(today);
   const picked = await db.select<{ rid: number; dateNum: number; n: number }>(
-    `SELECT rid, dateNum, COUNT(*) OVER () AS n FROM (${DUE_CHEQUES}) ORDER BY dateNum, paidNumber, rid LIMIT ?3`,
+    `SELECT rid, dateNum, (SELECT COUNT(*) FROM (${DUE_CHEQUES})) AS n FROM (${DUE_CHEQUES}) ORDER BY dateNum, paidNumber, rid LIMIT ?3`,
     [now, FOLLOW_UP_DAYS, limit],
   );
   const count = Number(picked[0]?.n) || 0;

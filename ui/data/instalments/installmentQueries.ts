@@ -1,6 +1,7 @@
 // Reading instalment sales: the page of the instalment list, and the unpaid instalments of
 // every open sale (the reminders and the customer balances page).
 import type { Db } from "../db/connection";
+import { OPEN_INSTALMENT_SALE_SQL } from "../db/derivedSchema";
 import { pageWindow } from "../db/paging";
 import { getDb } from "../db/sharedConnection";
 import { persianDateToNumber } from "../format/dateNumber";
@@ -126,14 +127,14 @@ export async function getInstallmentSalesPaginated(
   return getInstallmentSalesPaginatedWith(await getDb(), { page, pageSize, search, sortBy, sortDir, status });
 }
 
-// The unpaid instalments of the open instalment sales, straight out of the documents: one pass
-// over the open sales finds the instalment sales by a plain text match; each comes back once,
-// with only the few fields of its unpaid instalments (never the lines), and a document that is
-// not valid JSON comes back without them.
+// The unpaid instalments of the open instalment sales, straight out of the documents: the
+// partial index of the open sales whose text marks an instalment sale finds them without a pass
+// over the book; each comes back once, with only the few fields of its unpaid instalments
+// (never the lines), and a document that is not valid JSON comes back without them.
 const FIELDS = ["$.id", "$.number", "$.amount", "$.paidAmount", "$.dueDate", "$.isCheque", "$.cheque.dueDate", "$.cheque.number"];
 export const UNPAID_INSTALLMENTS_SQL =
   "WITH sales AS MATERIALIZED (SELECT i.id, i.invoiceNumber, i.customerId, i.currency, i.data, json_valid(i.data) AS readable FROM invoices i " +
-  "WHERE COALESCE(i.isPaid, 0) != 1 AND i.data GLOB '*Installment\":true*') " +
+  `WHERE ${OPEN_INSTALMENT_SALE_SQL("i.")}) ` +
   "SELECT s.id AS invoiceId, s.invoiceNumber, s.customerId, s.currency, c.name AS cName, c.phone AS cPhone, " +
   "c.secondPhone AS cSecondPhone, c.localPhone AS cLocalPhone, s.readable, " +
   "CASE WHEN s.readable THEN json_extract(s.data, '$.customer.name') END AS documentName, " +

@@ -25,7 +25,19 @@ async function readRow(db: Db, id: string): Promise<InvoiceRow | null> {
   return row ?? null;
 }
 
+/** An edited invoice as stored, and per item the units its edit put back in stock (negative:
+ * took out), so that a held item list can follow without reading every item again. */
+export interface InvoiceEdit {
+  invoice: StoredInvoice;
+  stockReturns: Map<string, number>;
+}
+
 export async function updateInvoiceWith(db: Db, id: string, changes: InvoiceInput): Promise<StoredInvoice | null> {
+  return (await editInvoiceWith(db, id, changes))?.invoice ?? null;
+}
+
+/** `updateInvoiceWith`, answering the stock moves of the edit too. */
+export async function editInvoiceWith(db: Db, id: string, changes: InvoiceInput): Promise<InvoiceEdit | null> {
   return db.transaction(async (tx) => {
     const row = await readRow(tx, id);
     if (!row) return null;
@@ -96,11 +108,16 @@ export async function updateInvoiceWith(db: Db, id: string, changes: InvoiceInpu
         ]);
       }
     }
-    if (Array.isArray(changes.items)) await applySaleEditStockWith(tx, storedDoc.items, stored.items);
+    const stockReturns = Array.isArray(changes.items)
+      ? await applySaleEditStockWith(tx, storedDoc.items, stored.items)
+      : new Map<string, number>();
     // The register's cheques follow the edited sale (its customer, currency and cheques) in the
     // same transaction, as an edited purchase's do.
     await documentHooks().syncInvoiceCheques(tx, id, { currency, partyId: customerId || null, data: storedData });
-    return { ...merged, ...stored, id, invoiceNumber, customerId, issueDate, currency, isPaid: state.isPaid === 1 };
+    return {
+      invoice: { ...merged, ...stored, id, invoiceNumber, customerId, issueDate, currency, isPaid: state.isPaid === 1 },
+      stockReturns,
+    };
   });
 }
 

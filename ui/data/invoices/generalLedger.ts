@@ -60,6 +60,19 @@ const SOURCES: Readonly<Record<DatedTable, { number: string; parties: string; pa
   purchases: { number: "purchaseNumber", parties: "suppliers", partyColumn: "supplierId" },
 });
 
+// Documents read per answer: a year of a big book is more than the host sends in one answer.
+const ROWS_PER_READ = 500;
+
+/** Every row of the ordered query, read a bounded part at a time. */
+async function selectInBatches(db: Db, sql: string, values: readonly unknown[]): Promise<DocumentRow[]> {
+  const rows: DocumentRow[] = [];
+  for (;;) {
+    const part = await db.select<DocumentRow>(`${sql} LIMIT ? OFFSET ?`, [...values, ROWS_PER_READ, rows.length]);
+    rows.push(...part);
+    if (part.length < ROWS_PER_READ) return rows;
+  }
+}
+
 /** The rows of the table whose issue date's number lies in the range: on the date index when
  * the stored dates allow it, else by the date number computed in the query. */
 async function rowsInRange(db: Db, table: DatedTable, range: Range): Promise<DocumentRow[]> {
@@ -74,7 +87,8 @@ async function rowsInRange(db: Db, table: DatedTable, range: Range): Promise<Doc
     if (range.low > MAX_CLASS_DATE_NUMBER || range.high < 0) return [];
     const low = cls.textOf(Math.max(0, range.low));
     const high = cls.textOf(Math.min(MAX_CLASS_DATE_NUMBER, range.high));
-    return db.select<DocumentRow>(
+    return selectInBatches(
+      db,
       `SELECT ${columns} FROM ${table} t ${join} WHERE t.issueDate >= ? AND t.issueDate <= ? ORDER BY t.issueDate ASC, t.rowid ASC`,
       [low, high],
     );
@@ -89,7 +103,8 @@ async function rowsInRange(db: Db, table: DatedTable, range: Range): Promise<Doc
     bounds.push("dated.dateNumber <= ?");
     values.push(range.high);
   }
-  return db.select<DocumentRow>(
+  return selectInBatches(
+    db,
     `WITH ${datedRowsCte(table)} SELECT ${columns} FROM dated JOIN ${table} t ON t.rowid = dated.rid ${join} ` +
       `${bounds.length ? `WHERE ${bounds.join(" AND ")} ` : ""}ORDER BY dated.dateNumber ASC, t.rowid ASC`,
     values,

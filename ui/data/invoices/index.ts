@@ -61,6 +61,8 @@ export {
   deleteInvoiceWith,
   updateInvoice,
   updateInvoiceWith,
+  editInvoiceWith,
+  type InvoiceEdit,
   type CloseInvoiceResult,
   type DeleteInvoiceResult,
 } from "./editing";

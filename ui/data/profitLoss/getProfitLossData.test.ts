@@ -8,7 +8,8 @@ import { addPayrollItem, addPersonnel } from "../payroll";
 import { addRental, addRentalItem, addRentalPayment } from "../rentals";
 import { addSale, insertItem, addTestPurchase, line } from "../testing/reportFixtures";
 import { getProfitLossData } from "./getProfitLossData";
-import type { ProfitLossData } from "./types";
+import { computeProfitLoss } from "./profitLossEngine";
+import type { CatalogueFacts, DocumentLine, ProfitLossData } from "./types";
 
 useHost();
 
@@ -258,5 +259,53 @@ describe("income, expenses and months", () => {
     ]) {
       expect(await getProfitLossData({ currency: "CHF", ...range })).toBeNull();
     }
+  });
+});
+
+describe("the lines as the report reads them", () => {
+  it("cost alike whatever their stored shape, as the whole documents would", async () => {
+    await insertItem({ id: "shape-item", name: "کالای شکل", buyPrice: 4 });
+    // Lines as older releases, imports or hand edits left them: fields as text in either digit
+    // script, left out or null, a boolean quantity, extra fields, and entries that are no line.
+    const lines: unknown[] = [
+      { description: "  کالای شکل ", quantity: "۳", unitPrice: "12.5", orgId: "shape-item", unit: " جعبه " },
+      { description: "كالاي دستي", quantity: 2, unitPrice: 30, discountType: "percentage", discountValue: "10", orgId: null },
+      { description: "بی‌قیمت", quantity: true, unitPrice: 7, discountType: null, unit: null, extra: { nested: [1, 2] } },
+      { description: null, quantity: 1.5, unitPrice: 40, discountType: "fixed", discountValue: 100 },
+      { quantity: 0, unitPrice: 50, description: "صفر" },
+      ["not", "a", "line"],
+      "a line as text",
+      42,
+      null,
+    ];
+    const data = JSON.stringify({ items: lines, calculations: { amountAfterDiscount: 150, total: 150, taxAmount: 0 } });
+    const db = await getDb();
+    await db.execute(
+      "INSERT INTO invoices (id, invoiceNumber, customerId, issueDate, currency, isPaid, data) VALUES (?, ?, '', ?, 'SHP', 0, ?)",
+      [crypto.randomUUID(), "shape-1", "۱۴۰۳/۰۴/۰۱", data],
+    );
+    const expected = computeProfitLoss(
+      {
+        sales: [
+          {
+            id: "",
+            invoiceNumber: "shape-1",
+            issueDate: "۱۴۰۳/۰۴/۰۱",
+            lines: lines.filter((l): l is DocumentLine => typeof l === "object" && l !== null && !Array.isArray(l)),
+            amountAfterDiscount: 150,
+            total: 150,
+            taxAmount: 0,
+            isInstallment: false,
+          },
+        ],
+        purchases: [],
+        catalogue: await db.select<CatalogueFacts>("SELECT id, name, unit, buyPrice FROM items ORDER BY name ASC, id ASC"),
+        occurrences: [],
+      },
+      { ...YEAR, currency: "SHP", fallbackProfitPercent: 20 },
+    );
+    expect(await report("SHP")).toEqual(expected);
+    // The lines of quantity above 0: a boolean quantity reads as none.
+    expect(expected.summary.lineCount).toBe(3);
   });
 });

@@ -21,11 +21,19 @@ async function tableNames(db: HostDb): Promise<Set<string>> {
   return new Set(rows.map((r) => r.name));
 }
 
+/** The integrity check, one table (with its indexes) at a time: the whole file of a large book
+ * in one statement would outlast the host's deadline for a statement. */
+async function checkIntegrity(db: HostDb, tables: ReadonlySet<string>): Promise<void> {
+  for (const table of [...tables].sort()) {
+    const verdict = await db.select<Record<string, unknown>>(`PRAGMA integrity_check("${table.replace(/"/g, '""')}")`);
+    const lines = verdict.map((r) => String(Object.values(r)[0]));
+    if (lines.length !== 1 || lines[0] !== "ok") throw new Error(`integrity check failed: ${lines.slice(0, 3).join("; ")}`);
+  }
+}
+
 async function checkOpened(db: HostDb): Promise<void> {
-  const verdict = await db.select<{ integrity_check: string }>("PRAGMA integrity_check");
-  const lines = verdict.map((r) => String(Object.values(r)[0]));
-  if (lines.length !== 1 || lines[0] !== "ok") throw new Error(`integrity check failed: ${lines.slice(0, 3).join("; ")}`);
   const before = await tableNames(db);
+  await checkIntegrity(db, before);
   if (!TABLE_NAMES.some((t) => before.has(t))) throw new Error("it holds none of this program's tables");
   // An archive of an earlier release lacks the newer tables and columns; the schema brings it
   // up to date here, as the next open would, so that a file the program cannot open is refused now.
@@ -59,11 +67,30 @@ export async function prepareBackupDatabase(database: Uint8Array, wal?: Uint8Arr
   if (!(database instanceof Uint8Array) || database.length === 0) {
     throw new Error("The backup's database cannot be restored: it is empty");
   }
-  const file = `vorna-restore-${Date.now()}-${crypto.randomUUID()}.db`;
-  const name = `sqlite:${file}`;
+  const file = newRestoreCopyName();
   try {
     await writeAppFile(file, database);
     if (wal && wal.length > 0) await writeAppFile(`${file}-wal`, wal);
+  } catch (err) {
+    await removeCopy(file);
+    throw new Error(`The backup's database cannot be restored: ${problemText(err)}`);
+  }
+  return await prepareBackupDatabaseFile(file);
+}
+
+/** A name for a copy of an archive's database in the application folder; the host's next
+ * start removes a copy of such a name that a stopped restore left. */
+export function newRestoreCopyName(): string {
+  return `vorna-restore-${Date.now()}-${crypto.randomUUID()}.db`;
+}
+
+/** Checks a copy of an archive's database that was already written into the application
+ * folder under `file` (a name from `newRestoreCopyName`, its log beside it as "-wal" when it
+ * had one), as `prepareBackupDatabase` does. Rejects, removing the copy, when it fails. */
+export async function prepareBackupDatabaseFile(file: string): Promise<PreparedDatabase> {
+  const name = `sqlite:${file}`;
+  try {
+    if (!(await appFileExists(file))) throw new Error("it is empty");
     try {
       const db = await HostDb.load(name);
       await checkOpened(db);

@@ -2,8 +2,14 @@
 // an archived database in place, reloading the stores, and the restart that ends them.
 export { checkpointDatabase } from "./checkpoint";
 export { resetAllStores } from "./resetStores";
-export { checkBackupDatabase } from "./backupDatabase";
-export { restoreDatabaseFromBackup } from "./restoreDatabase";
+export {
+  checkBackupDatabase,
+  discardPreparedDatabase,
+  newRestoreCopyName,
+  type PreparedDatabase,
+  prepareBackupDatabaseFile,
+} from "./backupDatabase";
+export { restoreDatabaseFromBackup, restorePreparedDatabase } from "./restoreDatabase";
 export { reloadAllStores } from "./reloadStores";
 export { exitProgram, releaseDatabaseHold, restartProgram } from "./restart";
 export { DATABASE_FILE, DATABASE_HELD_REASON, RESET_DROP_ORDER } from "./databaseFiles";

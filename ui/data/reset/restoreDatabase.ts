@@ -51,7 +51,12 @@ export function placingSteps(prepared: PreparedDatabase): ReadonlyArray<() => Pr
  * afterwards; the next data-layer call opens the restored file and brings it up to date.
  */
 export async function restoreDatabaseFromBackup(database: Uint8Array, _shm?: Uint8Array | null, wal?: Uint8Array | null): Promise<void> {
-  const prepared = await prepareBackupDatabase(database, wal);
+  await restorePreparedDatabase(await prepareBackupDatabase(database, wal));
+}
+
+/** Puts a checked copy (from `prepareBackupDatabaseFile`) in place of "vorna-invoice.db", as
+ * `restoreDatabaseFromBackup` does; the copy is gone afterwards, used or not. */
+export async function restorePreparedDatabase(prepared: PreparedDatabase): Promise<void> {
   holdOffDatabase(DATABASE_HELD_REASON);
   try {
     await closeDatabaseEverywhere();

@@ -7,7 +7,7 @@ import type { LedgerEntry } from "../ledger/types";
 import { text } from "../invoices/invoiceDocument";
 import { parsePurchaseDocument, readPurchase } from "../purchases/purchaseDocument";
 import type { Purchase, PurchaseRow } from "../purchases/types";
-import { byDateNumber, dateRange, inRange, statementTotals, type StatementAmounts } from "./statementTotals";
+import { byDateNumber, dateRange, inRange, rangeCondition, statementTotals, type StatementAmounts } from "./statementTotals";
 
 export interface SupplierStatement {
   purchases: Purchase[];
@@ -28,10 +28,12 @@ export async function getSupplierStatementWith(
   toDate?: string | null,
 ): Promise<SupplierStatement> {
   const range = dateRange(fromDate, toDate);
-  // Bounded by the supplier; the range is applied here, on the date numbers.
+  // The range is applied in the query, on the date numbers (any digit script), so a month of a
+  // supplier with tens of thousands of purchases parses one month.
+  const issued = rangeCondition("issueDate", range);
   const rows = await db.select<PurchaseRow>(
-    "SELECT id, purchaseNumber, supplierId, issueDate, currency, isPaid, data FROM purchases WHERE supplierId = ?",
-    [supplierId],
+    `SELECT id, purchaseNumber, supplierId, issueDate, currency, isPaid, data FROM purchases WHERE supplierId = ?${issued.sql}`,
+    [supplierId, ...issued.values],
   );
   const purchases: Purchase[] = [];
   for (const row of rows) {
@@ -43,9 +45,11 @@ export async function getSupplierStatementWith(
     }
   }
   purchases.sort(byDateNumber((p) => p.issueDate, byNumber));
-  const ledger = await db.select<LedgerEntry>("SELECT * FROM supplier_ledger WHERE supplierId = ? AND type = 'manual_adjustment'", [
-    supplierId,
-  ]);
+  const dated = rangeCondition("date", range);
+  const ledger = await db.select<LedgerEntry>(
+    `SELECT * FROM supplier_ledger WHERE supplierId = ? AND type = 'manual_adjustment'${dated.sql}`,
+    [supplierId, ...dated.values],
+  );
   const manualAdjustments = ledger
     .filter((entry) => inRange(entry.date, range))
     .sort(

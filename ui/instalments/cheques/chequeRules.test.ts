@@ -1,55 +1,10 @@
 import { describe, expect, it } from "vitest";
-import type { Cheque } from "../../data/cheques";
+import { chequeRow } from "./chequeRow.fixture";
 import { toPersianDigits } from "../../data/format";
 import { holderOf, isMine, isOverdue, issuerOf, rowActions, sourceKindOf } from "./chequeRules";
 import { ACTION_TEXTS } from "./texts";
 
-function cheque(fields: Partial<Cheque>): Cheque {
-  return {
-    id: "c1",
-    direction: "incoming",
-    status: "pending",
-    number: "100",
-    payerName: "",
-    payeeName: "",
-    bankName: "",
-    dueDate: "",
-    image: "",
-    date: "",
-    amount: 1000,
-    currency: "IRT",
-    description: "",
-    partyType: "customer",
-    partyId: "p1",
-    partyName: "مریم",
-    sourceType: "invoice",
-    sourceKey: "k",
-    invoiceId: "i1",
-    purchaseId: null,
-    expenseId: null,
-    paymentId: "pay1",
-    installmentId: null,
-    chequeGroupId: null,
-    transferredAt: null,
-    originalDirection: null,
-    originalPartyType: null,
-    originalPartyId: null,
-    originalPartyName: null,
-    originalSourceType: null,
-    originalSourceKey: null,
-    originalPaymentId: null,
-    originalInstallmentId: null,
-    originalInvoiceId: null,
-    originalPurchaseId: null,
-    transferSettledSource: 0,
-    appliedPurchaseId: null,
-    appliedPaymentId: null,
-    appliedCreditId: null,
-    createdAt: null,
-    updatedAt: null,
-    ...fields,
-  };
-}
+const cheque = chequeRow;
 
 const T = "2025-01-01T00:00:00Z";
 type Shown = "enabled" | "hidden" | string;

@@ -108,13 +108,18 @@ export function AutoBackupCard({ locked }: { locked: boolean }) {
             <Label htmlFor={switchId}>{T.AUTO_SWITCH}</Label>
             <p className="text-xs text-muted-foreground">{T.AUTO_SWITCH_TEXT}</p>
           </div>
-          <Switch id={switchId} checked={form.enabled} onCheckedChange={(enabled) => setForm((f) => ({ ...f, enabled }))} />
+          <Switch
+            id={switchId}
+            checked={form.enabled}
+            onCheckedChange={(enabled) => setForm((f) => ({ ...f, enabled }))}
+            data-testid="auto-backup-switch"
+          />
         </div>
         <div className="grid gap-1.5">
           <Label htmlFor={folderId}>{T.AUTO_FOLDER}</Label>
           <div className="flex gap-2">
             <Input id={folderId} readOnly dir="ltr" className="text-left" value={form.path} placeholder={T.AUTO_FOLDER_PLACEHOLDER} />
-            <Button variant="outline" onClick={pickFolder}>
+            <Button variant="outline" onClick={pickFolder} data-testid="auto-backup-folder">
               <FolderOpen aria-hidden="true" />
               {T.AUTO_CHOOSE_FOLDER}
             </Button>
@@ -145,7 +150,7 @@ export function AutoBackupCard({ locked }: { locked: boolean }) {
           </Select>
         </div>
         <div className="flex flex-wrap items-center gap-2">
-          <Button onClick={save} busy={saving} disabled={!dirty || saving}>
+          <Button onClick={save} busy={saving} disabled={!dirty || saving} data-testid="auto-backup-save">
             {saving ? T.AUTO_SAVING : T.AUTO_SAVE}
           </Button>
           {dirty && <span className="text-sm text-warning">{T.AUTO_UNSAVED}</span>}

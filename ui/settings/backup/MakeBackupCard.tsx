@@ -2,8 +2,7 @@
 import { CheckCircle2, CloudUpload, Download } from "lucide-react";
 import { useRef, useState } from "react";
 import { toast } from "sonner";
-import { buildBackupArchive, manualBackupFileName } from "../../data/backup";
-import { saveBytesWithDialog } from "../../data/files";
+import { chooseBackupSavePath, manualBackupFileName, type StagedArchive, stageBackupArchive } from "../../data/backup";
 import { toPersianNumber } from "../../data/format";
 import { Button } from "../../shell/ui/Button";
 import { Card, CardContent, CardDescription, CardHeader, CardTitle } from "../../shell/ui/Card";
@@ -25,21 +24,23 @@ export function MakeBackupCard({ locked, onBusyChange }: MakeBackupCardProps) {
     running.current = true;
     setBusy(true);
     onBusyChange(true);
+    let staged: StagedArchive | null = null;
     try {
-      const bytes = await buildBackupArchive({
+      // Written piece by piece into the application folder first; the chosen file gets its
+      // name only once the archive is whole.
+      staged = await stageBackupArchive({
         onProgress: (done, total) => setPercent(total > 0 ? Math.round((done / total) * 100) : 100),
       });
-      const saved = await saveBytesWithDialog({
-        title: T.BACKUP_TITLE,
-        defaultName: manualBackupFileName(),
-        filters: [{ name: "Backup", extensions: ["zip"] }],
-        bytes,
-      });
-      if (saved.status === "saved") toast.success(T.BACKUP_DONE, { description: T.BACKUP_DONE_TEXT });
+      const path = await chooseBackupSavePath(T.BACKUP_TITLE, manualBackupFileName());
+      if (path) {
+        await staged.saveTo(path);
+        toast.success(T.BACKUP_DONE, { description: T.BACKUP_DONE_TEXT });
+      }
     } catch (err) {
       console.error("Backup failed:", err);
       toast.error(T.BACKUP_FAILED, { description: T.TRY_AGAIN });
     } finally {
+      await staged?.discard();
       running.current = false;
       setBusy(false);
       setPercent(null);
@@ -74,7 +75,7 @@ export function MakeBackupCard({ locked, onBusyChange }: MakeBackupCardProps) {
           </div>
         )}
         <div className="flex flex-wrap gap-2">
-          <Button onClick={makeBackup} busy={busy} disabled={busy || locked}>
+          <Button onClick={makeBackup} busy={busy} disabled={busy || locked} data-testid="make-backup">
             {busy ? T.BACKUP_BUSY : T.BACKUP_BUTTON}
           </Button>
           <Button

@@ -34,7 +34,13 @@ export function RestoreCard({ restore, locked }: RestoreCardProps) {
           ))}
         </ul>
         <div className="flex flex-wrap gap-2">
-          <Button variant="secondary" onClick={() => void restore.pick()} busy={restore.reading} disabled={busy || locked}>
+          <Button
+            variant="secondary"
+            onClick={() => void restore.pick()}
+            busy={restore.reading}
+            disabled={busy || locked}
+            data-testid="restore-pick"
+          >
             {restore.reading ? T.RESTORE_READING : T.RESTORE_BUTTON}
           </Button>
           <Button

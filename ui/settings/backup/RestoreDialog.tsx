@@ -56,7 +56,7 @@ export function RestoreDialog({ open, onOpenChange, preview, busy, onConfirm }: 
           <Button variant="outline" onClick={() => onOpenChange(false)} disabled={busy}>
             {T.DIALOG_CANCEL}
           </Button>
-          <Button variant="destructive" onClick={onConfirm} busy={busy} disabled={!preview}>
+          <Button variant="destructive" onClick={onConfirm} busy={busy} disabled={!preview} data-testid="restore-confirm">
             {busy ? T.DIALOG_BUSY : T.DIALOG_CONFIRM}
           </Button>
         </DialogFooter>

@@ -3,7 +3,7 @@
 // it; they differ only in their notices.
 import { useCallback, useRef, useState } from "react";
 import { toast } from "sonner";
-import { chooseBackupFile, type ReadBackup, readBackupArchive, readFileAt, restoreFromArchive } from "../../data/backup";
+import { chooseBackupFile, type ReadBackup, readBackupFile, restoreFromArchive } from "../../data/backup";
 import { restartProgram } from "../../data/reset";
 import * as T from "./texts";
 
@@ -49,7 +49,9 @@ export function useArchiveRestore(notices: RestoreNotices = PAGE_NOTICES): Archi
     try {
       const path = await chooseBackupFile();
       if (!path) return;
-      const read = await readBackupArchive(await readFileAt(path));
+      // Only the archive's directory and its small entries are read now; its database is read
+      // piece by piece by the restore.
+      const read = await readBackupFile(path);
       setPending(read);
       setDialogOpen(true);
     } catch (err) {

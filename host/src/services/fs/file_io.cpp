@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 
 #include "services/fs/atomic_file.h"
@@ -58,6 +59,29 @@ std::string read_file(const fs::path& path) {
     bytes.reserve(static_cast<std::size_t>(info.st_size));
   char buffer[kChunk];
   while (std::size_t n = read_some(fd.get(), buffer, sizeof buffer, path)) bytes.append(buffer, n);
+  return bytes;
+}
+
+std::string read_file_range(const fs::path& path, std::uint64_t offset, std::uint64_t length) {
+  UniqueFd fd = open_for_reading(path);
+  struct stat info {};
+  if (::fstat(fd.get(), &info) != 0) throw_os_error("cannot read", path, errno);
+  if (S_ISDIR(info.st_mode)) throw_os_error("cannot read", path, EISDIR);
+  const auto size = static_cast<std::uint64_t>(info.st_size);
+  if (!S_ISREG(info.st_mode) || offset >= size) return {};
+  std::string bytes(static_cast<std::size_t>(std::min(length, size - offset)), '\0');
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    ssize_t n = ::pread(fd.get(), bytes.data() + done, bytes.size() - done,
+                        static_cast<off_t>(offset + done));
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      throw_os_error("cannot read", path, errno);
+    }
+    if (n == 0) break;  // the file became shorter meanwhile
+    done += static_cast<std::size_t>(n);
+  }
+  bytes.resize(done);
   return bytes;
 }
 

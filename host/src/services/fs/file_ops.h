@@ -1,6 +1,7 @@
 #pragma once
 // What the file commands do, on absolute paths that were already checked. Every failure is a
 // CommandError carrying the operating system's error text.
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -17,6 +18,12 @@ struct WriteOptions {
 
 // file_io.cpp
 std::string read_file(const std::filesystem::path& path);
+// Up to `length` bytes from `offset` on; fewer at the end of the file, none past it. A large
+// file is so read in pieces, never held whole.
+std::string read_file_range(const std::filesystem::path& path, std::uint64_t offset,
+                            std::uint64_t length);
+// The longest piece one ranged read answers.
+inline constexpr std::uint64_t kMaxReadRange = 64ull * 1024 * 1024;
 // Whole-file writes are atomic; appends go to the end of the file as it is.
 void write_file(const std::filesystem::path& path, std::string_view bytes,
                 const WriteOptions& options);
@@ -25,6 +32,9 @@ void copy_file(const std::filesystem::path& from, const std::filesystem::path& t
 
 // folder_ops.cpp
 bool exists(const std::filesystem::path& path);
+// {isFile, isDirectory, isSymlink, size, mtime (milliseconds since 1970, or null), readonly} of
+// what the path names, a link followed.
+nlohmann::json stat(const std::filesystem::path& path);
 void make_folder(const std::filesystem::path& path, bool recursive);
 // [{name, isDirectory, isFile, isSymlink}] by name; links are reported, not followed.
 nlohmann::json read_folder(const std::filesystem::path& path);

@@ -25,6 +25,21 @@ bool exists(const fs::path& path) {
   return ::stat(path.c_str(), &info) == 0;
 }
 
+nlohmann::json stat(const fs::path& path) {
+  struct stat target {};
+  if (::stat(path.c_str(), &target) != 0) throw_os_error("cannot read", path, errno);
+  struct stat link {};
+  const bool is_link = ::lstat(path.c_str(), &link) == 0 && S_ISLNK(link.st_mode);
+  const auto ms =
+      static_cast<std::int64_t>(target.st_mtim.tv_sec) * 1000 + target.st_mtim.tv_nsec / 1'000'000;
+  return {{"isFile", S_ISREG(target.st_mode)},
+          {"isDirectory", S_ISDIR(target.st_mode)},
+          {"isSymlink", is_link},
+          {"size", static_cast<std::uint64_t>(target.st_size)},
+          {"mtime", ms},
+          {"readonly", ::access(path.c_str(), W_OK) != 0}};
+}
+
 void make_folder(const fs::path& path, bool recursive) {
   if (recursive) {
     std::error_code ec;

@@ -43,8 +43,20 @@ Reply FsService::call(std::string_view command, const bridge::Call& call) {
   const Args options(call.args.command(), options_of(call.args));
   if (command == "exists")
     return Reply::json_text(Json(fs_ops::exists(the_path(call, options))).dump());
-  if (command == "read_file" || command == "read_text_file")
-    return Reply::bytes(fs_ops::read_file(the_path(call, options)));
+  if (command == "stat") return Reply::json_text(fs_ops::stat(the_path(call, options)).dump());
+  if (command == "read_file" || command == "read_text_file") {
+    // `offset` and `length` (both or neither) read one piece of a large file.
+    const auto offset = options.opt_integer("offset");
+    const auto length = options.opt_integer("length");
+    if (!offset && !length) return Reply::bytes(fs_ops::read_file(the_path(call, options)));
+    if (!offset || *offset < 0) options.fail("offset", "must be a number of bytes, 0 or more");
+    if (!length || *length < 0 || static_cast<std::uint64_t>(*length) > fs_ops::kMaxReadRange)
+      options.fail("length",
+                   "must be a number of bytes, at most " + std::to_string(fs_ops::kMaxReadRange));
+    return Reply::bytes(fs_ops::read_file_range(the_path(call, options),
+                                                static_cast<std::uint64_t>(*offset),
+                                                static_cast<std::uint64_t>(*length)));
+  }
   if (command == "read_dir")
     return Reply::json_text(fs_ops::read_folder(the_path(call, options))
                                 .dump(-1, ' ', false, Json::error_handler_t::replace));

@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
 import type { LedgerEntry, PeriodBalance } from "../../data/ledger";
-import type { StatementInvoice } from "../../data/statement";
-import { footerLines, paymentLabel, statementEntries, statementRows } from "./statementRules";
+import { footerLines, paymentLabel, type StatementInvoice, statementEntries, statementRows } from "./statementRules";
+import { CUSTOMER_STATEMENT_WORDING as CUSTOMER, SUPPLIER_STATEMENT_WORDING as SUPPLIER } from "./wording";
 
 const invoice = (over: Partial<StatementInvoice>): StatementInvoice =>
   ({
@@ -45,8 +45,8 @@ describe("the statement's entries", () => {
       paymentData: [{ id: "p1", date: "۱۴۰۳/۰۶/۰۱", amount: 4, description: "" }],
     });
     const entries = statementEntries({ invoices: [sale], manualAdjustments: [adjustment("m", "۱۴۰۳/۰۵/۰۱")] });
-    expect(statementRows(entries, false).map((r) => r.kind)).toEqual(["invoice-row", "payment-row", "manual-row"]);
-    expect(statementRows(entries, true).map((r) => [r.kind, r.text])).toEqual([
+    expect(statementRows(entries, false, CUSTOMER).map((r) => r.kind)).toEqual(["invoice-row", "payment-row", "manual-row"]);
+    expect(statementRows(entries, true, CUSTOMER).map((r) => [r.kind, r.text])).toEqual([
       ["invoice-row", "فاکتور فروش شماره 00012"],
       ["item-row", "کالا"],
       ["payment-row", "پرداختی (فاکتور 00012)"],
@@ -68,7 +68,7 @@ describe("the statement's entries", () => {
     ],
   ])("labels the payments of %s", (_name, over, labels) => {
     const sale = invoice({ invoiceNumber: "7", ...over });
-    expect(labels.map((_, position) => paymentLabel(sale, position))).toEqual(labels);
+    expect(labels.map((_, position) => paymentLabel(sale, position, CUSTOMER))).toEqual(labels);
   });
 });
 
@@ -127,6 +127,50 @@ describe("the statement's footer", () => {
       ],
     ],
   ])("%s", (_name, sums, period, expected) => {
-    expect(labelsOf(footerLines(sums, balances(period)))).toEqual(expected);
+    expect(labelsOf(footerLines(sums, balances(period), CUSTOMER))).toEqual(expected);
+  });
+
+  // A supplier's positive balance is what the business owes it: a credit in the supplier's favour.
+  it.each<[string, Parameters<typeof footerLines>[0], Record<string, Partial<PeriodBalance>>, (string | number)[][]]>([
+    [
+      "1,000 with debt 400 in the range, 500 owed before it and 900 at its end",
+      { IRT: { totalAmount: 1000, totalPaid: 600, totalDebt: 400 } },
+      { IRT: { carried: 500, closing: 900 } },
+      [
+        ["جمع فاکتورها :", 1000],
+        ["پرداختی‌ها : ", 600],
+        ["بستانکار از قبل :", 500],
+        ["بستانکار نهایی (کل) :", 900],
+      ],
+    ],
+    [
+      "no purchases in the range but a balance: only the closing line",
+      {},
+      { IRT: { carried: 700, closing: 700 } },
+      [["بستانکار نهایی (کل) :", 700]],
+    ],
+    [
+      "a credit the supplier holds, carried with adjustments",
+      { IRT: { totalAmount: 100, totalPaid: 100, totalDebt: 0 } },
+      { IRT: { carried: -300, closing: -300, carriedHasAdjustments: true } },
+      [
+        ["جمع فاکتورها :", 100],
+        ["پرداختی‌ها : ", 100],
+        ["مانده از قبل (شامل اصلاحیه‌ها) :", 300],
+        ["مانده نهایی حساب (بدهی کل) :", 300],
+      ],
+    ],
+    ["a settled supplier", {}, { IRT: { closing: 0 } }, [["مانده نهایی (کل) :", "حساب تسویه"]]],
+  ])("for a supplier: %s", (_name, sums, period, expected) => {
+    expect(labelsOf(footerLines(sums, balances(period), SUPPLIER))).toEqual(expected);
+  });
+
+  it("words a purchase's rows as a purchase", () => {
+    const bought = invoice({ invoiceNumber: "12", paymentData: [{ id: "p", date: "۱۴۰۳/۰۲/۰۱", amount: 4, description: "" }] });
+    const entries = statementEntries({ invoices: [bought], manualAdjustments: [] });
+    expect(statementRows(entries, false, SUPPLIER).map((r) => [r.kind, r.text])).toEqual([
+      ["purchase-row", "فاکتور خرید شماره 12"],
+      ["payment-row", "پرداختی (فاکتور خرید 12)"],
+    ]);
   });
 });

@@ -1,13 +1,14 @@
-// The statement's A4 page boxes: the business header on every page, the customer and the
+// A party statement's A4 page boxes: the business header on every page, the party and the
 // period on the first, each page's block parts (a block split over pages does not repeat its
 // header row there) and the footer on the last page.
 import { formatCurrency, toPersianDigits, toPersianNumber } from "../../data/format";
-import { toBlockParts } from "../../documents/pagination";
-import { PageBox } from "../../documents/print";
+import { toBlockParts } from "../pagination";
+import { PageBox } from "../print";
 import { cn } from "../../shell/ui/cn";
 import type { FooterLine, StatementEntry, StatementLine, StatementPayment, StatementRow } from "./statementRules";
 import { currencyOf } from "./statementRules";
-import { STATEMENT_TEXTS as T } from "./texts";
+import { STATEMENT_SHEET_TEXTS as T } from "./sheetTexts";
+import type { StatementWording } from "./wording";
 import "./statementSheet.css";
 
 export interface StatementBusiness {
@@ -25,7 +26,8 @@ export interface StatementSheetProps {
   sample: boolean;
   detailed: boolean;
   business: StatementBusiness;
-  customerName: string;
+  partyName: string;
+  wording: StatementWording;
   from: string;
   to: string;
   today: string;
@@ -35,7 +37,19 @@ export interface StatementSheetProps {
 const cell = "border border-gray-400 px-1.5 py-1 align-top";
 const num = `${cell} text-center whitespace-nowrap`;
 
-function Header({ business, page, pages, today }: { business: StatementBusiness; page: number; pages: number; today: string }) {
+function Header({
+  business,
+  page,
+  pages,
+  today,
+  title,
+}: {
+  business: StatementBusiness;
+  page: number;
+  pages: number;
+  today: string;
+  title: string;
+}) {
   return (
     <header data-layout="header" className="statement-header">
       <div className="grid gap-0.5">
@@ -45,7 +59,7 @@ function Header({ business, page, pages, today }: { business: StatementBusiness;
       </div>
       <div className="grid justify-items-center gap-1">
         {business.logo && <img src={business.logo} alt="" className="statement-logo" />}
-        <strong className="text-lg">{T.title}</strong>
+        <strong className="text-lg">{title}</strong>
       </div>
       <div className="grid justify-items-end gap-0.5">
         <span>{T.dateLine(today)}</span>
@@ -55,22 +69,30 @@ function Header({ business, page, pages, today }: { business: StatementBusiness;
   );
 }
 
-function InvoiceHeaderRow({ entry, detailed }: { entry: Extract<StatementEntry, { type: "invoice" }>; detailed: boolean }) {
+function InvoiceHeaderRow({
+  entry,
+  detailed,
+  wording,
+}: {
+  entry: Extract<StatementEntry, { type: "invoice" }>;
+  detailed: boolean;
+  wording: StatementWording;
+}) {
   const invoice = entry.invoice;
   const number = toPersianDigits(String(invoice.invoiceNumber ?? ""));
   const debt = Number(invoice.calculations?.debt) || 0;
   const currency = currencyOf(invoice);
   return (
-    <tr data-layout="invoice-row" className="statement-invoice-row">
+    <tr data-layout={wording.headerKind} className="statement-invoice-row">
       <td className={num}>{toPersianNumber(entry.seq)}</td>
       <td className={cell} data-measure-cell>
-        {T.invoiceRow(number)}
+        {wording.documentRow(number)}
         {invoice.isInstallment && T.instalmentMark}
       </td>
       <td className={num}>{toPersianDigits(String(invoice.issueDate ?? ""))}</td>
       {detailed && (
         <td className={num} colSpan={2}>
-          {T.detailNumber(number)}
+          {wording.detailNumber(number)}
         </td>
       )}
       <td className={num}>{formatCurrency(Number(invoice.calculations?.total) || 0, currency)}</td>
@@ -131,22 +153,22 @@ function ManualRow({ entry, detailed }: { entry: Extract<StatementEntry, { type:
 }
 
 /** The measuring page's rows: one of each kind, with the sample texts. */
-function SampleRows({ detailed }: { detailed: boolean }) {
+function SampleRows({ detailed, wording }: { detailed: boolean; wording: StatementWording }) {
   const date = "۱۴۰۲/۰۱/۰۱";
   const big = "۱,۰۰۰,۰۰۰ تومان";
   const small = "۵۰۰,۰۰۰ تومان";
   const gap = detailed ? <td className={num} colSpan={2} /> : null;
   return (
     <>
-      <tr data-layout="invoice-row" className="statement-invoice-row">
+      <tr data-layout={wording.headerKind} className="statement-invoice-row">
         <td className={num}>۱</td>
         <td className={cell} data-measure-cell>
-          فاکتور فروش شماره ۱۲۳
+          {wording.documentRow("۱۲۳")}
         </td>
         <td className={num}>{date}</td>
         {detailed && (
           <td className={num} colSpan={2}>
-            {T.detailNumber("۱۲۳")}
+            {wording.detailNumber("۱۲۳")}
           </td>
         )}
         <td className={num}>{big}</td>
@@ -189,7 +211,7 @@ function SampleRows({ detailed }: { detailed: boolean }) {
   );
 }
 
-function PageRows({ rows, detailed }: { rows: readonly StatementRow[]; detailed: boolean }) {
+function PageRows({ rows, detailed, wording }: { rows: readonly StatementRow[]; detailed: boolean; wording: StatementWording }) {
   const parts = toBlockParts(rows.map((row) => row.unit));
   return (
     <>
@@ -197,7 +219,7 @@ function PageRows({ rows, detailed }: { rows: readonly StatementRow[]; detailed:
         const entry = part.entry;
         if (entry.type === "manual_adjustment") return <ManualRow key={`m-${entry.adjustment.id}`} entry={entry} detailed={detailed} />;
         return [
-          part.showHeader && <InvoiceHeaderRow key={`h-${entry.invoice.id}`} entry={entry} detailed={detailed} />,
+          part.showHeader && <InvoiceHeaderRow key={`h-${entry.invoice.id}`} entry={entry} detailed={detailed} wording={wording} />,
           ...part.items.map((item) => <ItemRow key={item.key} item={item} />),
           ...part.payments.map((payment) => <PaymentRow key={payment.key} payment={payment} detailed={detailed} />),
         ];
@@ -225,7 +247,8 @@ export function StatementSheet({
   sample,
   detailed,
   business,
-  customerName,
+  partyName,
+  wording,
   from,
   to,
   today,
@@ -240,10 +263,10 @@ export function StatementSheet({
           // biome-ignore lint/suspicious/noArrayIndexKey: the pages are numbered by place
           <PageBox key={p} paper="A4" index={p} layout className={cn("statement-page", measuring && "is-measuring")}>
             <div data-layout="container" className="statement-container">
-              <Header business={business} page={p + 1} pages={count} today={today} />
+              <Header business={business} page={p + 1} pages={count} today={today} title={wording.title} />
               {p === 0 && (
                 <div className="statement-party">
-                  <span>{T.customerLine(customerName)}</span>
+                  <span data-testid="statement-party-line">{wording.partyLine(partyName)}</span>
                   <span>{T.periodLine(toPersianDigits(from), toPersianDigits(to))}</span>
                 </div>
               )}
@@ -260,7 +283,13 @@ export function StatementSheet({
                       <th className={cn(num, "w-28")}>{T.columns.balance}</th>
                     </tr>
                   </thead>
-                  <tbody>{sample ? <SampleRows detailed={detailed} /> : <PageRows rows={rows} detailed={detailed} />}</tbody>
+                  <tbody>
+                    {sample ? (
+                      <SampleRows detailed={detailed} wording={wording} />
+                    ) : (
+                      <PageRows rows={rows} detailed={detailed} wording={wording} />
+                    )}
+                  </tbody>
                 </table>
               </div>
               {(last || sample) && <Footer lines={footer} />}

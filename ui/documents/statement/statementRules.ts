@@ -1,10 +1,26 @@
-// The customer statement's rules, apart from any screen: the entries in print order, the rows
-// the pagination places, the payment rows' labels and the footer's lines.
+// A party statement's rules, apart from any screen: the entries in print order, the rows the
+// pagination places, the payment rows' labels and the footer's lines, for customers and
+// suppliers alike (their words and the balance's sign come from the wording).
 import { persianDateToNumber } from "../../data/format";
 import type { PaymentRecord } from "../../data/invoices";
 import type { LedgerEntry, PeriodBalance } from "../../data/ledger";
-import type { PartyStatement, StatementInvoice } from "../../data/statement";
-import { type StatementUnit, entryUnits } from "../../documents/pagination";
+import type { LineItem } from "../../data/format";
+import type { PartyStatement } from "../../data/statement";
+import { type StatementUnit, entryUnits } from "../pagination";
+import type { StatementWording } from "./wording";
+
+/** A document of the statement: a sale, or a purchase read under the same field names. */
+export interface StatementInvoice {
+  id: string;
+  invoiceNumber?: string | number | null;
+  issueDate?: string | null;
+  currency?: string | null;
+  isInstallment?: boolean;
+  installmentData?: unknown;
+  calculations?: { total?: unknown; debt?: unknown; [field: string]: unknown } | null;
+  items?: LineItem[];
+  paymentData?: PaymentRecord[];
+}
 
 export type StatementEntry =
   | { type: "invoice"; invoice: StatementInvoice; sortDate: string; seq: number }
@@ -14,7 +30,10 @@ const text = (value: unknown): string => (value === null || value === undefined 
 
 /** Documents and adjustments by the date number of their date, documents first on one day
  * (each kind keeps the query's order), numbered from 1. */
-export function statementEntries(statement: Pick<PartyStatement, "invoices" | "manualAdjustments">): StatementEntry[] {
+export function statementEntries(statement: {
+  invoices: readonly StatementInvoice[];
+  manualAdjustments: PartyStatement["manualAdjustments"];
+}): StatementEntry[] {
   const tagged = [
     ...statement.invoices.map((invoice, order) => ({ kind: 0, order, date: text(invoice.issueDate), invoice })),
     ...statement.manualAdjustments.map((adjustment, order) => ({ kind: 1, order, date: text(adjustment.date), adjustment })),
@@ -36,8 +55,8 @@ function hasAdvance(invoice: StatementInvoice): boolean {
 
 /** "پرداختی (فاکتور <number>)", and for an instalment sale which payment it is: the advance
  * only when the sale has one, else the instalments count from 1. */
-export function paymentLabel(invoice: StatementInvoice, position: number): string {
-  const base = `پرداختی (فاکتور ${numberOf(invoice)})`;
+export function paymentLabel(invoice: StatementInvoice, position: number, wording: StatementWording): string {
+  const base = wording.paymentLabel(numberOf(invoice));
   if (!invoice.isInstallment) return base;
   if (hasAdvance(invoice)) return position === 0 ? `${base} - پیش پرداخت` : `${base} - قسط ${position}`;
   return `${base} - قسط ${position + 1}`;
@@ -63,10 +82,10 @@ export interface StatementLine {
 
 export const currencyOf = (invoice: StatementInvoice): string => text(invoice.currency) || "IRT";
 
-export function paymentsOf(invoice: StatementInvoice): StatementPayment[] {
+export function paymentsOf(invoice: StatementInvoice, wording: StatementWording): StatementPayment[] {
   return (invoice.paymentData ?? []).map((payment: PaymentRecord, position) => ({
     key: `${invoice.id}-p-${payment.id ?? position}`,
-    label: paymentLabel(invoice, position),
+    label: paymentLabel(invoice, position, wording),
     date: text(payment.date),
     amount: Number(payment.amount) || 0,
     currency: text((payment as { currency?: unknown }).currency) || currencyOf(invoice),
@@ -96,20 +115,20 @@ export interface StatementRow {
   unit: StatementUnitOf;
 }
 
-const ROW_KIND = { header: "invoice-row", manual: "manual-row", item: "item-row", payment: "payment-row" } as const;
+const ROW_KIND = { manual: "manual-row", item: "item-row", payment: "payment-row" } as const;
 
-function rowOf(unit: StatementUnitOf): StatementRow {
+function rowOf(unit: StatementUnitOf, wording: StatementWording): StatementRow {
   const entry = unit.entry;
-  const kind = ROW_KIND[unit.kind];
+  const kind = unit.kind === "header" ? wording.headerKind : ROW_KIND[unit.kind];
   if (unit.kind === "item") return { key: unit.item.key, kind, text: unit.item.description, unit };
   if (unit.kind === "payment") return { key: unit.payment.key, kind, text: unit.payment.label, unit };
-  if (entry.type === "invoice") return { key: `h-${entry.invoice.id}`, kind, text: `فاکتور فروش شماره ${numberOf(entry.invoice)}`, unit };
+  if (entry.type === "invoice") return { key: `h-${entry.invoice.id}`, kind, text: wording.documentRow(numberOf(entry.invoice)), unit };
   return { key: `m-${entry.adjustment.id}`, kind, text: text(entry.adjustment.description), unit };
 }
 
 /** The rows in print order: each document's header, its lines in the detailed mode and its
  * payments; each adjustment as one row. */
-export function statementRows(entries: readonly StatementEntry[], detailed: boolean): StatementRow[] {
+export function statementRows(entries: readonly StatementEntry[], detailed: boolean, wording: StatementWording): StatementRow[] {
   return entries.flatMap((entry, index) => {
     const units =
       entry.type === "invoice"
@@ -119,10 +138,10 @@ export function statementRows(entries: readonly StatementEntry[], detailed: bool
             entry,
             entry.seq,
             detailed ? linesOf(entry.invoice) : [],
-            paymentsOf(entry.invoice),
+            paymentsOf(entry.invoice, wording),
           )
         : entryUnits<StatementEntry, StatementLine, StatementPayment>(index, entry.type, entry, entry.seq, [], [], true);
-    return units.map(rowOf);
+    return units.map((unit) => rowOf(unit, wording));
   });
 }
 
@@ -139,11 +158,13 @@ export interface FooterLine {
  * The footer: the documents' totals and payments per currency, the balance carried from
  * before the period (for the currencies of its documents) and the balance at its end (for
  * those currencies and every other with ledger rows up to its end). Both balances come from
- * the ledger rows dated before and up to the period, not from today's balance.
+ * the ledger rows dated before and up to the period, not from today's balance. The wording's
+ * sign turns a supplier's balance to the customer's sense: owed to the business is a debt.
  */
 export function footerLines(
   summary: PartyStatement["summaryByCurrency"],
   periodBalances: Readonly<Record<string, PeriodBalance>>,
+  wording: StatementWording,
 ): FooterLine[] {
   const lines: FooterLine[] = [];
   const documentCurrencies = Object.keys(summary);
@@ -154,7 +175,7 @@ export function footerLines(
     lines.push({ key: `paid-${currency}`, label: "پرداختی‌ها : ", value: "", amount: sums.totalPaid, currency, tone: "plain" });
   }
   for (const currency of documentCurrencies) {
-    const carried = periodBalances[currency]?.carried ?? 0;
+    const carried = wording.sign * (periodBalances[currency]?.carried ?? 0);
     if (carried === 0) continue;
     const adjusted = periodBalances[currency]?.carriedHasAdjustments === true;
     const label =
@@ -177,7 +198,7 @@ export function footerLines(
   const finalCurrencies = [...new Set([...documentCurrencies, ...Object.keys(periodBalances)])];
   const finals: FooterLine[] = [];
   for (const currency of finalCurrencies) {
-    const closing = periodBalances[currency]?.closing ?? 0;
+    const closing = wording.sign * (periodBalances[currency]?.closing ?? 0);
     if (closing === 0) continue;
     finals.push({
       key: `final-${currency}`,

@@ -1,22 +1,53 @@
-// The debtors' or the creditors' tab: one row per customer and currency whose balance is on
-// that side.
+// The debtors' or the creditors' tab of a balances page: one row per party (customer or
+// supplier) and currency whose balance is on that side.
 import { Eye, ScrollText } from "lucide-react";
 import { Link } from "react-router";
 import { formatCurrency, formatCurrencySymbol, toPersianDigits } from "../../data/format";
 import type { PartyWithBalances } from "../../data/ledger";
 import { firstPhone } from "../../data/phone";
-import { DataTablePagination } from "../../documents/DataTablePagination";
+import { DataTablePagination } from "../DataTablePagination";
 import { Button } from "../../shell/ui/Button";
 import { Table, TableBody, TableCell, TableEmpty, TableHead, TableHeader, TableRow } from "../../shell/ui/Table";
 import { Tooltip } from "../../shell/ui/Tooltip";
 import { CountryFlag } from "../../shell/widgets/CountryFlag";
-import { customerAddress, partyTypeOf, statementAddress } from "../directory/customerRules";
-import { CUSTOMER_PAGE_SIZE } from "../directory/texts";
-import { BALANCES_TEXTS as T } from "./texts";
-import type { PagedRead } from "./usePagedRead";
 import { flagOf } from "./currencyFlag";
+import type { PagedRead } from "./usePagedRead";
 
-export function PartyBalancesTable({ side, list }: { side: "debtor" | "creditor"; list: PagedRead<PartyWithBalances> }) {
+export interface BalancesTableTexts {
+  partyName: string;
+  partyType: string;
+  phone: string;
+  currency: string;
+  debtAmount: string;
+  creditAmount: string;
+  actions: string;
+  viewParty: string;
+  statement: string;
+  noDebtors: string;
+  noCreditors: string;
+  debtorWord: string;
+  creditorWord: string;
+}
+
+/** What the table needs of one kind of party: its words, its addresses and its page size. */
+export interface BalancesTableKind {
+  texts: BalancesTableTexts;
+  profileAddress: (id: string) => string;
+  statementAddress: (id: string) => string;
+  partyType: (party: { type: string }) => string;
+  pageSize: number;
+}
+
+export function PartyBalancesTable({
+  side,
+  list,
+  kind,
+}: {
+  side: "debtor" | "creditor";
+  list: PagedRead<PartyWithBalances>;
+  kind: BalancesTableKind;
+}) {
+  const T = kind.texts;
   const rows = list.rows.flatMap((party) =>
     Object.entries(party.balances)
       .filter(([, balance]) => (side === "debtor" ? balance > 0 : balance < 0))
@@ -27,8 +58,8 @@ export function PartyBalancesTable({ side, list }: { side: "debtor" | "creditor"
       <Table>
         <TableHeader>
           <TableRow>
-            <TableHead>{T.customerName}</TableHead>
-            <TableHead>{T.customerType}</TableHead>
+            <TableHead>{T.partyName}</TableHead>
+            <TableHead>{T.partyType}</TableHead>
             <TableHead>{T.phone}</TableHead>
             <TableHead>{T.currency}</TableHead>
             <TableHead>{side === "debtor" ? T.debtAmount : T.creditAmount}</TableHead>
@@ -42,7 +73,7 @@ export function PartyBalancesTable({ side, list }: { side: "debtor" | "creditor"
             rows.map(({ party, currency, balance }) => (
               <TableRow key={`${party.id}-${currency}`} data-testid="balance-row" data-currency={currency}>
                 <TableCell className="font-medium">{party.name}</TableCell>
-                <TableCell>{partyTypeOf({ type: party.type ?? "" })}</TableCell>
+                <TableCell>{kind.partyType({ type: party.type ?? "" })}</TableCell>
                 <TableCell>
                   <bdi dir="ltr">{firstPhone(party) ? toPersianDigits(firstPhone(party)) : "-"}</bdi>
                 </TableCell>
@@ -57,16 +88,16 @@ export function PartyBalancesTable({ side, list }: { side: "debtor" | "creditor"
                 </TableCell>
                 <TableCell>
                   <div className="flex gap-0.5">
-                    <Tooltip content={T.viewCustomer}>
+                    <Tooltip content={T.viewParty}>
                       <Button asChild variant="ghost" size="icon-sm">
-                        <Link to={customerAddress(party.id)} aria-label={T.viewCustomer}>
+                        <Link to={kind.profileAddress(party.id)} aria-label={T.viewParty}>
                           <Eye aria-hidden="true" />
                         </Link>
                       </Button>
                     </Tooltip>
                     <Tooltip content={T.statement}>
                       <Button asChild variant="ghost" size="icon-sm">
-                        <Link to={statementAddress(party.id)} aria-label={T.statement}>
+                        <Link to={kind.statementAddress(party.id)} aria-label={T.statement}>
                           <ScrollText aria-hidden="true" />
                         </Link>
                       </Button>
@@ -82,7 +113,7 @@ export function PartyBalancesTable({ side, list }: { side: "debtor" | "creditor"
         currentPage={list.page}
         setCurrentPage={list.setPage}
         totalItems={list.total}
-        itemsPerPage={CUSTOMER_PAGE_SIZE}
+        itemsPerPage={kind.pageSize}
         itemName={side === "debtor" ? T.debtorWord : T.creditorWord}
       />
     </div>

@@ -1,0 +1,177 @@
+// One A5 page of a stored payroll slip: the person and slip boxes, the earnings and deductions
+// side by side, the amount payable (in words too), the signature boxes and the rates line, in
+// the sheet framework's page with its header and footer.
+import type { CSSProperties } from "react";
+import { formatCurrency, formatCurrencySymbol } from "../../data/format/currency";
+import { toPersianDigits } from "../../data/format/digits";
+import { numberToPersianWords } from "../../data/format/numberWords";
+import { type PayrollItem, type Personnel, periodLabel } from "../../data/payroll";
+import { LABEL_STYLES, SheetPage, type SheetAssets, type SheetCompany } from "../../documents/sheet";
+import { InfoBox } from "./InfoBox";
+import { getSlipPaper, type PayrollSlipOptions } from "./slipOptions";
+import { paddedPair, payableAmount, ratesNote, type SlipLine, sheetSlipTitle, slipLines, slipStatusText } from "./slipRules";
+
+export interface PayrollSlipSheetProps {
+  options: PayrollSlipOptions;
+  slip: PayrollItem;
+  person: Pick<Personnel, "name" | "jobTitle" | "nationalCode" | "insuranceCode" | "startDate"> | null;
+  company: SheetCompany;
+  assets: SheetAssets;
+  today: string;
+}
+
+/** The design of the options, "none" for an id the labels do not know. */
+export const slipDesignId = (styleId: string): string => (Object.hasOwn(LABEL_STYLES, styleId) ? styleId : "none");
+
+const money = (n: number) => formatCurrency(n, "IRT", false);
+const fa = (text: string | null | undefined) => (text ? toPersianDigits(text) : "");
+
+function LinesTable({
+  title,
+  lines,
+  unit,
+  options,
+}: {
+  title: string;
+  lines: (SlipLine | null)[];
+  unit: string;
+  options: PayrollSlipOptions;
+}) {
+  const cell: CSSProperties = { border: `0.2mm solid ${options.brandColor}55`, padding: "0.6mm 1.2mm" };
+  const head: CSSProperties = { ...cell, background: `${options.brandColor}18`, color: options.brandColor, fontWeight: 700 };
+  const total = lines.reduce((s, l) => s + (l?.amount ?? 0), 0);
+  return (
+    <table data-testid="slip-lines" style={{ width: "100%", borderCollapse: "collapse", fontSize: `${options.fontSize}pt` }}>
+      <thead>
+        <tr>
+          <th colSpan={3} style={{ ...cell, background: options.brandColor, color: "#FFFFFF" }}>
+            {title}
+          </th>
+        </tr>
+        <tr>
+          <th style={{ ...head, width: "7mm" }}>ردیف</th>
+          <th style={head}>شرح</th>
+          <th style={{ ...head, width: "24mm" }}>{`مبلغ (${unit})`}</th>
+        </tr>
+      </thead>
+      <tbody>
+        {lines.map((line, i) => (
+          // biome-ignore lint/suspicious/noArrayIndexKey: printed rows keep their place
+          <tr key={i} data-testid={line ? "slip-line" : "slip-blank"}>
+            <td style={{ ...cell, textAlign: "center" }}>{line ? toPersianDigits(String(i + 1)) : "\u00a0"}</td>
+            <td style={cell}>{line ? line.title || "—" : ""}</td>
+            <td style={{ ...cell, textAlign: "left" }}>{line ? money(line.amount) : ""}</td>
+          </tr>
+        ))}
+        <tr>
+          <td colSpan={2} style={{ ...cell, fontWeight: 700 }}>{`جمع ${title}`}</td>
+          <td style={{ ...cell, textAlign: "left", fontWeight: 700 }}>{money(total)}</td>
+        </tr>
+      </tbody>
+    </table>
+  );
+}
+
+export function PayrollSlipSheet({ options, slip, person, company, assets, today }: PayrollSlipSheetProps) {
+  const paper = getSlipPaper(options.paperMode);
+  const landscape = paper.orientation === "landscape";
+  const lines = slipLines(slip);
+  const { left, right } = paddedPair(lines.earnings, lines.deductions);
+  const unit = formatCurrencySymbol(slip.currency);
+  const payable = payableAmount(slip, lines);
+  const body = options.fontSize;
+  const frameOptions = { ...options, styleId: slipDesignId(options.styleId) };
+  const name = person?.name || String(slip.data?.titleSnapshot ?? "");
+  const boxStyle: CSSProperties = landscape ? { flex: "0 0 70mm" } : { flex: 1 };
+
+  return (
+    <SheetPage
+      options={frameOptions}
+      company={company}
+      assets={assets}
+      meta={{ date: today, number: slip.number, hideNumber: true, footerText: null }}
+      index={0}
+      designs={LABEL_STYLES}
+      paper={paper.sheet}
+    >
+      <div data-testid="payroll-slip-sheet" style={{ display: "grid", gap: "2mm", fontSize: `${body}pt` }}>
+        <div
+          style={{ display: "flex", justifyContent: "space-between", alignItems: "baseline", color: options.brandColor, fontWeight: 700 }}
+        >
+          <span style={{ fontSize: `${body + 2}pt` }}>{`${sheetSlipTitle(slip.kind)} ${periodLabel(slip.period)}`}</span>
+          <span style={{ fontSize: `${body}pt` }}>{slipStatusText(slip.status)}</span>
+        </div>
+        <div style={{ display: "flex", gap: "2mm" }}>
+          <InfoBox
+            title="مشخصات پرسنل"
+            options={{ brandColor: options.brandColor, fontSize: body }}
+            style={boxStyle}
+            items={[
+              { label: "نام", value: name },
+              { label: "سمت", value: person?.jobTitle },
+              { label: "کد ملی", value: fa(person?.nationalCode) },
+              { label: "شماره بیمه", value: fa(person?.insuranceCode) },
+            ]}
+          />
+          <InfoBox
+            title="مشخصات فیش"
+            options={{ brandColor: options.brandColor, fontSize: body }}
+            style={boxStyle}
+            items={[
+              { label: "دوره", value: periodLabel(slip.period) },
+              { label: "شماره فیش", value: fa(slip.number) },
+              { label: "تاریخ شروع کار", value: fa(person?.startDate) },
+              { label: "تاریخ پرداخت", value: fa(slip.payDate) },
+            ]}
+          />
+        </div>
+        <div style={{ display: "flex", gap: "2mm", alignItems: "flex-start" }}>
+          <LinesTable title="مزایا" lines={left} unit={unit} options={options} />
+          <LinesTable title="کسورات" lines={right} unit={unit} options={options} />
+        </div>
+        <div
+          data-testid="slip-payable"
+          style={{
+            background: options.brandColor,
+            color: "#FFFFFF",
+            borderRadius: "1.5mm",
+            padding: "1.5mm 3mm",
+            display: "flex",
+            justifyContent: "space-between",
+            fontWeight: 700,
+            fontSize: `${Math.max(10, body + 1)}pt`,
+          }}
+        >
+          <span>مبلغ قابل پرداخت</span>
+          <span data-testid="slip-payable-amount">{formatCurrency(payable, slip.currency)}</span>
+        </div>
+        {options.showWords && (
+          <div data-testid="slip-words" style={{ fontSize: `${body}pt` }}>{`${numberToPersianWords(payable)} ${unit}`}</div>
+        )}
+        {options.showSignature && (
+          <div style={{ display: "flex", gap: "3mm", fontSize: `${Math.max(7.5, body - 1)}pt` }}>
+            {["امضا و مهر کارفرما", `امضا گیرنده${name ? ` — ${name}` : ""}`].map((label) => (
+              <div
+                key={label}
+                style={{
+                  flex: 1,
+                  minHeight: "16mm",
+                  border: `0.2mm dashed ${options.brandColor}88`,
+                  borderRadius: "1.5mm",
+                  padding: "1mm 2mm",
+                }}
+              >
+                {label}
+              </div>
+            ))}
+          </div>
+        )}
+        {options.showRates && lines.rates && (
+          <div data-testid="slip-rates" style={{ fontSize: `${Math.max(7, body - 1)}pt`, color: "#4B5563" }}>
+            {ratesNote(lines.rates, { insuredBase: lines.insuredBase, unit })}
+          </div>
+        )}
+      </div>
+    </SheetPage>
+  );
+}
