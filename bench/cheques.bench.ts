@@ -3,7 +3,7 @@
 // straight to the host's SQL service (the baseline).
 //
 //   npx vitest run --config bench/vitest.config.ts bench/cheques.bench.ts
-//   (BENCH_CHEQUE_INVOICES=100000 BENCH_RUNS=9 to change)
+//   (BENCH_CHEQUE_INVOICES=100000 BENCH_PURCHASES=20000 BENCH_RUNS=9 to change)
 import { rmSync } from "node:fs";
 import { join } from "node:path";
 import { describe, expect, it } from "vitest";
@@ -17,6 +17,8 @@ import { closeDb, getDb } from "../ui/data/db/sharedConnection";
 import { startDataLayer } from "../ui/data/startup";
 import { getUnpaidInstallmentsWith } from "../ui/data/instalments/installmentQueries";
 import { addPurchaseWith } from "../ui/data/purchases/addPurchase";
+import { getPurchasesBySupplierPaginatedWith, getPurchasesPaginatedWith } from "../ui/data/purchases/purchaseReads";
+import { getPurchaseStatsWith, getSupplierPurchaseStatsWith } from "../ui/data/purchases/purchaseStats";
 import type { PurchaseInput } from "../ui/data/purchases/types";
 import { startHost } from "../ui/testing/host";
 import { BENCH_OUT } from "./bookGenerator";
@@ -35,7 +37,7 @@ const SHAPE = {
   customers: 2000,
   installmentSales: 5000,
   suppliers: 300,
-  purchases: 1000,
+  purchases: Number(process.env.BENCH_PURCHASES ?? 20000),
   manualCheques: 4000,
 };
 const PAGE = 15;
@@ -124,6 +126,12 @@ describe("cheque register, instalments and purchases", () => {
         };
       };
       const lastPage = Math.max(1, Math.ceil(cheques / PAGE));
+      const [{ n: purchaseCount }] = (await db.select<{ n: number }>("SELECT COUNT(*) AS n FROM purchases")) as [{ n: number }];
+      const lastPurchasePage = Math.max(1, Math.ceil(purchaseCount / PAGE));
+      // The supplier with the most purchases: its profile page is the dearest.
+      const [{ supplierId: busiest }] = (await db.select<{ supplierId: string }>(
+        "SELECT supplierId FROM purchases GROUP BY supplierId ORDER BY COUNT(*) DESC LIMIT 1",
+      )) as [{ supplierId: string }];
       // The register's overdue list and count compare with today's Jalali date.
       const today = getTodayDate("fa");
       const operations: [string, (d: Db) => Promise<unknown>][] = [
@@ -136,6 +144,14 @@ describe("cheque register, instalments and purchases", () => {
         ["countOverdueCheques", (d) => countOverdueChequesWith(d, today)],
         ["getUnpaidInstallments", (d) => getUnpaidInstallmentsWith(d)],
         ["getAllCheques first page", (d) => getAllChequesWith(d, 1, PAGE)],
+        ["purchase list first page", (d) => getPurchasesPaginatedWith(d, { page: 1, pageSize: PAGE })],
+        ["purchase list last page", (d) => getPurchasesPaginatedWith(d, { page: lastPurchasePage, pageSize: PAGE })],
+        ["purchase list search (supplier), first page", (d) => getPurchasesPaginatedWith(d, { page: 1, pageSize: PAGE, search: "تامین کننده ۱۷" })],
+        ["getPurchaseStats", (d) => getPurchaseStatsWith(d)],
+        [
+          "supplier page (purchases and stats)",
+          (d) => Promise.all([getPurchasesBySupplierPaginatedWith(d, busiest, { page: 1 }), getSupplierPurchaseStatsWith(d, busiest)]),
+        ],
         ["addPurchase (10 lines)", (d) => addPurchaseWith(d, newPurchase())],
         ["backfillCheques (register in step)", (d) => d.transaction((tx) => backfillCheques(tx))],
       ];
@@ -144,7 +160,8 @@ describe("cheque register, instalments and purchases", () => {
       expect(results.get("backfillCheques (register in step)")!.writes).toBe(0);
       console.log(
         `\nCheque register, instalments and purchases, median of ${RUNS} runs; ${cheques.toLocaleString("en")} cheques, ` +
-          `${SHAPE.installmentSales.toLocaleString("en")} instalment sales, ${INVOICES.toLocaleString("en")} sales; ` +
+          `${SHAPE.installmentSales.toLocaleString("en")} instalment sales, ${INVOICES.toLocaleString("en")} sales, ` +
+          `${purchaseCount.toLocaleString("en")} purchases; ` +
           `ratio = data layer / its SQL sent directly\n\n${table(results)}\n`,
       );
       await closeDb();

@@ -46,6 +46,10 @@ export async function recomputePurchaseStatsWith(db: Db): Promise<PurchaseStats>
   return statsWith(db, "", []);
 }
 
+export async function getSupplierPurchaseStatsWith(db: Db, supplierId: string): Promise<PurchaseStats> {
+  return statsWith(db, "WHERE supplierId = ?", [supplierId]);
+}
+
 export async function getSupplierPurchaseStats(supplierId: string): Promise<PurchaseStats> {
-  return statsWith(await getDb(), "WHERE supplierId = ?", [supplierId]);
+  return getSupplierPurchaseStatsWith(await getDb(), supplierId);
 }
