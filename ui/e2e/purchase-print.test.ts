@@ -90,6 +90,8 @@ interface DrawnPage {
   footer: boolean;
   overflows: boolean;
   pageLine: string | null;
+  /** Whether the header block's contents show (its room is kept on every page). */
+  headerShown: boolean;
 }
 
 function drawnPages(page: Page): Promise<DrawnPage[]> {
@@ -99,6 +101,7 @@ function drawnPages(page: Page): Promise<DrawnPage[]> {
       footer: box.querySelector('[data-layout="footer"]') !== null,
       overflows: box.scrollHeight > box.clientHeight + 2,
       pageLine: box.querySelector('[data-testid="purchase-page-line"]')?.textContent ?? null,
+      headerShown: getComputedStyle(box.querySelector('[data-layout="header"]')!).visibility !== "hidden",
     })),
   );
 }
@@ -140,6 +143,7 @@ describe("the purchase print page", () => {
         expect(pages.some((p) => p.overflows)).toBe(false);
         expect(pages.every((p) => p.lines.length > 0)).toBe(true);
         expect(pages[0]!.pageLine).toBe(`صفحه ۱ از ${pages.length.toLocaleString("fa-IR")}`);
+        expect(pages.map((p) => p.headerShown)).toEqual(pages.map((_, i) => i === 0));
       },
     ],
   ])("%s", async (_name, lines, check) => {

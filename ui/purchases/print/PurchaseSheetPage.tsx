@@ -40,7 +40,14 @@ function Header({ purchase, business, logo, paper, pageIndex, pageCount }: Omit<
   const supplier = printedSupplier(purchase);
   const bank = printedBank(purchase);
   return (
-    <div data-layout="header" className="purchase-print-header">
+    // Every page keeps the header's room, so each page holds what was measured for it; only the
+    // first shows what is in it.
+    <div
+      data-layout="header"
+      className="purchase-print-header"
+      style={pageIndex === 0 ? undefined : { visibility: "hidden" }}
+      aria-hidden={pageIndex === 0 ? undefined : true}
+    >
       <div className="purchase-print-top">
         <div className="purchase-print-company">
           {logo && <img src={logo} alt="" style={{ width: paper === "A5" ? 48 : 64 }} />}
