@@ -1,6 +1,7 @@
 // The profit-and-loss page as the owner meets it: the default period, 450 items shown as 300,
 // the expenses without titles, the workbook through the save dialog, the fallback percent read
-// after the typing stops, and a reversed custom range that keeps the report on screen.
+// after the typing stops and applied without reading again, and a reversed custom range that
+// keeps the report on screen.
 import { existsSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -116,7 +117,7 @@ describe("the profit-and-loss page", () => {
     }
   });
 
-  it("applies 150 as 100 with one read, reads once for 3 then 35, and keeps the report for a reversed range", async () => {
+  it("applies 150 as 100 and 3 then 35 as 35 without reading again, and keeps the report for a reversed range", async () => {
     const { page, context, errors } = await openReport(browser, host.host, "/dashboard/profit-loss", { running: true });
     const reads = countReads(page, REPORT_READ);
     try {
@@ -130,11 +131,13 @@ describe("the profit-and-loss page", () => {
       await eventually(() => applied(page)).toBe("100");
       await eventually(() => settledRead(page)).toBe(true);
       await eventually(() => card(page, "gross")).not.toBe(grossAt20);
-      expect(reads()).toBe(2 * oneRead);
+      // Nothing sold has a cost basis: at 100 every line costs nothing.
+      expect(await card(page, "gross")).toBe(money(4_500_000));
+      expect(reads()).toBe(oneRead);
       expect(await page.getByTestId("fallback-percent").inputValue()).toBe("۱۵۰");
       expect(await page.getByRole("button", { name: "بازنشانی", exact: true }).count()).toBe(1);
 
-      // With the clock standing, "3" and then "35" a tenth of a second later: only 35 is read.
+      // With the clock standing, "3" and then "35" a tenth of a second later: only 35 is applied.
       await page.clock.pauseAt(Date.now() + 10 * 60 * 1000);
       await typePercent(page, "3");
       await page.clock.runFor(100);
@@ -144,8 +147,8 @@ describe("the profit-and-loss page", () => {
       await page.clock.runFor(1);
       await page.clock.resume();
       await eventually(() => applied(page)).toBe("35");
-      await eventually(() => settledRead(page)).toBe(true);
-      expect(reads()).toBe(3 * oneRead);
+      await eventually(() => card(page, "gross")).toBe(money(4_500_000 * 0.35));
+      expect(reads()).toBe(oneRead);
 
       // A start after the end: the message, no read, the report stays.
       const shown = await card(page, "gross");
@@ -155,7 +158,7 @@ describe("the profit-and-loss page", () => {
       await page.locator("[data-sonner-toast]").filter({ hasText: "تاریخ شروع باید قبل از تاریخ پایان باشد" }).first().waitFor();
       expect(await card(page, "gross")).toBe(shown);
       expect(await caption(page)).toBe(`از ${fa("1403/02/01")} تا ${fa("1403/05/20")}`);
-      expect(reads()).toBe(3 * oneRead);
+      expect(reads()).toBe(oneRead);
       expect(errors).toEqual([]);
     } finally {
       await context.close();

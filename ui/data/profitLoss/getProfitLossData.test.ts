@@ -7,8 +7,9 @@ import { addExpense } from "../expenses";
 import { addPayrollItem, addPersonnel } from "../payroll";
 import { addRental, addRentalItem, addRentalPayment } from "../rentals";
 import { addSale, insertItem, addTestPurchase, line } from "../testing/reportFixtures";
-import { getProfitLossData } from "./getProfitLossData";
+import { getProfitLossData, profitLossOf } from "./getProfitLossData";
 import { computeProfitLoss } from "./profitLossEngine";
+import { readProfitLossInput } from "./readProfitLossInput";
 import type { CatalogueFacts, DocumentLine, ProfitLossData } from "./types";
 
 useHost();
@@ -307,5 +308,68 @@ describe("the lines as the report reads them", () => {
     expect(await report("SHP")).toEqual(expected);
     // The lines of quantity above 0: a boolean quantity reads as none.
     expect(expected.summary.lineCount).toBe(3);
+  });
+});
+
+describe("a change of the fallback percent over the input already read", () => {
+  it("answers as a fresh read with that percent would", async () => {
+    const range = { startDate: "۱۴۰۳/۰۲/۰۱", endDate: "۱۴۰۳/۰۳/۳۱" };
+    await insertItem({ id: "pct-bought", name: "کالای خریده", buyPrice: 0 });
+    await insertItem({ id: "pct-listed", name: "کالای فهرست", buyPrice: 40 });
+    await addTestPurchase({
+      currency: "PCT",
+      issueDate: "۱۴۰۳/۰۱/۱۵",
+      lines: [line({ description: "کالای خریده", quantity: 4, unitPrice: 60, orgId: "pct-bought" })],
+    });
+    await addSale({
+      currency: "PCT",
+      issueDate: "۱۴۰۳/۰۲/۰۵",
+      lines: [
+        line({ description: "کالای خریده", quantity: 2, unitPrice: 100, orgId: "pct-bought" }),
+        line({ description: "کالای فهرست", quantity: 1, unitPrice: 90, orgId: "pct-listed" }),
+        line({ description: "خدمت نصب", quantity: 3, unitPrice: 333.33 }),
+      ],
+    });
+    await addSale({
+      currency: "PCT",
+      issueDate: "۱۴۰۳/۰۳/۱۰",
+      lines: [line({ description: "کالای بی‌سابقه", quantity: 1.5, unitPrice: 777 })],
+    });
+    await addExpense({ title: "اجاره", category: "دفتر", amount: 120, currency: "PCT", type: "monthly", startDate: "۱۴۰۳/۰۲/۰۱" });
+
+    const read = await readProfitLossInput({ currency: "PCT", ...range });
+    if (!read) throw new Error("no input");
+    const cases: { percent: unknown; applied: number }[] = [
+      { percent: undefined, applied: 20 },
+      { percent: 0, applied: 0 },
+      { percent: 20, applied: 20 },
+      { percent: 35, applied: 35 },
+      { percent: 12.5, applied: 12.5 },
+      { percent: 100, applied: 100 },
+      { percent: 150, applied: 100 },
+      { percent: -5, applied: 0 },
+      { percent: "۳۵", applied: 35 },
+      { percent: "abc", applied: 0 },
+    ];
+    for (const { percent, applied } of cases) {
+      const label = String(percent);
+      const computed = profitLossOf(read, percent);
+      const fresh = await report("PCT", range, percent);
+      expect(computed, label).toEqual(fresh);
+      expect(computed.range.fallbackProfitPercent, label).toBe(applied);
+      expect(computed.costSources, label).toEqual({ purchase: 1, catalog: 1, margin: 2 });
+      expect(
+        computed.unmatchedLines.map((l) => l.appliedPercent),
+        label,
+      ).toEqual([applied, applied]);
+    }
+    // The input stays as read: computing again changes nothing.
+    expect(profitLossOf(read, 35)).toEqual(await report("PCT", range, 35));
+  });
+
+  it("reads nothing without both readable bounds", async () => {
+    for (const range of [{ startDate: "", endDate: "۱۴۰۳/۰۸/۳۰" }, { startDate: "۱۴۰۳/۰۸/۰۱" }, { startDate: "x", endDate: "y" }]) {
+      expect(await readProfitLossInput({ currency: "PCT", ...range })).toBeNull();
+    }
   });
 });

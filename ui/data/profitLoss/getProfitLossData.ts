@@ -1,77 +1,19 @@
-// The profit-and-loss report of one currency over a date range: every source is read in one
-// parallel round, then the engine computes everything in memory. Nothing is written.
-import { dateNumberRange, EMPTY_DATE_RANGE } from "../analytics/documentRange";
-import type { Db } from "../db/connection";
-import { getDb } from "../db/sharedConnection";
-import { buildExpenseOccurrences, jalaliDayNumber } from "../expenses";
-import { getExpensePaymentsWith, getExpensesWith } from "../expenses/store";
-import { monthBounds } from "../payroll/periods";
-import { getPayrollExpenseOccurrences } from "../payroll/store";
-import { loadRentalIncome } from "../rentals/store";
-import { purchaseFactsOf, readDocuments, saleFactsOf } from "./documentReads";
-import { computeProfitLoss, DEFAULT_REPORT_CURRENCY, fallbackPercentOf } from "./profitLossEngine";
-import type { CatalogueFacts, ProfitLossData, ProfitLossOccurrence, ProfitLossOptions } from "./types";
+// The profit-and-loss report of one currency over a date range: one round of reads, then the
+// engine computes everything in memory. Nothing is written.
+import { computeProfitLoss, fallbackPercentOf } from "./profitLossEngine";
+import { readProfitLossInput } from "./readProfitLossInput";
+import type { ProfitLossData, ProfitLossInputRead, ProfitLossOptions } from "./types";
 
-/** Due occurrences per expense at most. */
-const MAX_OCCURRENCES_PER_EXPENSE = 2000;
+export { payrollInRange } from "./readProfitLossInput";
 
-/** The payroll lines whose month, from its first to its last day, overlaps the range. */
-export function payrollInRange<T extends { dueDate: string }>(lines: readonly T[], startDate: string, endDate: string): T[] {
-  const start = jalaliDayNumber(startDate);
-  const end = jalaliDayNumber(endDate);
-  if (start === null || end === null) return [];
-  return lines.filter((line) => {
-    const bounds = monthBounds(line.dueDate);
-    const first = bounds ? jalaliDayNumber(bounds.start) : null;
-    const last = bounds ? jalaliDayNumber(bounds.end) : null;
-    return first !== null && last !== null && first <= end && last >= start;
-  });
+/** The report over input already read, with the given fallback percent. */
+export function profitLossOf(read: ProfitLossInputRead, fallbackProfitPercent?: unknown): ProfitLossData {
+  const { startDate, endDate, currency, input } = read;
+  return computeProfitLoss(input, { startDate, endDate, currency, fallbackProfitPercent: fallbackPercentOf(fallbackProfitPercent) });
 }
 
-/**
- * The report, or null while a bound is missing or cannot be read. Sales are those of the
- * currency dated in the range; purchases those dated up to its end (every earlier purchase
- * counts toward the average cost). Dates compare by their date numbers, in any digit script.
- */
+/** The report, or null while a bound is missing or cannot be read. */
 export async function getProfitLossData(options: ProfitLossOptions): Promise<ProfitLossData | null> {
-  const startDate = options?.startDate ?? "";
-  const endDate = options?.endDate ?? "";
-  if (startDate === "" || endDate === "") return null;
-  const range = dateNumberRange(startDate, endDate);
-  if (range === EMPTY_DATE_RANGE) return null;
-  const currency = options.currency || DEFAULT_REPORT_CURRENCY;
-
-  const db = await getDb();
-  const report = { startDate, endDate, currency, fallbackProfitPercent: fallbackPercentOf(options.fallbackProfitPercent) };
-  // The catalogue's own order (by name) decides which item a shared name key finds.
-  const catalogue = db.select<CatalogueFacts>("SELECT id, name, unit, buyPrice FROM items ORDER BY name ASC, id ASC");
-  const occurrences = occurrencesOf(db, currency, startDate, endDate);
-  const [sales, purchases] = await Promise.all([
-    readDocuments(db, "invoices", currency, range),
-    readDocuments(db, "purchases", currency, { low: 1, high: range.high }),
-  ]);
-  return computeProfitLoss(
-    {
-      sales: sales.map(saleFactsOf),
-      purchases: purchases.map(purchaseFactsOf),
-      catalogue: await catalogue,
-      occurrences: await occurrences,
-    },
-    report,
-  );
-}
-
-/** The expense, payroll and rental lines of the range, in that order. */
-async function occurrencesOf(db: Db, currency: string, startDate: string, endDate: string): Promise<ProfitLossOccurrence[]> {
-  const [expenses, payments, payroll, rentals] = await Promise.all([
-    getExpensesWith(db),
-    getExpensePaymentsWith(db),
-    getPayrollExpenseOccurrences(currency),
-    loadRentalIncome(currency, startDate, endDate),
-  ]);
-  return [
-    ...buildExpenseOccurrences(expenses, payments, { from: startDate, to: endDate, maxCount: MAX_OCCURRENCES_PER_EXPENSE }),
-    ...payrollInRange(payroll, startDate, endDate),
-    ...rentals,
-  ];
+  const read = await readProfitLossInput(options);
+  return read ? profitLossOf(read, options.fallbackProfitPercent) : null;
 }

@@ -65,12 +65,23 @@ export interface ProfitLossOccurrence {
   rental?: boolean;
 }
 
+/** The options of a read: the fallback percent is applied later, by the compute. */
+export type ProfitLossReadOptions = Omit<ProfitLossOptions, "fallbackProfitPercent">;
+
 export interface ProfitLossInput {
   sales: readonly SaleFacts[];
   purchases: readonly PurchaseFacts[];
   catalogue: readonly CatalogueFacts[];
   /** In the order expenses, payroll, rentals. */
   occurrences: readonly ProfitLossOccurrence[];
+}
+
+/** The engine's input as read for one currency and range. */
+export interface ProfitLossInputRead {
+  startDate: string;
+  endDate: string;
+  currency: string;
+  input: ProfitLossInput;
 }
 
 export type CostSource = "purchase" | "catalog" | "margin";

@@ -1,12 +1,19 @@
 // The profit-and-loss page "/dashboard/profit-loss": the engine's report of one currency over a
 // Jalali period as cards, a monthly chart and table, item profit and expenses, with a workbook
-// export. It only reads.
+// export. It only reads; a change of the fallback percent alone computes again over the input
+// already read.
 import { FileSpreadsheet } from "lucide-react";
 import { useCallback, useEffect, useId, useMemo, useState } from "react";
 import { toast } from "sonner";
 import { useCurrency, useSettings } from "../../data/context";
 import { getTodayDate, persianDateToNumber, toPersianDigits } from "../../data/format";
-import { DEFAULT_FALLBACK_PROFIT_PERCENT, fallbackPercentOf, getProfitLossData, type ProfitLossData } from "../../data/profitLoss";
+import {
+  DEFAULT_FALLBACK_PROFIT_PERCENT,
+  fallbackPercentOf,
+  type ProfitLossInputRead,
+  profitLossOf,
+  readProfitLossInput,
+} from "../../data/profitLoss";
 import { AppLoadingScreen } from "../../shell/start/AppLoadingScreen";
 import { Button } from "../../shell/ui/Button";
 import { Input } from "../../shell/ui/Input";
@@ -27,12 +34,6 @@ import { useProfitLossExport } from "./useProfitLossExport";
 import { usePercentInput } from "./usePercentInput";
 
 type Tab = "overview" | "items" | "expenses";
-
-interface Answer {
-  start: string;
-  end: string;
-  data: ProfitLossData | null;
-}
 
 const logError = (error: unknown) => {
   console.error(T.logError, error);
@@ -63,16 +64,12 @@ export function ProfitLossPage() {
   }, [reversedPair]);
 
   const applied = percent.applied;
-  const read = useCallback(
-    async (): Promise<Answer> => ({
-      start,
-      end,
-      data: await getProfitLossData({ currency, startDate: start, endDate: end, fallbackProfitPercent: applied }),
-    }),
-    [currency, start, end, applied],
-  );
+  // Only a new currency or period reads; the percent is applied by the compute below.
+  const read = useCallback(() => readProfitLossInput({ currency, startDate: start, endDate: end }), [currency, start, end]);
   const ready = !isLoading && bothBounds && !reversed;
-  const answer = useLatestRead<Answer>(`${currency}|${start}|${end}|${applied}`, ready ? read : null, logError);
+  const answer = useLatestRead<ProfitLossInputRead | null>(`${currency}|${start}|${end}`, ready ? read : null, logError);
+  const input = answer.data;
+  const data = useMemo(() => (input ? profitLossOf(input, applied) : null), [input, applied]);
 
   const changed =
     preset !== DEFAULT_PROFIT_LOSS_PRESET ||
@@ -91,7 +88,6 @@ export function ProfitLossPage() {
   // The first read: the loading view until an answer (or nothing to read) is known.
   if (isLoading || (ready && !answer.answered)) return <AppLoadingScreen />;
 
-  const data = answer.data?.data ?? null;
   const rental = rentalShown(data);
   return (
     <div data-testid="profit-loss-page" data-loading={answer.loading} data-percent={applied} className="grid gap-6">
@@ -143,7 +139,7 @@ export function ProfitLossPage() {
             {T.reset}
           </Button>
         )}
-        {answer.data && <RangeCaption prefix={T.captionFrom} start={answer.data.start} end={answer.data.end} />}
+        {input && <RangeCaption prefix={T.captionFrom} start={input.startDate} end={input.endDate} />}
       </PeriodFilters>
       <ProfitLossCards data={data} currency={currency} />
       <Tabs value={tab} onValueChange={(v) => setTab(v as Tab)}>

@@ -1,0 +1,79 @@
+// What the profit-and-loss engine reads of one currency over a date range: every source in one
+// parallel round. The fallback percent plays no part here, so a change of it alone computes
+// again over the same input without reading.
+import { dateNumberRange, EMPTY_DATE_RANGE } from "../analytics/documentRange";
+import type { Db } from "../db/connection";
+import { getDb } from "../db/sharedConnection";
+import { buildExpenseOccurrences, jalaliDayNumber } from "../expenses";
+import { getExpensePaymentsWith, getExpensesWith } from "../expenses/store";
+import { monthBounds } from "../payroll/periods";
+import { getPayrollExpenseOccurrences } from "../payroll/store";
+import { loadRentalIncome } from "../rentals/store";
+import { purchaseFactsOf, readDocuments, saleFactsOf } from "./documentReads";
+import { DEFAULT_REPORT_CURRENCY } from "./profitLossEngine";
+import type { CatalogueFacts, ProfitLossInputRead, ProfitLossOccurrence, ProfitLossReadOptions } from "./types";
+
+/** Due occurrences per expense at most. */
+const MAX_OCCURRENCES_PER_EXPENSE = 2000;
+
+/** The payroll lines whose month, from its first to its last day, overlaps the range. */
+export function payrollInRange<T extends { dueDate: string }>(lines: readonly T[], startDate: string, endDate: string): T[] {
+  const start = jalaliDayNumber(startDate);
+  const end = jalaliDayNumber(endDate);
+  if (start === null || end === null) return [];
+  return lines.filter((line) => {
+    const bounds = monthBounds(line.dueDate);
+    const first = bounds ? jalaliDayNumber(bounds.start) : null;
+    const last = bounds ? jalaliDayNumber(bounds.end) : null;
+    return first !== null && last !== null && first <= end && last >= start;
+  });
+}
+
+/**
+ * The engine's input, or null while a bound is missing or cannot be read. Sales are those of
+ * the currency dated in the range; purchases those dated up to its end (every earlier purchase
+ * counts toward the average cost). Dates compare by their date numbers, in any digit script.
+ */
+export async function readProfitLossInput(options: ProfitLossReadOptions): Promise<ProfitLossInputRead | null> {
+  const startDate = options?.startDate ?? "";
+  const endDate = options?.endDate ?? "";
+  if (startDate === "" || endDate === "") return null;
+  const range = dateNumberRange(startDate, endDate);
+  if (range === EMPTY_DATE_RANGE) return null;
+  const currency = options.currency || DEFAULT_REPORT_CURRENCY;
+
+  const db = await getDb();
+  // The catalogue's own order (by name) decides which item a shared name key finds.
+  const catalogue = db.select<CatalogueFacts>("SELECT id, name, unit, buyPrice FROM items ORDER BY name ASC, id ASC");
+  const occurrences = occurrencesOf(db, currency, startDate, endDate);
+  const [sales, purchases] = await Promise.all([
+    readDocuments(db, "invoices", currency, range),
+    readDocuments(db, "purchases", currency, { low: 1, high: range.high }),
+  ]);
+  return {
+    startDate,
+    endDate,
+    currency,
+    input: {
+      sales: sales.map(saleFactsOf),
+      purchases: purchases.map(purchaseFactsOf),
+      catalogue: await catalogue,
+      occurrences: await occurrences,
+    },
+  };
+}
+
+/** The expense, payroll and rental lines of the range, in that order. */
+async function occurrencesOf(db: Db, currency: string, startDate: string, endDate: string): Promise<ProfitLossOccurrence[]> {
+  const [expenses, payments, payroll, rentals] = await Promise.all([
+    getExpensesWith(db),
+    getExpensePaymentsWith(db),
+    getPayrollExpenseOccurrences(currency),
+    loadRentalIncome(currency, startDate, endDate),
+  ]);
+  return [
+    ...buildExpenseOccurrences(expenses, payments, { from: startDate, to: endDate, maxCount: MAX_OCCURRENCES_PER_EXPENSE }),
+    ...payrollInRange(payroll, startDate, endDate),
+    ...rentals,
+  ];
+}
