@@ -19,4 +19,5 @@ export const CHECK_PAGES: Record<string, () => Promise<CheckPageModule>> = {
   signature: () => import("./signature/SignatureCheck"),
   "instalment-plan": () => import("./instalmentPlan/InstalmentPlanCheck"),
   backup: () => import("./backup/BackupCheck"),
+  "wizard-backup": () => import("./backup/WizardBackupCheck"),
 };

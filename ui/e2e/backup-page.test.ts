@@ -46,9 +46,11 @@ const shot = async (name: string) => {
 };
 const names = async () => (await getCustomers()).map((c) => String(c.name)).sort();
 
-/** Waits for the restarted host (same port and key) and the page it sends to. */
-async function afterRestart(): Promise<void> {
+/** Waits for the restarted host (same port and key) and the page it sends to. The old host
+ * answers until it goes, so the new one is known by its own ready line. */
+async function afterRestart(startsBefore: number): Promise<void> {
   await closeDb();
+  await expect.poll(() => host.starts(), { timeout: 30_000 }).toBeGreaterThan(startsBefore);
   await expect
     .poll(
       async () =>
@@ -88,19 +90,32 @@ describe("the backup page", () => {
   });
 
   it("restores the archive through the open dialog and restarts with its data", async () => {
+    const starts = host.starts();
     await addCustomer({ name: "After Backup", phone: "" });
     await page.getByRole("button", { name: "انتخاب فایل محلی" }).click();
     const dialog = page.getByTestId("restore-dialog");
     await expect.poll(() => dialog.textContent()).toContain("Reset Shop");
     expect(await dialog.textContent()).toContain("✓ موجود");
     await shot("restore-dialog-light");
+    if (SHOTS) {
+      // A reload would close the dialog: the dark class is put on for the picture only.
+      await page.evaluate(() => document.documentElement.classList.add("dark"));
+      await shot("restore-dialog-dark");
+      await page.evaluate(() => document.documentElement.classList.remove("dark"));
+    }
     await dialog.getByRole("button", { name: "تأیید و بازیابی" }).click();
     await expect.poll(() => page.getByText("✅ بازیابی با موفقیت انجام شد").count(), { timeout: 20_000 }).toBe(1);
-    await afterRestart();
+    // The restore's bar stays, full, until the restart.
+    const progress = page.getByTestId("restore-progress");
+    await expect.poll(() => progress.getAttribute("aria-valuenow"), { timeout: 20_000 }).toBe("100");
+    expect(await progress.textContent()).toContain("۱۰۰٪");
+    await shot("restore-progress-light");
+    await afterRestart(starts);
     await expect.poll(names, { timeout: 20_000 }).toEqual(["Before Backup"]);
   });
 
   it("resets only on the exact business name, then opens the wizard", async () => {
+    const starts = host.starts();
     await page.goto(`${host.url}/dashboard/backup`);
     const field = page.getByLabel("برای تأیید، نام کسب و کار را دقیقاً وارد کنید:");
     const button = page.getByRole("button", { name: "بازنشانی و پاکسازی کامل" });
@@ -111,7 +126,7 @@ describe("the backup page", () => {
     await button.click();
     await page.getByRole("button", { name: "بله، پاکسازی کامل" }).click();
     await expect.poll(() => page.getByText("✅ برنامه با موفقیت بازنشانی شد").count(), { timeout: 20_000 }).toBe(1);
-    await afterRestart();
+    await afterRestart(starts);
     expect(existsSync(join(host.appDir, "user-settings.json"))).toBe(false);
     await page.goto(`${host.url}/`);
     await page.waitForURL(/\/onboarding$/, { timeout: 20_000 });

@@ -17,6 +17,8 @@ export interface RunningHost {
   process: ChildProcess;
   /** Everything the host wrote to stderr so far. */
   stderr(): string;
+  /** How many times the host has announced it is serving: a restart announces again. */
+  starts(): number;
   stop(): Promise<number | null>;
 }
 
@@ -36,11 +38,11 @@ export async function startHost(options: HostOptions = {}): Promise<RunningHost>
   });
   let err = "";
   child.stderr!.on("data", (d: Buffer) => (err += d.toString()));
+  let out = "";
+  child.stdout!.on("data", (d: Buffer) => (out += d.toString()));
   const ready = await new Promise<{ url: string; key: string }>((resolveReady, reject) => {
-    let out = "";
     const timer = setTimeout(() => reject(new Error(`host did not start: ${err}`)), 20000);
-    child.stdout!.on("data", (d: Buffer) => {
-      out += d.toString();
+    child.stdout!.on("data", () => {
       const m = /serving (http:\/\/127\.0\.0\.1:\d+)\/ key=([0-9a-f]+)/.exec(out);
       if (m) {
         clearTimeout(timer);
@@ -59,6 +61,7 @@ export async function startHost(options: HostOptions = {}): Promise<RunningHost>
     appDir,
     process: child,
     stderr: () => err,
+    starts: () => out.match(/serving http:\/\/127\.0\.0\.1:\d+\/ key=/g)?.length ?? 0,
     stop: async () => {
       if (!exited) {
         exited = (async () => {

@@ -134,6 +134,37 @@ describe("backup and restore in the desktop window", () => {
     expect(stored).toMatchObject({ path: backups });
   });
 
+  it("stores the folder the first-run wizard took from the folder dialog when it finishes", async () => {
+    // The wizard opens on the book's stored name; the steps after the dialog wait for its folder.
+    const backups = folder();
+    window = await openCheckWindow(display, {
+      startPath:
+        "/checks/index.html?page=wizard-backup&click=wizard-step-6,wizard-choose-folder,wizard-folder-shown,wizard-next,wizard-finish",
+      args: ["--dialog-answer", backups],
+      appFiles: currentBook,
+    });
+    const stored = await poll(
+      "the settings the wizard wrote",
+      async () => {
+        try {
+          return JSON.parse(readFileSync(join(window!.appDir, "user-settings.json"), "utf8")) as Record<string, unknown>;
+        } catch {
+          return null;
+        }
+      },
+      (value: Record<string, unknown> | null) => (value?.autoBackup as { path?: string } | undefined)?.path === backups,
+      60000,
+      200,
+    ).catch((err: unknown) => {
+      throw new Error(`${String(err)}; the page said: ${(window!.stdout() + window!.stderr()).slice(-3000)}`);
+    });
+    expect(stored).toMatchObject({
+      companyName: "فروشگاه فعلی",
+      autoBackup: { enabled: true, path: backups, intervalMinutes: 15 },
+    });
+    expect(window.stdout() + window.stderr()).toContain("check: click wizard-finish");
+  });
+
   it("restores the archive chosen in the open dialog and restarts into its book", async () => {
     expect(statSync(archive).size).toBeGreaterThan(0);
     window = await openCheckWindow(display, {

@@ -34,6 +34,7 @@ export {
   type RestorePreview,
   UNKNOWN_COMPANY,
 } from "./readArchive";
+export { progressPercent } from "./progressPercent";
 export { checkArchiveDatabase, restoreFromArchive, type RestoreAnswer, type RestoreOptions } from "./restoreArchive";
 export { factoryReset, type ResetAnswer } from "./factoryReset";
 export {

@@ -12,7 +12,7 @@ import { checkpointDatabase, releaseDatabaseHold, reloadAllStores } from "../res
 import { getUserSettings, updateUserSettingsBatch } from "../settings";
 import { useHost } from "../testing/hostFixture";
 import { temporaryName } from "./appFolder";
-import { backupActivity, openArchiveFile, readBackupFile, restoreFromArchive, stageBackupArchive } from ".";
+import { backupActivity, openArchiveFile, progressPercent, readBackupFile, restoreFromArchive, stageBackupArchive } from ".";
 
 const fixture = useHost();
 const appFile = (name: string) => join(fixture.host.appDir, name);
@@ -114,8 +114,21 @@ describe("a restore read in pieces", () => {
 
     const read = await readBackupFile(target, { pieceBytes: PIECE });
     expect(read.preview).toMatchObject({ companyName: "Piece Shop", hasDb: true, imageCount: 1 });
-    expect(await restoreFromArchive(read.archive, { pieceBytes: PIECE })).toEqual({ ok: true });
+    const progress: [number, number][] = [];
+    const answer = await restoreFromArchive(read.archive, { pieceBytes: PIECE, onProgress: (done, total) => progress.push([done, total]) });
+    expect(answer).toEqual({ ok: true });
     releaseDatabaseHold();
+    // Every piece moves it on, it never goes back, and only the finished restore reaches the total.
+    const total = progress[0]![1];
+    const done = progress.map(([d]) => d);
+    expect(total).toBeGreaterThan(PIECE * 10);
+    expect(progress.every(([, t]) => t === total)).toBe(true);
+    expect(progress.length).toBeGreaterThan(10);
+    expect(done).toEqual([...done].sort((a, b) => a - b));
+    expect(progress[0]).toEqual([0, total]);
+    expect(progress.at(-1)).toEqual([total, total]);
+    expect(done.slice(0, -1).every((d) => d < total)).toBe(true);
+    expect(progress.map(([d, t]) => progressPercent(d, t)).at(-1)).toBe(100);
     expect((await getUserSettings())?.companyName).toBe("Piece Shop");
     expect(await customerCount()).toBe(CUSTOMERS);
     expect(new Uint8Array(readFileSync(appFile("uploads/big.png")))).toEqual(bigImage());

@@ -14,7 +14,7 @@ import { appPlace, makeAppFolder, temporaryName, writeAppBytes, writeFilePiece }
 import { DATABASE_ENTRY, DATABASE_WAL_ENTRY, entryRole, UPLOADS_FOLDER } from "./entryNames";
 import { dropKeptAside, keepAside, putBack } from "./keepAside";
 import { legacyArchive } from "./readArchive";
-import type { OpenedArchive } from "./zipArchive";
+import type { ByteProgress, OpenedArchive } from "./zipArchive";
 import { DEFAULT_PIECE_BYTES } from "./zipReader";
 import { piecewiseSink } from "./zipWriter";
 
@@ -33,26 +33,64 @@ const problemOf = (err: unknown) => (err instanceof Error ? err.message : String
 export interface RestoreOptions {
   /** The size of each read and write; small in tests, so that a small book needs several. */
   pieceBytes?: number;
+  /** Called as the archive's entries are written out, with the bytes written and the bytes in
+   * all, never going back; it reaches the total only once the restore is done. */
+  onProgress?: ByteProgress;
+}
+
+/** Counts the bytes a restore has written out of those it will write. */
+interface ByteTally {
+  add(bytes: number): void;
+}
+
+const NO_TALLY: ByteTally = { add: () => {} };
+
+/** The tally of a restore: the entries' bytes plus one for the steps after the last of them,
+ * so that the total stands for a finished restore. */
+function restoreTally(archive: OpenedArchive, report: ByteProgress | undefined): { tally: ByteTally; finish(): void } {
+  if (!report) return { tally: NO_TALLY, finish: () => {} };
+  let total = 1 + archive.sizeOf(DATABASE_ENTRY) + archive.sizeOf(DATABASE_WAL_ENTRY);
+  for (const name of archive.names) {
+    const role = entryRole(name).role;
+    if (role === "upload" || role === "json") total += archive.sizeOf(name);
+  }
+  let done = 0;
+  report(0, total);
+  return {
+    tally: {
+      add: (bytes) => {
+        // Never past the finishing step, whatever an entry's pieces add up to.
+        done = Math.min(total - 1, done + bytes);
+        report(done, total);
+      },
+    },
+    finish: () => report(total, total),
+  };
 }
 
 /** Streams the entry into the application folder file `name`, creating or replacing it. */
-async function streamEntryInto(archive: OpenedArchive, entry: string, name: string, pieceBytes: number): Promise<void> {
+async function streamEntryInto(archive: OpenedArchive, entry: string, name: string, pieceBytes: number, tally: ByteTally): Promise<void> {
   const sink = piecewiseSink(pieceBytes, (bytes, first) => writeFilePiece(appPlace(name), bytes, !first));
-  await archive.stream(entry, (piece) => sink.write(piece));
+  await archive.stream(entry, async (piece) => {
+    await sink.write(piece);
+    tally.add(piece.length);
+  });
   await sink.close();
 }
 
 /** Writes the entry to `target`: a small one at once, a large one piece by piece under a
  * temporary name that takes the target's name once it is whole. */
-async function writeEntry(archive: OpenedArchive, entry: string, target: string, pieceBytes: number): Promise<void> {
+async function writeEntry(archive: OpenedArchive, entry: string, target: string, pieceBytes: number, tally: ByteTally): Promise<void> {
   if (archive.sizeOf(entry) <= pieceBytes) {
-    await writeAppBytes(target, (await archive.read(entry)) ?? new Uint8Array(0));
+    const bytes = (await archive.read(entry)) ?? new Uint8Array(0);
+    await writeAppBytes(target, bytes);
+    tally.add(bytes.length);
     return;
   }
   const slash = target.lastIndexOf("/");
   const temp = `${target.slice(0, slash + 1)}${temporaryName(target.slice(slash + 1))}`;
   try {
-    await streamEntryInto(archive, entry, temp, pieceBytes);
+    await streamEntryInto(archive, entry, temp, pieceBytes, tally);
     await renameAppFile(temp, target);
   } catch (err) {
     await removeAppFile(temp).catch(() => {});
@@ -60,12 +98,12 @@ async function writeEntry(archive: OpenedArchive, entry: string, target: string,
   }
 }
 
-async function writeEntries(archive: OpenedArchive, pieceBytes: number): Promise<void> {
+async function writeEntries(archive: OpenedArchive, pieceBytes: number, tally: ByteTally): Promise<void> {
   await makeAppFolder(UPLOADS_FOLDER);
   for (const name of archive.names) {
     const role = entryRole(name);
-    if (role.role === "upload") await writeEntry(archive, name, `${UPLOADS_FOLDER}/${role.file}`, pieceBytes);
-    else if (role.role === "json") await writeEntry(archive, name, role.file, pieceBytes);
+    if (role.role === "upload") await writeEntry(archive, name, `${UPLOADS_FOLDER}/${role.file}`, pieceBytes, tally);
+    else if (role.role === "json") await writeEntry(archive, name, role.file, pieceBytes, tally);
   }
 }
 
@@ -80,11 +118,11 @@ function uploadNames(archive: OpenedArchive): string[] {
 
 /** The archive's database (and its log) streamed into a copy of its own and checked there;
  * rejects, leaving no copy, when it is damaged or not this program's. */
-async function extractDatabase(archive: OpenedArchive, pieceBytes: number): Promise<PreparedDatabase> {
+async function extractDatabase(archive: OpenedArchive, pieceBytes: number, tally: ByteTally): Promise<PreparedDatabase> {
   const file = newRestoreCopyName();
   try {
-    await streamEntryInto(archive, DATABASE_ENTRY, file, pieceBytes);
-    if (archive.sizeOf(DATABASE_WAL_ENTRY) > 0) await streamEntryInto(archive, DATABASE_WAL_ENTRY, `${file}-wal`, pieceBytes);
+    await streamEntryInto(archive, DATABASE_ENTRY, file, pieceBytes, tally);
+    if (archive.sizeOf(DATABASE_WAL_ENTRY) > 0) await streamEntryInto(archive, DATABASE_WAL_ENTRY, `${file}-wal`, pieceBytes, tally);
   } catch (err) {
     await discardPreparedDatabase({ file });
     throw new Error(`The backup's database cannot be restored: ${problemOf(err)}`);
@@ -100,7 +138,7 @@ export async function checkArchiveDatabase(
 ): Promise<{ ok: true } | { ok: false; problem: string }> {
   if (!archive.has(DATABASE_ENTRY)) return { ok: true };
   try {
-    await discardPreparedDatabase(await extractDatabase(archive, options.pieceBytes ?? DEFAULT_PIECE_BYTES));
+    await discardPreparedDatabase(await extractDatabase(archive, options.pieceBytes ?? DEFAULT_PIECE_BYTES, NO_TALLY));
     return { ok: true };
   } catch (err) {
     return { ok: false, problem: problemOf(err) };
@@ -108,9 +146,9 @@ export async function checkArchiveDatabase(
 }
 
 /** The restore's steps after its checks, in order. */
-async function replaceData(archive: OpenedArchive, database: PreparedDatabase | null, pieceBytes: number): Promise<void> {
+async function replaceData(archive: OpenedArchive, database: PreparedDatabase | null, pieceBytes: number, tally: ByteTally): Promise<void> {
   await resetAllStores();
-  await writeEntries(archive, pieceBytes);
+  await writeEntries(archive, pieceBytes, tally);
   if (database) {
     await restorePreparedDatabase(database);
   } else {
@@ -131,9 +169,10 @@ export async function restoreFromArchive(archive: OpenedArchive, options: Restor
   const pieceBytes = options.pieceBytes ?? DEFAULT_PIECE_BYTES;
   let database: PreparedDatabase | null = null;
   try {
+    const progress = restoreTally(archive, options.onProgress);
     if (archive.has(DATABASE_ENTRY)) {
       try {
-        database = await extractDatabase(archive, pieceBytes);
+        database = await extractDatabase(archive, pieceBytes, progress.tally);
       } catch (err) {
         return end({ ok: false, reason: "refused", problem: problemOf(err) });
       }
@@ -145,7 +184,7 @@ export async function restoreFromArchive(archive: OpenedArchive, options: Restor
       return end({ ok: false, reason: "failed", problem: problemOf(err), putBack: true });
     }
     try {
-      await replaceData(archive, database, pieceBytes);
+      await replaceData(archive, database, pieceBytes, progress.tally);
     } catch (err) {
       console.error("Restore failed:", err);
       let restored = true;
@@ -160,6 +199,7 @@ export async function restoreFromArchive(archive: OpenedArchive, options: Restor
       return end({ ok: false, reason: "failed", problem: problemOf(err), putBack: restored });
     }
     await dropKeptAside(kept);
+    progress.finish();
     return { ok: true };
   } catch (err) {
     return end({ ok: false, reason: "failed", problem: problemOf(err), putBack: true });

@@ -3,9 +3,9 @@ import { CheckCircle2, CloudUpload, Download } from "lucide-react";
 import { useRef, useState } from "react";
 import { toast } from "sonner";
 import { chooseBackupSavePath, manualBackupFileName, type StagedArchive, stageBackupArchive } from "../../data/backup";
-import { toPersianNumber } from "../../data/format";
 import { Button } from "../../shell/ui/Button";
 import { Card, CardContent, CardDescription, CardHeader, CardTitle } from "../../shell/ui/Card";
+import { PercentBar } from "./PercentBar";
 import * as T from "./texts";
 
 export interface MakeBackupCardProps {
@@ -66,14 +66,7 @@ export function MakeBackupCard({ locked, onBusyChange }: MakeBackupCardProps) {
             </li>
           ))}
         </ul>
-        {percent !== null && (
-          <div className="grid gap-1" role="progressbar" aria-valuemin={0} aria-valuemax={100} aria-valuenow={percent}>
-            <div className="h-2 overflow-hidden rounded-full bg-muted">
-              <div className="h-full bg-primary transition-all" style={{ width: `${percent}%` }} />
-            </div>
-            <span className="text-xs text-muted-foreground">{toPersianNumber(percent)}٪</span>
-          </div>
-        )}
+        {percent !== null && <PercentBar percent={percent} label={T.BACKUP_BUSY} testId="backup-progress" />}
         <div className="flex flex-wrap gap-2">
           <Button onClick={makeBackup} busy={busy} disabled={busy || locked} data-testid="make-backup">
             {busy ? T.BACKUP_BUSY : T.BACKUP_BUTTON}

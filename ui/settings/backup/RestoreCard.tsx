@@ -3,6 +3,7 @@ import { CloudDownload, Info, Upload } from "lucide-react";
 import { toast } from "sonner";
 import { Button } from "../../shell/ui/Button";
 import { Card, CardContent, CardDescription, CardHeader, CardTitle } from "../../shell/ui/Card";
+import { PercentBar } from "./PercentBar";
 import { RestoreDialog } from "./RestoreDialog";
 import * as T from "./texts";
 import type { ArchiveRestore } from "./useArchiveRestore";
@@ -33,6 +34,7 @@ export function RestoreCard({ restore, locked }: RestoreCardProps) {
             </li>
           ))}
         </ul>
+        {restore.percent !== null && <PercentBar percent={restore.percent} label={T.RESTORING} testId="restore-progress" />}
         <div className="flex flex-wrap gap-2">
           <Button
             variant="secondary"

@@ -3,7 +3,7 @@
 // it; they differ only in their notices.
 import { useCallback, useRef, useState } from "react";
 import { toast } from "sonner";
-import { chooseBackupFile, type ReadBackup, readBackupFile, restoreFromArchive } from "../../data/backup";
+import { chooseBackupFile, progressPercent, type ReadBackup, readBackupFile, restoreFromArchive } from "../../data/backup";
 import { restartProgram } from "../../data/reset";
 import * as T from "./texts";
 
@@ -27,6 +27,8 @@ export const PAGE_NOTICES: RestoreNotices = {
 export interface ArchiveRestore {
   reading: boolean;
   restoring: boolean;
+  /** The restore's progress in whole percent while it runs, else null. */
+  percent: number | null;
   pending: ReadBackup | null;
   dialogOpen: boolean;
   setDialogOpen(open: boolean): void;
@@ -37,6 +39,7 @@ export interface ArchiveRestore {
 export function useArchiveRestore(notices: RestoreNotices = PAGE_NOTICES): ArchiveRestore {
   const [reading, setReading] = useState(false);
   const [restoring, setRestoring] = useState(false);
+  const [percent, setPercent] = useState<number | null>(null);
   const [pending, setPending] = useState<ReadBackup | null>(null);
   const [dialogOpen, setDialogOpen] = useState(false);
   // A second click while the first is still at work does nothing.
@@ -68,10 +71,13 @@ export function useArchiveRestore(notices: RestoreNotices = PAGE_NOTICES): Archi
     working.current = true;
     setDialogOpen(false);
     setRestoring(true);
+    setPercent(0);
     const id = notices.restoring();
     let restarting = false;
     try {
-      const answer = await restoreFromArchive(pending.archive);
+      const answer = await restoreFromArchive(pending.archive, {
+        onProgress: (done, total) => setPercent(progressPercent(done, total)),
+      });
       if (answer.ok) {
         restarting = true;
         notices.restored(id);
@@ -91,9 +97,10 @@ export function useArchiveRestore(notices: RestoreNotices = PAGE_NOTICES): Archi
       if (!restarting) {
         working.current = false;
         setRestoring(false);
+        setPercent(null);
       }
     }
   }, [pending, notices]);
 
-  return { reading, restoring, pending, dialogOpen, setDialogOpen, pick, confirm };
+  return { reading, restoring, percent, pending, dialogOpen, setDialogOpen, pick, confirm };
 }

@@ -146,6 +146,7 @@ export function OnboardingPage() {
             <StartStep
               reading={restore.reading}
               restoring={restore.restoring}
+              percent={restore.percent}
               onRestore={() => void restore.pick()}
               onStart={() => open(2)}
             />

@@ -39,11 +39,11 @@ export function WizardFooter({ current, saving, canSkip, finishBlocked, onPrevio
               </Button>
             )}
             {current === 7 ? (
-              <Button variant="success" onClick={onFinish} busy={saving}>
+              <Button variant="success" onClick={onFinish} busy={saving} data-testid="wizard-finish">
                 {saving ? T.SAVING : T.FINISH}
               </Button>
             ) : (
-              <Button onClick={onNext}>
+              <Button onClick={onNext} data-testid="wizard-next">
                 {T.NEXT}
                 <ChevronLeft aria-hidden="true" />
               </Button>

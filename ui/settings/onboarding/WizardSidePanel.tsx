@@ -71,6 +71,7 @@ export function WizardSidePanel({ current, states, onOpen }: WizardSidePanelProp
                   type="button"
                   data-step={step}
                   data-state={state}
+                  data-testid={`wizard-step-${step}`}
                   aria-current={state === "current" ? "step" : undefined}
                   onClick={() => onOpen(step)}
                   className={cn(

@@ -47,7 +47,7 @@ export function BackupStep({ backup, visited, onChange }: BackupStepProps) {
           <span className="text-destructive"> *</span>
         </span>
         <div>
-          <Button variant="outline" onClick={pick}>
+          <Button variant="outline" onClick={pick} data-testid="wizard-choose-folder">
             <FolderOpen aria-hidden="true" />
             {T.CHOOSE_FOLDER}
           </Button>
