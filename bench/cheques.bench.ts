@@ -146,7 +146,10 @@ describe("cheque register, instalments and purchases", () => {
         ["getAllCheques first page", (d) => getAllChequesWith(d, 1, PAGE)],
         ["purchase list first page", (d) => getPurchasesPaginatedWith(d, { page: 1, pageSize: PAGE })],
         ["purchase list last page", (d) => getPurchasesPaginatedWith(d, { page: lastPurchasePage, pageSize: PAGE })],
-        ["purchase list search (supplier), first page", (d) => getPurchasesPaginatedWith(d, { page: 1, pageSize: PAGE, search: "تامین کننده ۱۷" })],
+        [
+          "purchase list search (supplier), first page",
+          (d) => getPurchasesPaginatedWith(d, { page: 1, pageSize: PAGE, search: "تامین کننده ۱۷" }),
+        ],
         ["getPurchaseStats", (d) => getPurchaseStatsWith(d)],
         [
           "supplier page (purchases and stats)",
