@@ -18,6 +18,8 @@ export const CHECK_PAGES: Record<string, () => Promise<CheckPageModule>> = {
   "lock-hash": () => import("./lockHash/LockHashCheck"),
   signature: () => import("./signature/SignatureCheck"),
   "instalment-plan": () => import("./instalmentPlan/InstalmentPlanCheck"),
+  "payroll-sheets": () => import("./payrollSheets/PayrollSheetsCheck"),
+  "rental-sheets": () => import("./rentalSheets/RentalSheetsCheck"),
   backup: () => import("./backup/BackupCheck"),
   "wizard-backup": () => import("./backup/WizardBackupCheck"),
 };

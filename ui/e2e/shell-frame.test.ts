@@ -7,7 +7,7 @@ import { launchBrowser } from "../testing/browser";
 import { navigationGroups, settingGroups } from "../shell/layout/navigation";
 import { BUSINESS, openShellPage, pathOf, startShellHost, type ShellHost } from "./support/shell";
 
-const SHOTS = `${REPO_ROOT}test-results`;
+const SHOTS = join(REPO_ROOT, "test-results");
 const MENU = [...navigationGroups, ...settingGroups];
 
 function sidebar(page: Page) {

@@ -1,5 +1,6 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { Browser, Page, Request } from "playwright-core";
+import { join } from "node:path";
 import { launchBrowser } from "../testing/browser";
 import { REPO_ROOT } from "../testing/host";
 import { addCustomer, connectBridge, disconnectBridge } from "../data";
@@ -68,7 +69,7 @@ describe("the global search", () => {
       expect(await row.locator("span").first().textContent()).toBe("عل");
       expect(await row.getByTestId("party-line").textContent()).toBe("۰۹۱۲۳۴۵۶۷۸۹ (تلفن دوم) · ۰۰۱۲۳۴۵۶۷۸");
       expect(await row.getByTestId("party-line").locator("[dir=ltr]").count()).toBe(2);
-      await page.screenshot({ path: `${REPO_ROOT}test-results/shell-search.png` });
+      await page.screenshot({ path: join(REPO_ROOT, "test-results", "shell-search.png") });
       await row.click();
       await page.waitForURL((url) => url.pathname === "/dashboard/customers/customer" && url.searchParams.get("id") === "c-rahimi");
       expect(await page.getByRole("dialog").count()).toBe(0);

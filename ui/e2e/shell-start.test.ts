@@ -1,5 +1,6 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { Browser } from "playwright-core";
+import { join } from "node:path";
 import { launchBrowser } from "../testing/browser";
 import { REPO_ROOT } from "../testing/host";
 import { answerUpdateCheck, BUSINESS, openShellPage, pathOf, startShellHost } from "./support/shell";
@@ -75,7 +76,7 @@ describe("the start-up decision", () => {
       await page.goto(shell.host.url + "/");
       await expect.poll(() => page.getByText("در حال بارگذاری اطلاعات...").isVisible()).toBe(true);
       expect(await page.getByRole("img", { name: "ورنا فاکتور" }).isVisible()).toBe(true);
-      await page.screenshot({ path: `${REPO_ROOT}test-results/shell-loading.png` });
+      await page.screenshot({ path: join(REPO_ROOT, "test-results", "shell-loading.png") });
       await page.waitForURL("**/dashboard", { timeout: 15000 });
       expect(Date.now() - started).toBeGreaterThanOrEqual(4500);
     } finally {
@@ -97,7 +98,6 @@ describe("the start-up decision", () => {
       expect(pathOf(page)).toBe("/");
       // The file is mended (a restored copy): the retry reads it and the start goes on.
       const { writeFileSync } = await import("node:fs");
-      const { join } = await import("node:path");
       writeFileSync(join(shell.host.appDir, "user-settings.json"), JSON.stringify(BUSINESS));
       await page.getByTestId("lock-screen").getByRole("button", { name: "تلاش مجدد" }).click();
       await page.waitForURL("**/dashboard", { timeout: 15000 });

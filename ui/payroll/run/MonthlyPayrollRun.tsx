@@ -1,7 +1,7 @@
 // The month's payroll run: the toolbar (period, currency, the dialogs, build and save), the
 // list built from the contracts with the month's entries, and the period's advances and
 // one-off slips. Nothing is stored until the list is saved or an item is recorded.
-import { Banknote, ChevronLeft, ChevronRight, Gift, Hammer, Percent, Save } from "lucide-react";
+import { Banknote, CalendarRange, ChevronLeft, ChevronRight, Gift, Hammer, Percent, Save } from "lucide-react";
 import { useCallback, useState } from "react";
 import { toast } from "sonner";
 import { useCurrency, usePayroll } from "../../data/context";
@@ -13,6 +13,8 @@ import { ConfirmDialog } from "../../shell/ui/ConfirmDialog";
 import { EmptyState } from "../../shell/ui/Table";
 import { CurrencyChanger } from "../../shell/widgets/CurrencyChanger";
 import { PayslipPrintDialog, type PrintedSlip } from "../slip/PayslipPrintDialog";
+import { PayrollYearDialog } from "../year/PayrollYearDialog";
+import { YEAR_TEXTS } from "../year/texts";
 import { type PaidSlip, PayslipPaymentDialog, PayslipPaymentView } from "./PayslipPaymentDialog";
 import { PayrollAdvanceDialog } from "./PayrollAdvanceDialog";
 import { PayrollRatesDialog, type RatesRequest } from "./PayrollRatesDialog";
@@ -62,6 +64,7 @@ export function MonthlyPayrollRun() {
   const [rates, setRates] = useState<RatesRequest | null>(null);
   const [advanceOpen, setAdvanceOpen] = useState(false);
   const [oneOffOpen, setOneOffOpen] = useState(false);
+  const [yearOpen, setYearOpen] = useState(false);
   const [paying, setPaying] = useState<PaidSlip | null>(null);
   const [viewing, setViewing] = useState<PaidSlip | null>(null);
   const [deleting, setDeleting] = useState<Deleting | null>(null);
@@ -214,6 +217,10 @@ export function MonthlyPayrollRun() {
           <Gift aria-hidden="true" />
           {ONE_OFF_TEXTS.button}
         </Button>
+        <Button variant="outline" disabled={!period} onClick={() => setYearOpen(true)} data-testid="run-year">
+          <CalendarRange aria-hidden="true" />
+          {YEAR_TEXTS.button}
+        </Button>
         <div className="ms-auto flex flex-wrap gap-2">
           <Button onClick={build} busy={building} disabled={building || saving}>
             <Hammer aria-hidden="true" />
@@ -283,6 +290,7 @@ export function MonthlyPayrollRun() {
       <PayslipPaymentDialog slip={paying} onClose={() => setPaying(null)} onPaid={afterPayment} />
       <PayslipPaymentView slip={viewing} onClose={() => setViewing(null)} />
       <PayslipPrintDialog slip={printing} onClose={() => setPrinting(null)} />
+      <PayrollYearDialog open={yearOpen} period={period} currency={currency} onClose={() => setYearOpen(false)} />
       <ConfirmDialog
         open={deleting !== null}
         onOpenChange={(open) => !open && setDeleting(null)}

@@ -1,41 +1,28 @@
 // Printing a stored slip, or saving it as PNG or PDF, with its layout controls. The options
 // start from the saved layout (taken once, when the settings arrive); saving them writes the
 // entry the year sheet shares.
-import { FileDown, ImageDown, Printer, RotateCcw, Settings2 } from "lucide-react";
+import { FileDown, ImageDown, Printer } from "lucide-react";
 import { useEffect, useRef, useState } from "react";
 import { toast } from "sonner";
 import { useSettings } from "../../data/context";
 import { getTodayJalali } from "../../data/expenses/dateToolkit";
 import { formatCurrency } from "../../data/format/currency";
 import { uploadedImageSrc } from "../../data/uploads";
-import { type PayrollItem, type Personnel, periodLabel } from "../../data/payroll";
+import { type PayrollItem, periodLabel } from "../../data/payroll";
 import { PageColumn } from "../../documents/print/PageBox";
 import { useSheetExport } from "../../documents/print/useSheetExport";
-import { BRAND_COLOR_PRESETS, LABEL_STYLES, type SheetCompany } from "../../documents/sheet";
-import { TemplateSelector } from "../../documents/TemplateSelector";
+import type { SheetCompany } from "../../documents/sheet";
 import { Button } from "../../shell/ui/Button";
 import { Dialog, DialogContent, DialogDescription, DialogFooter, DialogHeader, DialogTitle } from "../../shell/ui/Dialog";
-import { Label } from "../../shell/ui/Label";
-import { Popover, PopoverContent, PopoverTrigger } from "../../shell/ui/Popover";
-import { Slider } from "../../shell/ui/Slider";
-import { Switch } from "../../shell/ui/Switch";
-import { ToggleGroup } from "../../shell/ui/ToggleGroup";
-import { PayrollSlipSheet } from "./PayrollSlipSheet";
-import {
-  DEFAULT_PAYROLL_SLIP_OPTIONS,
-  getSlipPaper,
-  type PayrollSlipOptions,
-  SLIP_CHECK_FIELDS,
-  SLIP_PAPER_KEYS,
-  SLIP_PAPERS,
-  withSlipDefaults,
-} from "./slipOptions";
+import { PayrollSlipSheet, type PayrollSlipSheetProps } from "./PayrollSlipSheet";
+import { SheetLayoutControls } from "./SheetLayoutControls";
+import { getSlipPaper, type PayrollSlipOptions, SLIP_CHECK_FIELDS, withSlipDefaults } from "./slipOptions";
 import { SLIP_TEXTS as T } from "./texts";
 
 export interface PrintedSlip {
   item: PayrollItem;
   name: string;
-  person: Personnel | null;
+  person: PayrollSlipSheetProps["person"];
 }
 
 /** The saved logo as an address the page can show; null when none or unreadable. */
@@ -72,20 +59,24 @@ export function useSlipOptions(savedMessage: string) {
 }
 
 export function PayslipPrintDialog({ slip, onClose }: { slip: PrintedSlip | null; onClose: () => void }) {
+  // Mounted only while open, so each opening takes the layout saved since (the year sheet
+  // writes the same entry).
+  return slip ? <PayslipPrintBody slip={slip} onClose={onClose} /> : null;
+}
+
+function PayslipPrintBody({ slip, onClose }: { slip: PrintedSlip; onClose: () => void }) {
   const { options, setOptions, save, settings } = useSlipOptions(T.savedLayout);
   const logo = useLogo(settings?.logoPath);
   const sheetRef = useRef<HTMLDivElement>(null);
   const paper = getSlipPaper(options.paperMode);
-  const set = <K extends keyof PayrollSlipOptions>(key: K, value: PayrollSlipOptions[K]) => setOptions((o) => ({ ...o, [key]: value }));
   const exporter = useSheetExport({
     contentRef: sheetRef,
     filePrefix: "payslip",
-    fileSuffix: slip?.item.number ? `${paper.key}-${slip.item.number}` : "draft",
+    fileSuffix: slip.item.number ? `${paper.key}-${slip.item.number}` : "draft",
     pageSizeCss: paper.pageSizeCss,
     orientation: paper.orientation,
     entityLabel: T.entity,
   });
-  if (!slip) return null;
   const { item } = slip;
 
   return (
@@ -102,94 +93,14 @@ export function PayslipPrintDialog({ slip, onClose }: { slip: PrintedSlip | null
             {T.description(slip.name, periodLabel(item.period), formatCurrency(item.net, item.currency))}
           </DialogDescription>
         </DialogHeader>
-        <div className="flex flex-wrap items-end gap-3">
-          <TemplateSelector
-            templates={LABEL_STYLES}
-            selectedTemplate={options.styleId}
-            setSelectedTemplate={(id) => set("styleId", id)}
-            label={T.design}
-          />
-          <ToggleGroup
-            aria-label={T.paper}
-            size="sm"
-            value={paper.key}
-            onValueChange={(key) => set("paperMode", key)}
-            choices={SLIP_PAPER_KEYS.map((key) => ({ value: key, label: SLIP_PAPERS[key].label }))}
-          />
-          <div className="flex items-center gap-1">
-            {BRAND_COLOR_PRESETS.slice(0, 3).map((color) => (
-              <button
-                key={color}
-                type="button"
-                aria-label={color}
-                className="size-6 rounded-full border"
-                style={{ background: color, outline: options.brandColor === color ? "2px solid currentColor" : undefined }}
-                onClick={() => set("brandColor", color)}
-              />
-            ))}
-            <input
-              type="color"
-              aria-label={T.brandColor}
-              title={T.brandColor}
-              value={options.brandColor}
-              onChange={(e) => set("brandColor", e.target.value)}
-            />
-          </div>
-          <div className="grid w-40 gap-1">
-            <Label className="text-xs">
-              {T.fontSize} <span className="tabular-nums">{T.pt(options.fontSize)}</span>
-            </Label>
-            <Slider
-              min={7}
-              max={14}
-              step={0.5}
-              value={[options.fontSize]}
-              thumbLabel={T.fontSize}
-              onValueChange={([v]) => set("fontSize", v ?? options.fontSize)}
-            />
-          </div>
-          <Popover>
-            <PopoverTrigger asChild>
-              <Button variant="outline" size="sm">
-                <Settings2 aria-hidden="true" />
-                {T.optionsTitle}
-              </Button>
-            </PopoverTrigger>
-            <PopoverContent className="grid w-80 gap-2" dir="rtl">
-              <p className="text-xs text-muted-foreground">{T.optionsNote}</p>
-              {SLIP_CHECK_FIELDS.map((field) => (
-                // biome-ignore lint/a11y/noLabelWithoutControl: the switch inside is the control
-                <label key={field.key} className="flex items-center justify-between gap-2 text-sm">
-                  {field.label}
-                  <Switch checked={options[field.key]} onCheckedChange={(on) => set(field.key, on)} aria-label={field.label} />
-                </label>
-              ))}
-              {/* biome-ignore lint/a11y/noLabelWithoutControl: the switch inside is the control */}
-              <label className="flex items-center justify-between gap-2 text-sm">
-                {T.dateInHeader}
-                <Switch
-                  checked={options.blocks.showDateNumber}
-                  aria-label={T.dateInHeader}
-                  onCheckedChange={(on) => setOptions((o) => ({ ...o, blocks: { ...o.blocks, showDateNumber: on } }))}
-                />
-              </label>
-              <div className="flex gap-2">
-                <Button size="sm" onClick={() => void save()}>
-                  {T.saveLayout}
-                </Button>
-                <Button
-                  size="sm"
-                  variant="outline"
-                  title={T.resetTitle}
-                  onClick={() => setOptions(withSlipDefaults(DEFAULT_PAYROLL_SLIP_OPTIONS))}
-                >
-                  <RotateCcw aria-hidden="true" />
-                  {T.reset}
-                </Button>
-              </div>
-            </PopoverContent>
-          </Popover>
-        </div>
+        <SheetLayoutControls
+          options={options}
+          setOptions={setOptions}
+          switches={SLIP_CHECK_FIELDS}
+          fontRange={{ min: 7, max: 14 }}
+          texts={{ optionsTitle: T.optionsTitle, optionsNote: T.optionsNote, resetTitle: T.resetTitle }}
+          onSave={() => void save()}
+        />
         <div className="overflow-x-auto bg-muted/40 py-4">
           <div ref={sheetRef}>
             <PageColumn>
@@ -213,7 +124,7 @@ export function PayslipPrintDialog({ slip, onClose }: { slip: PrintedSlip | null
             <ImageDown aria-hidden="true" />
             {T.png}
           </Button>
-          <Button variant="outline" onClick={() => void exporter.handleDownloadPDF()} disabled={!exporter.canExport}>
+          <Button variant="outline" onClick={() => void exporter.handleDownloadPDF()} disabled={!exporter.canExport} data-testid="slip-pdf">
             <FileDown aria-hidden="true" />
             {T.pdf}
           </Button>

@@ -1,6 +1,6 @@
 // The contracts tab: one page of 15 contracts with what each received and owes, the filter, the
 // export and every change of a contract's life.
-import { Ban, Eye, HandCoins, PackageCheck, Pencil, Plus, ReceiptText, Trash2, Undo2 } from "lucide-react";
+import { Ban, Eye, HandCoins, PackageCheck, Pencil, Plus, Printer, ReceiptText, Trash2, Undo2 } from "lucide-react";
 import { type ReactNode, useCallback, useEffect, useMemo, useState } from "react";
 import { DATA_UPDATED_EVENT } from "../../data/context";
 import { useRentals } from "../../data/context/rentalAccessors";
@@ -12,6 +12,7 @@ import {
   decorateRentals,
   RENTAL_STATUS_LABELS,
   type RentalContract,
+  type RentalReceipt,
   type RentalStatus,
   rentalColumnLabels,
 } from "../../data/rentals";
@@ -27,6 +28,7 @@ import { CountCard } from "../CountCard";
 import { RentalActionDialog } from "../RentalActionDialog";
 import { RentalReceiptsDialog } from "../receipts/RentalReceiptsDialog";
 import { RentalContractView } from "../receipts/RentalContractView";
+import { RentalPrintDialog, type RentalPrintTarget } from "../sheets/RentalPrintDialog";
 import { CONTRACT_TEXTS as T, PAGE_TEXTS } from "../texts";
 import { ALL_ITEMS_LIMIT, useAllRentalItems } from "../useAllRentalItems";
 import { ContractDeleteDialog } from "./ContractDeleteDialog";
@@ -56,6 +58,14 @@ type Dialog =
   | { kind: "edit" | "cancel" | "delete" | "return" | "reopen" | "view" | "receipts" | "print"; contract: ListedContract }
   | null;
 
+const printTarget = (row: ListedContract, receipt?: RentalReceipt): RentalPrintTarget => ({
+  contractId: row.id,
+  number: row.number,
+  renterName: row.renterName,
+  currency: row.currency,
+  receipt,
+});
+
 export function RentalContractsTab() {
   const rentals = useRentals();
   const writes = useContractWrites();
@@ -63,6 +73,8 @@ export function RentalContractsTab() {
   const [today] = useState(getTodayJalali);
   const [status, setStatus] = useState<StatusChoice>("all");
   const [dialog, setDialog] = useState<Dialog>(null);
+  // Apart from the dialog: a receipt's sheet opens over the receipts dialog.
+  const [printing, setPrinting] = useState<RentalPrintTarget | null>(null);
 
   /** A page of contracts with item names, the net per period and balances; only the receipts of
    * those contracts are read. */
@@ -146,7 +158,7 @@ export function RentalContractsTab() {
       case "receipts":
         return button(T.receiptsTooltip, <ReceiptText aria-hidden="true" />, () => open("receipts"), { disabled: closed });
       case "print":
-        return null;
+        return button(T.printTooltip, <Printer aria-hidden="true" />, () => setPrinting(printTarget(row)));
       case "edit":
         return button(T.editTooltip, <Pencil aria-hidden="true" />, () => open("edit"), { disabled: closed });
       case "return":
@@ -327,7 +339,13 @@ export function RentalContractsTab() {
         remove={writes.remove}
       />
       <ContractReturnDialog contract={is("return") ? current : null} onClose={close} giveBack={writes.giveBack} />
-      <RentalReceiptsDialog contractId={is("receipts") ? (current?.id ?? null) : null} onClose={close} today={today} />
+      <RentalReceiptsDialog
+        contractId={is("receipts") ? (current?.id ?? null) : null}
+        onClose={close}
+        today={today}
+        onPrint={(receipt) => current && setPrinting(printTarget(current, receipt))}
+      />
+      <RentalPrintDialog target={printing} onClose={() => setPrinting(null)} />
       <RentalContractView contractId={is("view") ? (current?.id ?? null) : null} onClose={close} today={today} />
     </div>
   );

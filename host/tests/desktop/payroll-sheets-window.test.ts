@@ -1,0 +1,81 @@
+// The payroll slip and year sheet in the real desktop window: the slip's print dialog and the
+// year sheet each save a PDF of one A5 sheet through the native save dialog with the proposed
+// name; a screenshot of the open slip dialog.
+import { mkdirSync, mkdtempSync, rmSync, statSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
+import { repoRoot } from "./app";
+import { type CheckWindow, openCheckWindow, wholeFile } from "./checkWindow";
+import { isWholePdf, pdfSheets } from "./documentFiles";
+import { PROGRAM_TITLE } from "./pageArea";
+import { type Display, poll, screenshot, startXvfb, windowsTitled } from "./x11";
+
+const mm = (value: number) => Math.round(value);
+
+describe("the payroll sheets in the desktop window", () => {
+  let display: Display;
+  let window: CheckWindow | undefined;
+  const dirs: string[] = [];
+  const folder = () => {
+    const dir = mkdtempSync(join(tmpdir(), "vorna-payroll-window-"));
+    dirs.push(dir);
+    return dir;
+  };
+
+  beforeAll(async () => {
+    display = await startXvfb();
+  });
+  afterEach(async () => {
+    await window?.dispose();
+    window = undefined;
+  });
+  afterAll(async () => {
+    await display?.stop();
+    for (const dir of dirs) rmSync(dir, { recursive: true, force: true });
+  });
+
+  it.each([
+    {
+      name: "the slip on A5 portrait",
+      query: "sheet=slip&paper=A5P",
+      click: "slip-pdf",
+      file: "payslip-A5P-140305-1.pdf",
+      sheet: [148, 210],
+    },
+    {
+      name: "the year sheet on A5 portrait",
+      query: "sheet=year&paper=A5P",
+      click: "year-pdf",
+      file: "payroll-year-A5P-1403.pdf",
+      sheet: [148, 210],
+    },
+  ])("saves $name as a PDF of one sheet", async ({ query, click, file, sheet }) => {
+    const path = join(folder(), "sheet.pdf");
+    window = await openCheckWindow(display, {
+      startPath: `/checks/index.html?page=payroll-sheets&${query}&click=${click}`,
+      args: ["--dialog-answer", path],
+    });
+    await window.waitForCheck(`click ${click}`, 120000);
+    const pdf = await wholeFile(path, isWholePdf, 120000);
+    expect(pdfSheets(pdf).map((s) => [mm(s.widthMm), mm(s.heightMm)])).toEqual([sheet]);
+    expect(window.stderr()).toContain(`"defaultPath":"${file}"`);
+    expect(window.stderr()).not.toMatch(/CONSOLE ERROR/);
+  });
+
+  it("draws the open slip dialog", async () => {
+    window = await openCheckWindow(display, { startPath: "/checks/index.html?page=payroll-sheets&sheet=slip&paper=A5P" });
+    await window.waitForCheck("status ready", 120000);
+    const [id] = await poll(
+      "the main window",
+      () => windowsTitled(display, PROGRAM_TITLE),
+      (ids) => ids.length === 1,
+      30000,
+    );
+    const shot = join(repoRoot, "test-results", "desktop-payroll-slip.png");
+    mkdirSync(join(repoRoot, "test-results"), { recursive: true });
+    await screenshot(display, id!, shot);
+    expect(statSync(shot).size).toBeGreaterThan(0);
+    expect(window.stderr()).not.toMatch(/CONSOLE ERROR/);
+  });
+});

@@ -1,0 +1,25 @@
+// The texts of the year sheet's dialog.
+export const YEAR_TEXTS = {
+  button: "سالانه",
+  title: "کارکرد سالانهٔ حقوق",
+  description: "دوازده ماه، عیدی و سنوات و جمع‌هایشان — از فیش‌های ذخیره‌شده خوانده می‌شود، نه از نرخ‌های امروز.",
+  person: "شخص",
+  personOption: (name: string, jobTitle: string, archived: boolean) =>
+    `${jobTitle ? `${name} — ${jobTitle}` : name}${archived ? " (بایگانی)" : ""}`,
+  year: "سال",
+  currency: "واحد پول",
+  loading: "خوانده می‌شود…",
+  optionsTitle: "گزینه‌های برگه",
+  optionsNote: "طرح، رنگ و اندازهٔ نوشته با فیش یکی است؛ این کلیدها فقط همین برگه را تغییر می‌دهند.",
+  savedLayout: "چیدمان برگهٔ سالانه برای دفعات بعد ذخیره شد",
+  resetTitle: "بازگردانی به پیش‌فرض‌ها",
+  print: "چاپ سالانه",
+  png: "تصویر PNG",
+  pdf: "فایل PDF",
+  xlsx: "اکسل",
+  csv: "CSV",
+  close: "بستن",
+  entity: "کارکرد سالانه",
+  noPersonnel: "پرسنلی ثبت نشده است؛ از تب «پرسنل» پرونده بسازید.",
+  noSlips: "این شخص در هیچ سالی فیش ذخیره‌شده ندارد.",
+} as const;
