@@ -3,6 +3,7 @@ import {
   addRental,
   addRentalItem,
   addRentalPayment,
+  addRentalPayments,
   deleteRental,
   deleteRentalItem,
   deleteRentalPayment,
@@ -50,6 +51,13 @@ export const rentalAccessors = Object.freeze({
   deleteRental: standAlone("deleting rental", failed, deleteRental, (answer) => answer === true),
   getRentalPayments: standAlone("fetching rent payments", (): RentalReceipt[] => [], getRentalPayments),
   addRentalPayment: standAlone("adding rent payment", () => null, addRentalPayment, hasId),
+  // Several periods at once: one write and one announcement, however many were posted.
+  addRentalPayments: standAlone(
+    "adding rent payments",
+    () => null,
+    addRentalPayments,
+    (answer) => answer.posted.length > 0,
+  ),
   deleteRentalPayment: standAlone("deleting rent payment", () => null, deleteRentalPayment, "always"),
 });
 

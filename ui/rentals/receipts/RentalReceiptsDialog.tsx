@@ -114,12 +114,14 @@ export function RentalReceiptsDialog({ contractId, onClose, today, onPrint }: Re
     }
     setBusy("all");
     const share = view.share;
-    let posted = 0;
     try {
-      for (const period of view.open) {
-        if (!(await post(contract, { dueDate: period.dueDate }, share))) break;
-        posted += 1;
-      }
+      // One write for every open period: it stops at the first one refused, keeps those before
+      // it, and brings the ledger in step once.
+      const answer = await rentals.addRentalPayments(
+        contract.id,
+        view.open.map((period) => receiptFields(contract, { dueDate: period.dueDate }, share, today)),
+      );
+      const posted = answer?.posted.length ?? 0;
       if (posted === 0) toast.error(T.postFailed);
       else
         toast.success(T.postedMany(posted), {

@@ -34,7 +34,15 @@ export {
   updateRental,
   updateRentalWith,
 } from "./rentalContractStore";
-export { addRentalPayment, addRentalPaymentWith, deleteRentalPayment, deleteRentalPaymentWith } from "./rentalReceiptStore";
+export {
+  addRentalPayment,
+  addRentalPayments,
+  addRentalPaymentsWith,
+  addRentalPaymentWith,
+  type AddReceiptsResult,
+  deleteRentalPayment,
+  deleteRentalPaymentWith,
+} from "./rentalReceiptStore";
 export { syncRentalLedger, syncRentalLedgerWith } from "./rentalLedger";
 export { loadRentalIncome } from "./rentalIncomeStore";
 export { backfillRentalLedger } from "./rentalLedgerBackfill";

@@ -7,6 +7,7 @@ import {
   addRental,
   addRentalItem,
   addRentalPayment,
+  addRentalPayments,
   deleteRental,
   deleteRentalItem,
   deleteRentalPayment,
@@ -201,6 +202,35 @@ describe("contracts and receipts", () => {
     expect((await getRentalById(rental.id))?.returnDate).toBe("1403/08/01");
     expect(await setRentalStatus(rental.id, "active", "1403/08/01")).toBe(true);
     expect((await getRentalById(rental.id))?.returnDate).toBe("");
+  });
+
+  it("posts several periods in one write, stopping at the first refused and keeping those before", async () => {
+    const thing = await item();
+    const rental = await contract({ rentalItemId: thing.id, customerId: await customer() });
+    const period = (dueDate: string, amount: number) => ({ dueDate, amount, paymentDate: "1403/05/20" });
+    const all = await addRentalPayments(rental.id, [
+      period("1403/05/01", 100000),
+      period("1403/06/01", 100000),
+      period("1403/07/01", 100000),
+    ]);
+    expect(all.stoppedAt).toBeNull();
+    expect(all.posted.map((r) => [r.rentalId, r.dueDate, r.currency])).toEqual([
+      [rental.id, "1403/05/01", "IRT"],
+      [rental.id, "1403/06/01", "IRT"],
+      [rental.id, "1403/07/01", "IRT"],
+    ]);
+    expect((await ledgerOf(rental.id)).filter((r) => r.type === "rental_payment").map((r) => r.amount)).toEqual([
+      -100000, -100000, -100000,
+    ]);
+
+    const other = await contract({ rentalItemId: (await item()).id, customerId: await customer() });
+    const part = await addRentalPayments(other.id, [period("1403/05/01", 50000), period("1403/06/01", 0), period("1403/07/01", 50000)]);
+    expect(part.stoppedAt).toEqual({ error: "incomplete" });
+    expect(part.posted.map((r) => r.dueDate)).toEqual(["1403/05/01"]);
+    expect((await getRentalPayments(other.id)).map((r) => r.dueDate)).toEqual(["1403/05/01"]);
+    expect((await ledgerOf(other.id)).filter((r) => r.type === "rental_payment")).toHaveLength(1);
+
+    expect(await addRentalPayments("nope", [period("1403/05/01", 10)])).toEqual({ posted: [], stoppedAt: { error: "not_found" } });
   });
 
   it("keeps view fields out of data and joins the item on read", async () => {
