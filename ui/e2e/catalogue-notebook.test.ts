@@ -105,6 +105,8 @@ describe("the notebook page", () => {
       expect(await rows(page).first().getByTestId("tag-summary").innerText()).toBe("الف, ب +۳");
       await page.getByRole("button", { name: "صفحه بعد" }).click();
       await eventually(() => pageLabel(page).innerText()).toBe("صفحه ۲ از ۲");
+      // The label can change before the second page's read is seen: that read is not a search.
+      await eventually(() => reads.some((r) => r.offset === 15)).toBe(true);
       const before = reads.length;
       await page.getByRole("searchbox").pressSequentially("یادداشت 1", { delay: 40 });
       await eventually(() => rows(page).count()).toBe(11);
