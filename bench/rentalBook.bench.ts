@@ -7,6 +7,7 @@
 import { describe, expect, it } from "vitest";
 import { connectBridge, disconnectBridge } from "../ui/data/bridge/client";
 import { closeDb, DATABASE_PATH, getDb } from "../ui/data/db/sharedConnection";
+import { columnsOf } from "../ui/data/db/tables";
 import {
   addRentalPayment,
   addRentalPayments,
@@ -70,60 +71,9 @@ async function seed(): Promise<void> {
     NOW,
   ]);
   await inTransaction(DATABASE_PATH, async (sql) => {
-    await insertRows(
-      sql,
-      "rental_items",
-      [
-        "id",
-        "name",
-        "code",
-        "category",
-        "operatingCost",
-        "operatingCostUnit",
-        "currency",
-        "isActive",
-        "notes",
-        "data",
-        "createdAt",
-        "updatedAt",
-      ],
-      items,
-      500,
-    );
-    await insertRows(
-      sql,
-      "rentals",
-      [
-        "id",
-        "number",
-        "rentalItemId",
-        "customerId",
-        "renterName",
-        "renterPhone",
-        "rentAmount",
-        "unit",
-        "interval",
-        "startDate",
-        "endDate",
-        "returnDate",
-        "status",
-        "deposit",
-        "currency",
-        "notes",
-        "data",
-        "createdAt",
-        "updatedAt",
-      ],
-      contracts,
-      200,
-    );
-    await insertRows(
-      sql,
-      "rental_payments",
-      ["id", "rentalId", "dueDate", "amount", "currency", "paymentDate", "method", "note", "createdAt"],
-      receipts,
-      500,
-    );
+    await insertRows(sql, "rental_items", columnsOf("rental_items"), items, 500);
+    await insertRows(sql, "rentals", columnsOf("rentals"), contracts, 200);
+    await insertRows(sql, "rental_payments", columnsOf("rental_payments"), receipts, 500);
   });
 }
 
