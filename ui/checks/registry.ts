@@ -22,4 +22,5 @@ export const CHECK_PAGES: Record<string, () => Promise<CheckPageModule>> = {
   "rental-sheets": () => import("./rentalSheets/RentalSheetsCheck"),
   backup: () => import("./backup/BackupCheck"),
   "wizard-backup": () => import("./backup/WizardBackupCheck"),
+  notices: () => import("./notices/NoticesCheck"),
 };

@@ -1,9 +1,4 @@
-// "/dashboard/customers/balances": who owes and who is owed, per currency, and the unpaid
-// instalments and received cheques, where an instalment is paid and a cheque collected. Every
-// list reads its own page; the page reloads only on "بروزرسانی" or after its own writes.
-import { Printer, RefreshCw, Wallet } from "lucide-react";
 import { useCallback, useEffect, useState } from "react";
-import { useNavigate } from "react-router";
 import { toast } from "sonner";
 import { getAllCheques, type InvoiceChequeView } from "../data/cheques";
 import { useInstallmentSales, useInvoices, useSettings } from "../data/context";
@@ -16,17 +11,13 @@ import {
   getCustomersWithBalancesPaginated,
   type PartyWithBalances,
 } from "../data/ledger";
-import { BalanceTotalsCard } from "../documents/balances/BalanceTotalsCard";
-import { type BalancesTableKind, PartyBalancesTable } from "../documents/balances/PartyBalancesTable";
+import { BalancesPageFrame } from "../documents/balances/BalancesPageFrame";
+import type { BalancesTableKind } from "../documents/balances/PartyBalancesTable";
 import { usePagedRead } from "../documents/balances/usePagedRead";
 import { InstallmentPaymentDialog } from "../documents/payments/InstallmentPaymentDialog";
 import type { ScheduleInstallment } from "../documents/payments/paymentFigures";
 import { Badge } from "../shell/ui/Badge";
-import { Button } from "../shell/ui/Button";
 import { ConfirmDialog } from "../shell/ui/ConfirmDialog";
-import { PageHeader } from "../shell/ui/PageHeader";
-import { Skeleton } from "../shell/ui/Skeleton";
-import { Tabs, TabsContent, TabsList, TabsTrigger } from "../shell/ui/Tabs";
 import { ChequesTable, type ChequeFilter, chequeStatus, chequeKey } from "./balances/ChequesTable";
 import { dueStatus } from "./balances/dueStatus";
 import { InstalmentsTable } from "./balances/InstalmentsTable";
@@ -74,7 +65,6 @@ const BALANCES_TABLE: BalancesTableKind = {
 };
 
 export function CustomerBalancesPage() {
-  const navigate = useNavigate();
   const { settings } = useSettings();
   const { getInvoiceById, updatePayment } = useInvoices();
   const { toggleInstallmentChequeCollected } = useInstallmentSales();
@@ -176,79 +166,53 @@ export function CustomerBalancesPage() {
   const overdueCheques = cheques.rows.filter((c) => chequeStatus(c, bounced.has(chequeKey(c)), today) === "overdue").length;
 
   return (
-    <div className="grid grid-cols-[minmax(0,1fr)] gap-4" data-testid="customer-balances">
-      <PageHeader
-        title={T.title}
-        icon={<Wallet aria-hidden="true" />}
-        actions={
-          <>
-            <Button variant="outline" onClick={() => reload(["summary", "debtors", "creditors", "instalments", "cheques"])}>
-              <RefreshCw aria-hidden="true" />
-              {T.refresh}
-            </Button>
-            <Button variant="outline" onClick={() => navigate("/dashboard/parties-balances")}>
-              <Printer aria-hidden="true" />
-              {T.print}
-            </Button>
-          </>
-        }
-      />
-      {loading ? (
-        <div role="status" aria-label={T.loading} className="grid gap-3">
-          <Skeleton className="h-24 w-full" />
-          <Skeleton className="h-64 w-full" />
-        </div>
-      ) : (
-        <>
-          <div className="grid gap-3 md:grid-cols-2" data-testid="balances-summary">
-            <BalanceTotalsCard title={T.debtTitle} totals={summary?.debtTotals ?? {}} empty={T.noDebt} tone="text-destructive" />
-            <BalanceTotalsCard title={T.creditTitle} totals={summary?.creditTotals ?? {}} empty={T.noCredit} tone="text-success" />
-          </div>
-          <Tabs defaultValue="debtors">
-            <TabsList>
-              <TabsTrigger value="debtors">
-                {T.debtorsTab} <Badge variant="secondary">{toPersianNumber(debtors.total)}</Badge>
-              </TabsTrigger>
-              <TabsTrigger value="creditors">
-                {T.creditorsTab} <Badge variant="secondary">{toPersianNumber(creditors.total)}</Badge>
-              </TabsTrigger>
-              <TabsTrigger value="instalments">
-                {T.instalmentsTab}{" "}
-                <Badge variant="secondary">
-                  {toPersianNumber(instalments.total)}
-                  {overdueInstalments > 0 && ` | ⚠ ${toPersianNumber(overdueInstalments)}`}
-                </Badge>
-              </TabsTrigger>
-              <TabsTrigger value="cheques">
-                {T.chequesTab}{" "}
-                <Badge variant="secondary">
-                  {toPersianNumber(cheques.total)}
-                  {overdueCheques > 0 && ` | ⚠ ${toPersianNumber(overdueCheques)}`}
-                </Badge>
-              </TabsTrigger>
-            </TabsList>
-            <TabsContent value="debtors">
-              <PartyBalancesTable side="debtor" list={debtors} kind={BALANCES_TABLE} />
-            </TabsContent>
-            <TabsContent value="creditors">
-              <PartyBalancesTable side="creditor" list={creditors} kind={BALANCES_TABLE} />
-            </TabsContent>
-            <TabsContent value="instalments">
-              <InstalmentsTable list={instalments} today={today} onPay={(row) => void pay(row)} />
-            </TabsContent>
-            <TabsContent value="cheques">
-              <ChequesTable
-                list={cheques}
-                filter={chequeFilter}
-                onFilter={chooseFilter}
-                today={today}
-                bounced={bounced}
-                onCollect={setCollecting}
-              />
-            </TabsContent>
-          </Tabs>
-        </>
-      )}
+    <BalancesPageFrame
+      testId="customer-balances"
+      texts={T}
+      onRefresh={() => reload(["summary", "debtors", "creditors", "instalments", "cheques"])}
+      loading={loading}
+      summary={summary}
+      debtors={debtors}
+      creditors={creditors}
+      table={BALANCES_TABLE}
+      extraTabs={[
+        {
+          value: "instalments",
+          trigger: (
+            <>
+              {T.instalmentsTab}{" "}
+              <Badge variant="secondary">
+                {toPersianNumber(instalments.total)}
+                {overdueInstalments > 0 && ` | ⚠ ${toPersianNumber(overdueInstalments)}`}
+              </Badge>
+            </>
+          ),
+          content: <InstalmentsTable list={instalments} today={today} onPay={(row) => void pay(row)} />,
+        },
+        {
+          value: "cheques",
+          trigger: (
+            <>
+              {T.chequesTab}{" "}
+              <Badge variant="secondary">
+                {toPersianNumber(cheques.total)}
+                {overdueCheques > 0 && ` | ⚠ ${toPersianNumber(overdueCheques)}`}
+              </Badge>
+            </>
+          ),
+          content: (
+            <ChequesTable
+              list={cheques}
+              filter={chequeFilter}
+              onFilter={chooseFilter}
+              today={today}
+              bounced={bounced}
+              onCollect={setCollecting}
+            />
+          ),
+        },
+      ]}
+    >
       {paying && (
         <InstallmentPaymentDialog
           invoice={paying.sale}
@@ -271,6 +235,6 @@ export function CustomerBalancesPage() {
         variant="default"
         onConfirm={collect}
       />
-    </div>
+    </BalancesPageFrame>
   );
 }

@@ -219,6 +219,8 @@ describe("the monthly payroll run", () => {
       await eventually(() => sara.getAttribute("data-overflow")).toBe("true");
       await sara.getByText("کسورات از ناخالص بیشتر است").waitFor();
       expect(await row(page, "علی رضایی").getAttribute("data-overflow")).toBeNull();
+      // The build's toasts gone first, so none slides over the header in the picture.
+      await eventually(() => page.locator("[data-sonner-toast]").count()).toBe(0);
       await shot(page, `run-overflow-${theme}`);
       await page.getByRole("button", { name: "ذخیره لیست" }).click();
       await toast(page, "۱ نفر کسوراتشان از ناخالص بیشتر است").waitFor();
@@ -245,6 +247,7 @@ describe("the monthly payroll run", () => {
     await row(dark, "علی رضایی").getByText("ذخیره شده").waitFor();
     await row(dark, "علی رضایی").getByRole("button", { name: "چاپ فیش حقوقی" }).click();
     await eventually(() => dark.getByTestId("slip-payable-amount").textContent()).toBe(toman(9300));
+    await eventually(() => dark.locator("[data-sonner-toast]").count()).toBe(0);
     await shot(dark, "slip-sheet-dark");
   });
 });

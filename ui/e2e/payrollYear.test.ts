@@ -117,5 +117,25 @@ describe("the payroll year sheet", () => {
     await eventually(() => slipDialog.getByRole("radio", { name: "A5 افقی" }).getAttribute("aria-checked")).toBe("true");
     await slipDialog.getByRole("button", { name: "گزینه‌های فیش" }).click();
     await eventually(() => page.getByRole("switch", { name: "کادر دور برگه" }).getAttribute("aria-checked")).toBe("true");
+
+    // The same year in a dark theme, on the saved landscape layout: the paper stays white.
+    const dark = await context.newPage();
+    await dark.addInitScript(() => window.localStorage.setItem("theme", "dark"));
+    await dark.setViewportSize({ width: 1200, height: 800 });
+    await dark.clock.setFixedTime(PAGE_CLOCK);
+    const darkErrors = watchErrors(dark);
+    await dark.goto(`${host.host.url}/dashboard/payroll`);
+    await dark.getByRole("tab", { name: "لیست حقوق" }).click();
+    await dark.getByTestId("run-year").click();
+    const darkPage = dark.getByTestId("payroll-year-dialog").locator("[data-page-index='0']");
+    await eventually(() => darkPage.getByTestId("year-row-yearTotal").textContent()).toContain("۲۷٬۰۰۰");
+    expect(await dark.evaluate(() => document.documentElement.classList.contains("dark"))).toBe(true);
+    expect(await darkPage.getAttribute("data-paper")).toBe("A5L");
+    // The twelve months, the bonus and the totals stay on the landscape page.
+    expect(await darkPage.evaluate((el) => el.scrollHeight <= el.clientHeight + 1)).toBe(true);
+    expect(await darkPage.evaluate((el) => getComputedStyle(el).backgroundColor)).toBe("rgb(255, 255, 255)");
+    await darkPage.screenshot({ path: join(SHOTS, "year-sheet-dark.png") });
+    await dark.screenshot({ path: join(SHOTS, "year-dialog-dark.png") });
+    expect(darkErrors).toEqual([]);
   });
 });

@@ -31,14 +31,17 @@ export interface CheckWindowOptions {
   args?: string[];
   /** Files put into the application folder before the start, by relative path. */
   appFiles?: Record<string, string>;
+  /** The profile of an earlier window, to start the program again on the same folders (its
+   * book and the web view's storage); it is left in place for its owner to remove. */
+  profile?: string;
 }
 
 export async function openCheckWindow(display: Display, options: CheckWindowOptions): Promise<CheckWindow> {
   if (!existsSync(testhostPath)) throw new Error(`the test host is not built: ${testhostPath}`);
-  const profile = await mkdtemp(join(tmpdir(), "vorna-check-"));
+  const profile = options.profile ?? (await mkdtemp(join(tmpdir(), "vorna-check-")));
   const runtimeDir = join(profile, "run");
   const appDir = join(profile, "app");
-  await mkdir(runtimeDir, { mode: 0o700 });
+  await mkdir(runtimeDir, { recursive: true, mode: 0o700 });
   await mkdir(appDir, { recursive: true });
   for (const [path, source] of Object.entries(options.appFiles ?? {})) {
     await mkdir(dirname(join(appDir, path)), { recursive: true });
@@ -70,6 +73,7 @@ export async function openCheckWindow(display: Display, options: CheckWindowOpti
       ) as Promise<string>,
     dispose: async () => {
       await program.end("SIGKILL");
+      if (options.profile) return;
       // The web view's own processes may still be writing their storage as they end.
       await rm(profile, { recursive: true, force: true, maxRetries: 10, retryDelay: 200 });
     },

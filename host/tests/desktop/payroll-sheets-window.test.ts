@@ -1,6 +1,6 @@
 // The payroll slip and year sheet in the real desktop window: the slip's print dialog and the
-// year sheet each save a PDF of one A5 sheet through the native save dialog with the proposed
-// name; a screenshot of the open slip dialog.
+// year sheet each save a PDF of one A5 sheet, on either paper, through the native save dialog
+// with the proposed name; a screenshot of the open slip dialog.
 import { mkdirSync, mkdtempSync, rmSync, statSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -8,7 +8,7 @@ import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
 import { repoRoot } from "./app";
 import { type CheckWindow, openCheckWindow, wholeFile } from "./checkWindow";
 import { isWholePdf, pdfSheets } from "./documentFiles";
-import { PROGRAM_TITLE } from "./pageArea";
+import { PROGRAM_TITLE, settledPage } from "./pageArea";
 import { type Display, poll, screenshot, startXvfb, windowsTitled } from "./x11";
 
 const mm = (value: number) => Math.round(value);
@@ -44,11 +44,25 @@ describe("the payroll sheets in the desktop window", () => {
       sheet: [148, 210],
     },
     {
+      name: "the slip on A5 landscape",
+      query: "sheet=slip&paper=A5L",
+      click: "slip-pdf",
+      file: "payslip-A5L-140305-1.pdf",
+      sheet: [210, 148],
+    },
+    {
       name: "the year sheet on A5 portrait",
       query: "sheet=year&paper=A5P",
       click: "year-pdf",
       file: "payroll-year-A5P-1403.pdf",
       sheet: [148, 210],
+    },
+    {
+      name: "the year sheet on A5 landscape",
+      query: "sheet=year&paper=A5L",
+      click: "year-pdf",
+      file: "payroll-year-A5L-1403.pdf",
+      sheet: [210, 148],
     },
   ])("saves $name as a PDF of one sheet", async ({ query, click, file, sheet }) => {
     const path = join(folder(), "sheet.pdf");
@@ -72,6 +86,9 @@ describe("the payroll sheets in the desktop window", () => {
       (ids) => ids.length === 1,
       30000,
     );
+    // "ready" is said before the web view has painted the dialog: the picture waits for a
+    // drawn page that has stopped changing.
+    await settledPage(display, id!, "the slip dialog to draw and settle", 60000);
     const shot = join(repoRoot, "test-results", "desktop-payroll-slip.png");
     mkdirSync(join(repoRoot, "test-results"), { recursive: true });
     await screenshot(display, id!, shot);

@@ -1,6 +1,6 @@
 // The payroll slip and year sheet for the desktop window: "?sheet=slip|year&paper=A5P|A5L".
 // The slip opens in its own print dialog after the paper is saved as the layout; the year sheet
-// is drawn with a sample year. Ready once the layout is saved and the fonts have loaded.
+// is drawn with a sample year. Ready once the layout reads back and the fonts have loaded.
 import { useEffect, useMemo, useRef, useState } from "react";
 import { useSettings } from "../../data/context";
 import { buildYearSummary, type PayrollItem } from "../../data/payroll";
@@ -13,6 +13,7 @@ import { PayrollYearSheet } from "../../payroll/year/PayrollYearSheet";
 import { yearSheetSuffix } from "../../payroll/year/yearRules";
 import { CheckStatus } from "../CheckStatus";
 
+const BUSINESS = "فروشگاه نمونه";
 const PERSON = { name: "مریم احمدی", jobTitle: "حسابدار", nationalCode: "0012345678", insuranceCode: "9876543", startDate: "1401/03/15" };
 
 function sampleSlip(period: string, kind: PayrollItem["kind"], gross: number, status: PayrollItem["status"] = "paid"): PayrollItem {
@@ -105,7 +106,7 @@ function YearSheetCheck({ options }: { options: PayrollSlipOptions }) {
 
 export default function PayrollSheetsCheck() {
   const { sheet, paper } = useMemo(queryOf, []);
-  const { settings, isLoading, updateSetting } = useSettings();
+  const { settings, isLoading, updateSettings } = useSettings();
   const options = useMemo(() => ({ ...withSlipDefaults(null), paperMode: paper }), [paper]);
   const [stored, setStored] = useState(false);
   const [fontsReady, setFontsReady] = useState(false);
@@ -114,12 +115,14 @@ export default function PayrollSheetsCheck() {
   useEffect(() => {
     if (isLoading || started.current) return;
     started.current = true;
-    // The slip dialog takes its paper from the saved layout, as it does for a user.
-    void updateSetting("payrollSlipOptions", options);
-  }, [isLoading, updateSetting, options]);
-  // Ready once the settings read back the saved paper, so the dialog opens on it.
+    // The slip dialog takes its paper from the saved layout, as it does for a user. The held
+    // settings stay empty until a business is named, so the book gets a name with it.
+    void updateSettings({ companyName: settings?.companyName || BUSINESS, payrollSlipOptions: options });
+  }, [isLoading, updateSettings, options, settings]);
+  // Ready once the held settings carry the saved paper, so the dialog opens on it.
   useEffect(() => {
-    if (started.current && withSlipDefaults(settings?.payrollSlipOptions ?? null).paperMode === paper) setStored(true);
+    const saved = settings?.payrollSlipOptions as { paperMode?: unknown } | undefined;
+    if (saved?.paperMode === paper) setStored(true);
   }, [settings, paper]);
   useEffect(() => {
     let live = true;

@@ -8,7 +8,7 @@ export const PAYMENT_TEXTS = Object.freeze({
   titleCheque: "ثبت چک برای فاکتور",
   descriptionCash: "ثبت پرداخت برای فاکتور شماره",
   descriptionCheque: "ثبت چک برای فاکتور شماره",
-  invoiceTotal: "مبلغ کل فاکتور",
+  total: "مبلغ کل فاکتور",
   paid: "پرداخت شده",
   pendingCheques: "پرداخت با چک",
   remaining: "مانده قابل پرداخت",
@@ -104,3 +104,56 @@ export const INSTALMENT_CHEQUE_TEXTS = Object.freeze({
   removeFailed: "خطا در حذف چک",
   cancel: "انصراف",
 });
+
+/** The texts a payment form dialog shows: the sales set above, or a purchase's own set. */
+export type PaymentFormTexts = Readonly<
+  Record<
+    | "paidOff"
+    | "addPayment"
+    | "titleCash"
+    | "titleCheque"
+    | "descriptionCash"
+    | "descriptionCheque"
+    | "total"
+    | "paid"
+    | "pendingCheques"
+    | "remaining"
+    | "tabCash"
+    | "tabCheque"
+    | "amount"
+    | "maxAmount"
+    | "clearAmount"
+    | "cashDate"
+    | "chequeDate"
+    | "chequeDateHint"
+    | "today"
+    | "description"
+    | "receiptImage"
+    | "payerName"
+    | "bankName"
+    | "payeeName"
+    | "chequeNumber"
+    | "dueDate"
+    | "collected"
+    | "collectedHint"
+    | "chequeNote"
+    | "chequeImage"
+    | "cashOver"
+    | "chequeOver"
+    | "cashSurplus"
+    | "chequeSurplus"
+    | "needCashDate"
+    | "needChequeDate"
+    | "needAmount"
+    | "needDueDate"
+    | "saveCash"
+    | "saveCheque"
+    | "cancel"
+    | "savedCash"
+    | "savedCheque"
+    | "savedCollected"
+    | "savedPending"
+    | "saveFailed",
+    string
+  >
+>;

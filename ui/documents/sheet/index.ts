@@ -13,6 +13,7 @@ export {
 } from "./FooterCreditLine";
 export { footerContactItems, footerSocialKeys, type FooterItem } from "./footerItems";
 export { HeaderRow, MetaValue, type HeaderRowProps } from "./HeaderRow";
+export { InfoBox, type InfoBoxItem, type InfoBoxProps } from "./InfoBox";
 export {
   getSheetDesign,
   LABEL_STYLES,

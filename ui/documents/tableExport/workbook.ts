@@ -4,6 +4,7 @@
 import { cellNumber, cellText, isFormulaLike } from "./cellText";
 import { cellReference, markQuotePrefixCells } from "./quotePrefix";
 import { DEFAULT_COLUMN_WIDTH, type ExportColumn } from "./types";
+import { loadExcel } from "./loadExcel";
 
 export const HEADER_FILL = "FF374151";
 export const HEADER_FONT_COLOUR = "FFFFFFFF";
@@ -15,21 +16,7 @@ const HEADER_HEIGHT = 25;
 const ROW_HEIGHT = 20;
 const MAX_SHEET_NAME = 31;
 
-type ExcelModule = typeof import("exceljs");
 type Borders = import("exceljs").Borders;
-
-let excel: Promise<ExcelModule> | null = null;
-
-/** The workbook writer, loaded once. A failed load is tried again on the next export. */
-function loadExcel(): Promise<ExcelModule> {
-  excel ??= import("exceljs")
-    .then((module) => ((module as { default?: ExcelModule }).default ?? module) as ExcelModule)
-    .catch((err: unknown) => {
-      excel = null;
-      throw err;
-    });
-  return excel;
-}
 
 const thin = { style: "thin", color: { argb: BORDER_COLOUR } } as const;
 const BORDERS: Partial<Borders> = { top: thin, left: thin, bottom: thin, right: thin };

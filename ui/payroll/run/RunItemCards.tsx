@@ -1,6 +1,6 @@
 // The period's advances and its bonus and severance slips, each in a card of its own that is
 // shown only when the period has any.
-import { Eye, HandCoins, Printer, Trash2 } from "lucide-react";
+import { Trash2 } from "lucide-react";
 import { formatCurrency } from "../../data/format/currency";
 import { toPersianDigits } from "../../data/format/digits";
 import { PAYROLL_KIND_LABELS, type PayrollItem, periodLabel } from "../../data/payroll";
@@ -8,18 +8,11 @@ import { Badge } from "../../shell/ui/Badge";
 import { Button } from "../../shell/ui/Button";
 import { Card, CardContent, CardHeader, CardTitle } from "../../shell/ui/Card";
 import { Table, TableBody, TableCell, TableHead, TableHeader, TableRow } from "../../shell/ui/Table";
-import { SLIP_TEXTS } from "../slip/texts";
 import { itemName, runSlipTitle } from "./runRules";
-import { PAYMENT_TEXTS, RUN_TEXTS as T } from "./texts";
+import { type ItemActions, SlipRowActions } from "./SlipRowActions";
+import { RUN_TEXTS as T } from "./texts";
 
 const fa = (n: number) => toPersianDigits(String(n));
-
-export interface ItemActions {
-  pay: (item: PayrollItem, name: string) => void;
-  viewPayment: (item: PayrollItem, name: string) => void;
-  remove: (item: PayrollItem, name: string) => void;
-  print: (item: PayrollItem, name: string) => void;
-}
 
 export function AdvancesCard({
   items,
@@ -136,43 +129,7 @@ export function OneOffCard({
                     </div>
                   </TableCell>
                   <TableCell>
-                    <div className="flex items-center gap-1">
-                      <Button
-                        variant="ghost"
-                        size="icon"
-                        title={SLIP_TEXTS.printButton}
-                        aria-label={SLIP_TEXTS.printButton}
-                        onClick={() => actions.print(item, name)}
-                      >
-                        <Printer aria-hidden="true" />
-                      </Button>
-                      {paid ? (
-                        <Button
-                          variant="ghost"
-                          size="icon"
-                          title={PAYMENT_TEXTS.view}
-                          aria-label={PAYMENT_TEXTS.view}
-                          onClick={() => actions.viewPayment(item, name)}
-                        >
-                          <Eye aria-hidden="true" />
-                        </Button>
-                      ) : (
-                        <Button variant="outline" size="sm" onClick={() => actions.pay(item, name)}>
-                          <HandCoins aria-hidden="true" />
-                          {PAYMENT_TEXTS.pay}
-                        </Button>
-                      )}
-                      <Button
-                        variant="ghost"
-                        size="icon"
-                        className="text-destructive"
-                        title={T.deleteOneOff(title, name)}
-                        aria-label={T.deleteOneOff(title, name)}
-                        onClick={() => actions.remove(item, name)}
-                      >
-                        <Trash2 aria-hidden="true" />
-                      </Button>
-                    </div>
+                    <SlipRowActions item={item} name={name} actions={actions} deleteLabel={T.deleteOneOff(title, name)} />
                   </TableCell>
                 </TableRow>
               );

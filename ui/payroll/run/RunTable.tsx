@@ -1,6 +1,3 @@
-// The table of a built run: one row per person, the month's entries on unsaved rows, the slip's
-// figures, the state, and the buttons of a saved slip; the sums in the footer.
-import { Eye, HandCoins, Printer, Trash2 } from "lucide-react";
 import { formatCurrency } from "../../data/format/currency";
 import { toPersianDigits } from "../../data/format/digits";
 import { type PayrollItem, periodLabel } from "../../data/payroll";
@@ -10,9 +7,9 @@ import { Button } from "../../shell/ui/Button";
 import { Checkbox } from "../../shell/ui/Checkbox";
 import { Popover, PopoverContent, PopoverTrigger } from "../../shell/ui/Popover";
 import { Table, TableBody, TableCell, TableFooter, TableHead, TableHeader, TableRow } from "../../shell/ui/Table";
-import { SLIP_TEXTS } from "../slip/texts";
+import { SlipRowActions } from "./SlipRowActions";
 import { advanceCell, type RunList, type RunMonthInput, type RunRow, rowFigures, runTotals } from "./runRules";
-import { PAYMENT_TEXTS, RUN_TEXTS as T } from "./texts";
+import { RUN_TEXTS as T } from "./texts";
 
 // The entry columns' heads wrap, so the narrow entries set the width.
 const WRAP = { whiteSpace: "normal" } as const;
@@ -162,47 +159,7 @@ export function RunTable({ list, actions }: RunTableProps) {
               <TableCell>
                 <StatusCell row={row} currency={list.currency} />
               </TableCell>
-              <TableCell>
-                {item && (
-                  <div className="flex items-center gap-1">
-                    <Button
-                      variant="ghost"
-                      size="icon"
-                      title={SLIP_TEXTS.printButton}
-                      aria-label={SLIP_TEXTS.printButton}
-                      onClick={() => actions.print(item, name)}
-                    >
-                      <Printer aria-hidden="true" />
-                    </Button>
-                    {item.status === "paid" ? (
-                      <Button
-                        variant="ghost"
-                        size="icon"
-                        title={PAYMENT_TEXTS.view}
-                        aria-label={PAYMENT_TEXTS.view}
-                        onClick={() => actions.viewPayment(item, name)}
-                      >
-                        <Eye aria-hidden="true" />
-                      </Button>
-                    ) : (
-                      <Button variant="outline" size="sm" onClick={() => actions.pay(item, name)}>
-                        <HandCoins aria-hidden="true" />
-                        {PAYMENT_TEXTS.pay}
-                      </Button>
-                    )}
-                    <Button
-                      variant="ghost"
-                      size="icon"
-                      className="text-destructive"
-                      title={T.deleteSlip(name)}
-                      aria-label={T.deleteSlip(name)}
-                      onClick={() => actions.remove(item, name)}
-                    >
-                      <Trash2 aria-hidden="true" />
-                    </Button>
-                  </div>
-                )}
-              </TableCell>
+              <TableCell>{item && <SlipRowActions item={item} name={name} actions={actions} deleteLabel={T.deleteSlip(name)} />}</TableCell>
             </TableRow>
           );
         })}

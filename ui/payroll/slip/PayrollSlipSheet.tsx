@@ -6,8 +6,7 @@ import { formatCurrency, formatCurrencySymbol } from "../../data/format/currency
 import { toPersianDigits } from "../../data/format/digits";
 import { numberToPersianWords } from "../../data/format/numberWords";
 import { type PayrollItem, type Personnel, periodLabel } from "../../data/payroll";
-import { LABEL_STYLES, SheetPage, type SheetAssets, type SheetCompany } from "../../documents/sheet";
-import { InfoBox } from "./InfoBox";
+import { LABEL_STYLES, SheetPage, type SheetAssets, type SheetCompany, InfoBox } from "../../documents/sheet";
 import { getSlipPaper, type PayrollSlipOptions } from "./slipOptions";
 import { paddedPair, payableAmount, ratesNote, type SlipLine, sheetSlipTitle, slipLines, slipStatusText } from "./slipRules";
 
@@ -83,6 +82,40 @@ export function PayrollSlipSheet({ options, slip, person, company, assets, today
   const frameOptions = { ...options, styleId: slipDesignId(options.styleId) };
   const name = person?.name || String(slip.data?.titleSnapshot ?? "");
   const boxStyle: CSSProperties = landscape ? { flex: "0 0 70mm" } : { flex: 1 };
+  const payableBox = (
+    <div
+      data-testid="slip-payable"
+      style={{
+        background: options.brandColor,
+        color: "#FFFFFF",
+        borderRadius: "1.5mm",
+        padding: "1.5mm 3mm",
+        display: "flex",
+        justifyContent: "space-between",
+        fontWeight: 700,
+        fontSize: `${Math.max(10, body + 1)}pt`,
+      }}
+    >
+      <span>مبلغ قابل پرداخت</span>
+      <span data-testid="slip-payable-amount">{formatCurrency(payable, slip.currency)}</span>
+    </div>
+  );
+  const words = options.showWords && (
+    <div data-testid="slip-words" style={{ fontSize: `${body}pt` }}>{`${numberToPersianWords(payable)} ${unit}`}</div>
+  );
+  const rates = options.showRates && lines.rates && (
+    <div data-testid="slip-rates" style={{ fontSize: `${Math.max(7, body - 1)}pt`, color: "#4B5563" }}>
+      {ratesNote(lines.rates, { insuredBase: lines.insuredBase, unit })}
+    </div>
+  );
+  const signatures = options.showSignature ? ["امضا و مهر کارفرما", `امضا گیرنده${name ? ` — ${name}` : ""}`] : [];
+  const signatureStyle: CSSProperties = {
+    minHeight: "16mm",
+    border: `0.2mm dashed ${options.brandColor}88`,
+    borderRadius: "1.5mm",
+    padding: "1mm 2mm",
+    fontSize: `${Math.max(7.5, body - 1)}pt`,
+  };
 
   return (
     <SheetPage
@@ -94,7 +127,11 @@ export function PayrollSlipSheet({ options, slip, person, company, assets, today
       designs={LABEL_STYLES}
       paper={paper.sheet}
     >
-      <div data-testid="payroll-slip-sheet" style={{ display: "grid", gap: "2mm", fontSize: `${body}pt` }}>
+      <div
+        data-testid="payroll-slip-sheet"
+        // Landscape lines are set closer: the page is 62 mm shorter than the portrait one.
+        style={{ display: "grid", gap: "2mm", fontSize: `${body}pt`, lineHeight: landscape ? 1.3 : undefined }}
+      >
         <div
           style={{ display: "flex", justifyContent: "space-between", alignItems: "baseline", color: options.brandColor, fontWeight: 700 }}
         >
@@ -104,7 +141,8 @@ export function PayrollSlipSheet({ options, slip, person, company, assets, today
         <div style={{ display: "flex", gap: "2mm" }}>
           <InfoBox
             title="مشخصات پرسنل"
-            options={{ brandColor: options.brandColor, fontSize: body }}
+            brandColor={options.brandColor}
+            fontSize={body}
             style={boxStyle}
             items={[
               { label: "نام", value: name },
@@ -115,7 +153,8 @@ export function PayrollSlipSheet({ options, slip, person, company, assets, today
           />
           <InfoBox
             title="مشخصات فیش"
-            options={{ brandColor: options.brandColor, fontSize: body }}
+            brandColor={options.brandColor}
+            fontSize={body}
             style={boxStyle}
             items={[
               { label: "دوره", value: periodLabel(slip.period) },
@@ -129,47 +168,36 @@ export function PayrollSlipSheet({ options, slip, person, company, assets, today
           <LinesTable title="مزایا" lines={left} unit={unit} options={options} />
           <LinesTable title="کسورات" lines={right} unit={unit} options={options} />
         </div>
-        <div
-          data-testid="slip-payable"
-          style={{
-            background: options.brandColor,
-            color: "#FFFFFF",
-            borderRadius: "1.5mm",
-            padding: "1.5mm 3mm",
-            display: "flex",
-            justifyContent: "space-between",
-            fontWeight: 700,
-            fontSize: `${Math.max(10, body + 1)}pt`,
-          }}
-        >
-          <span>مبلغ قابل پرداخت</span>
-          <span data-testid="slip-payable-amount">{formatCurrency(payable, slip.currency)}</span>
-        </div>
-        {options.showWords && (
-          <div data-testid="slip-words" style={{ fontSize: `${body}pt` }}>{`${numberToPersianWords(payable)} ${unit}`}</div>
-        )}
-        {options.showSignature && (
-          <div style={{ display: "flex", gap: "3mm", fontSize: `${Math.max(7.5, body - 1)}pt` }}>
-            {["امضا و مهر کارفرما", `امضا گیرنده${name ? ` — ${name}` : ""}`].map((label) => (
-              <div
-                key={label}
-                style={{
-                  flex: 1,
-                  minHeight: "16mm",
-                  border: `0.2mm dashed ${options.brandColor}88`,
-                  borderRadius: "1.5mm",
-                  padding: "1mm 2mm",
-                }}
-              >
+        {landscape ? (
+          // A landscape page is too short for the portrait column: the amount, its words and
+          // the rates line stand in one column beside the signature boxes.
+          <div style={{ display: "flex", gap: "3mm", alignItems: "stretch" }}>
+            <div style={{ flex: "1 1 0", minWidth: 0, display: "grid", gap: "1.5mm", alignContent: "start" }}>
+              {payableBox}
+              {words}
+              {rates}
+            </div>
+            {signatures.map((label) => (
+              <div key={label} style={{ ...signatureStyle, flex: "0 0 48mm" }}>
                 {label}
               </div>
             ))}
           </div>
-        )}
-        {options.showRates && lines.rates && (
-          <div data-testid="slip-rates" style={{ fontSize: `${Math.max(7, body - 1)}pt`, color: "#4B5563" }}>
-            {ratesNote(lines.rates, { insuredBase: lines.insuredBase, unit })}
-          </div>
+        ) : (
+          <>
+            {payableBox}
+            {words}
+            {signatures.length > 0 && (
+              <div style={{ display: "flex", gap: "3mm", fontSize: signatureStyle.fontSize }}>
+                {signatures.map((label) => (
+                  <div key={label} style={{ ...signatureStyle, flex: 1 }}>
+                    {label}
+                  </div>
+                ))}
+              </div>
+            )}
+            {rates}
+          </>
         )}
       </div>
     </SheetPage>

@@ -4,8 +4,7 @@ import type { CSSProperties } from "react";
 import { formatCurrency, formatCurrencySymbol } from "../../data/format/currency";
 import { toPersianDigits } from "../../data/format/digits";
 import type { Personnel, YearSummary } from "../../data/payroll";
-import { Dash, LABEL_STYLES, SheetPage, type SheetAssets, type SheetCompany } from "../../documents/sheet";
-import { InfoBox } from "../slip/InfoBox";
+import { Dash, LABEL_STYLES, SheetPage, type SheetAssets, type SheetCompany, InfoBox } from "../../documents/sheet";
 import { slipDesignId } from "../slip/PayrollSlipSheet";
 import { getSlipPaper, type PayrollSlipOptions } from "../slip/slipOptions";
 import { showsAdvanceColumn, type YearSheetRow, yearSheetRows, yearTotalsLine } from "./yearRules";
@@ -89,35 +88,42 @@ export function PayrollYearSheet({ options, summary, person, company, assets, to
           <span style={{ fontSize: `${body + 2}pt` }}>{`کارکرد سالانهٔ حقوق ${toPersianDigits(String(summary.year))}`}</span>
           <span>{person?.name || "—"}</span>
         </div>
-        <InfoBox
-          title="مشخصات پرسنل"
-          options={{ brandColor: brand, fontSize: Math.max(6, body - 1) }}
-          style={landscape ? { width: "50mm" } : undefined}
-          items={[
-            { label: "نام", value: person?.name },
-            { label: "سمت", value: person?.jobTitle },
-            { label: "کد ملی", value: fa(person?.nationalCode) },
-            { label: "شماره بیمه", value: fa(person?.insuranceCode) },
-            { label: "تاریخ شروع کار", value: fa(person?.startDate) },
-          ]}
-        />
-        <table data-testid="year-table" style={{ width: "100%", borderCollapse: "collapse", fontSize: `${Math.max(6, body - 1)}pt` }}>
-          <thead>
-            <tr>
-              {columns.map((c) => (
-                <th key={c.title} data-testid="year-head" style={{ ...head, width: c.width }}>
-                  {c.title}
-                </th>
-              ))}
-            </tr>
-          </thead>
-          <tbody>
-            {yearSheetRows(summary).map((row, i) => (
-              // biome-ignore lint/suspicious/noArrayIndexKey: printed rows keep their place
-              <Row key={i} row={row} withAdvance={withAdvance} options={options} />
-            ))}
-          </tbody>
-        </table>
+        {/* On a landscape page the person's box stands beside the table: above it, the twelve
+            months and their totals would run past the page's foot. */}
+        <div style={landscape ? { display: "flex", gap: "2mm", alignItems: "flex-start" } : { display: "contents" }}>
+          <InfoBox
+            title="مشخصات پرسنل"
+            brandColor={brand}
+            fontSize={Math.max(6, body - 1)}
+            style={landscape ? { width: "50mm" } : undefined}
+            items={[
+              { label: "نام", value: person?.name },
+              { label: "سمت", value: person?.jobTitle },
+              { label: "کد ملی", value: fa(person?.nationalCode) },
+              { label: "شماره بیمه", value: fa(person?.insuranceCode) },
+              { label: "تاریخ شروع کار", value: fa(person?.startDate) },
+            ]}
+          />
+          <div style={{ flex: "1 1 0", minWidth: 0 }}>
+            <table data-testid="year-table" style={{ width: "100%", borderCollapse: "collapse", fontSize: `${Math.max(6, body - 1)}pt` }}>
+              <thead>
+                <tr>
+                  {columns.map((c) => (
+                    <th key={c.title} data-testid="year-head" style={{ ...head, width: c.width }}>
+                      {c.title}
+                    </th>
+                  ))}
+                </tr>
+              </thead>
+              <tbody>
+                {yearSheetRows(summary).map((row, i) => (
+                  // biome-ignore lint/suspicious/noArrayIndexKey: printed rows keep their place
+                  <Row key={i} row={row} withAdvance={withAdvance} options={options} />
+                ))}
+              </tbody>
+            </table>
+          </div>
+        </div>
         {options.showYearTotals && (
           <div data-testid="year-totals" style={{ fontSize: `${Math.max(7, body - 1)}pt`, color: "#4B5563" }}>
             {yearTotalsLine(summary, withAdvance)}

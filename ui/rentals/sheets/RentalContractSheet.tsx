@@ -13,9 +13,11 @@ import {
   rentalUnitNoun,
   rentRateLabel,
 } from "../../data/rentals";
-import { LABEL_STYLES, SheetPage, type SheetAssets, type SheetCompany, withAlpha } from "../../documents/sheet";
+import { InfoBox, LABEL_STYLES, type SheetAssets, type SheetCompany, SheetPage, withAlpha } from "../../documents/sheet";
 import { RENTAL_PAPER, type RentalPrintOptions } from "./printOptions";
-import { SheetInfoBox, SignatureBoxes } from "./SheetInfoBox";
+import { SignatureBoxes } from "./SignatureBoxes";
+
+const FILL_ROW = { flex: 1 } as const;
 import { bare, fa, frameOptions } from "./sheetFrame";
 import { receivedCount, scheduleRows } from "./sheetRules";
 import { SHEET_TEXTS as T } from "./texts";
@@ -71,7 +73,8 @@ export function RentalContractSheet({ options, contract, receipts, company, asse
           <span data-testid="rental-sheet-status">{RENTAL_STATUS_LABELS[contract.status] ?? ""}</span>
         </div>
         <div style={{ display: "flex", gap: "2mm" }}>
-          <SheetInfoBox
+          <InfoBox
+            style={FILL_ROW}
             title={T.landlord}
             brandColor={brand}
             fontSize={body}
@@ -81,7 +84,8 @@ export function RentalContractSheet({ options, contract, receipts, company, asse
               { label: T.address, value: company.address },
             ]}
           />
-          <SheetInfoBox
+          <InfoBox
+            style={FILL_ROW}
             title={T.tenant}
             brandColor={brand}
             fontSize={body}
@@ -93,7 +97,8 @@ export function RentalContractSheet({ options, contract, receipts, company, asse
           />
         </div>
         <div style={{ display: "flex", gap: "2mm" }}>
-          <SheetInfoBox
+          <InfoBox
+            style={FILL_ROW}
             title={T.rentBox}
             brandColor={brand}
             fontSize={body}
@@ -104,7 +109,8 @@ export function RentalContractSheet({ options, contract, receipts, company, asse
               ...(options.showDeposit ? [{ label: T.deposit, value: formatCurrency(contract.deposit, currency) }] : []),
             ]}
           />
-          <SheetInfoBox
+          <InfoBox
+            style={FILL_ROW}
             title={T.datesBox}
             brandColor={brand}
             fontSize={body}

@@ -11,10 +11,12 @@ import {
   rentalUnitNoun,
   rentRateLabel,
 } from "../../data/rentals";
-import { LABEL_STYLES, SheetPage, type SheetAssets, type SheetCompany, withAlpha } from "../../documents/sheet";
+import { InfoBox, LABEL_STYLES, type SheetAssets, type SheetCompany, SheetPage, withAlpha } from "../../documents/sheet";
 import { RENTAL_PAPER, type RentalPrintOptions } from "./printOptions";
 import { numberInText } from "../texts";
-import { SheetInfoBox, SignatureBoxes } from "./SheetInfoBox";
+import { SignatureBoxes } from "./SignatureBoxes";
+
+const FILL_ROW = { flex: 1 } as const;
 import { fa, frameOptions } from "./sheetFrame";
 import { collectedUpTo, receiptAmount, receiptCurrency } from "./sheetRules";
 import { SHEET_TEXTS as T } from "./texts";
@@ -93,7 +95,8 @@ export function RentalReceiptSheet({ options, contract, receipts, receipt, compa
           )}
         </div>
         <div style={{ display: "flex", gap: "2mm" }}>
-          <SheetInfoBox
+          <InfoBox
+            style={FILL_ROW}
             title={T.receiptBox}
             brandColor={brand}
             fontSize={body}
@@ -104,7 +107,8 @@ export function RentalReceiptSheet({ options, contract, receipts, receipt, compa
             ]}
           />
           {options.showContractBox && (
-            <SheetInfoBox
+            <InfoBox
+              style={FILL_ROW}
               title={T.contractBox}
               brandColor={brand}
               fontSize={body}
@@ -117,7 +121,8 @@ export function RentalReceiptSheet({ options, contract, receipts, receipt, compa
           )}
         </div>
         {options.showContractBox && (
-          <SheetInfoBox
+          <InfoBox
+            style={FILL_ROW}
             title={T.termsBox}
             brandColor={brand}
             fontSize={body}

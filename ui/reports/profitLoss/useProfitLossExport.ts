@@ -7,21 +7,7 @@ import type { ProfitLossData } from "../../data/profitLoss";
 import { profitLossWorkbookBytes } from "./profitLossWorkbook";
 import { workbookFileName } from "./profitLossView";
 import { PROFIT_LOSS_TEXTS as T } from "./texts";
-
-type ExcelModule = typeof import("exceljs");
-
-let excel: Promise<ExcelModule> | null = null;
-
-/** The workbook writer, loaded once; a failed load is tried again on the next export. */
-function loadExcel(): Promise<ExcelModule> {
-  excel ??= import("exceljs")
-    .then((module) => ((module as { default?: ExcelModule }).default ?? module) as ExcelModule)
-    .catch((err: unknown) => {
-      excel = null;
-      throw err;
-    });
-  return excel;
-}
+import { loadExcel } from "../../documents/tableExport/loadExcel";
 
 export function useProfitLossExport(): { exporting: boolean; exportWorkbook: (data: ProfitLossData) => Promise<void> } {
   const [exporting, setExporting] = useState(false);

@@ -6,20 +6,7 @@ import { saveBytesWithDialog } from "../../data/files/saveWithDialog";
 import type { Invoice } from "../../data/invoices";
 import { invoiceWorkbookBytes, type WorkbookBusiness, type WorkbookOptions } from "./invoiceWorkbook";
 import { WORKBOOK_TEXTS as T } from "./workbookTexts";
-
-type ExcelModule = typeof import("exceljs");
-
-let excel: Promise<ExcelModule> | null = null;
-
-function loadExcel(): Promise<ExcelModule> {
-  excel ??= import("exceljs")
-    .then((module) => ((module as { default?: ExcelModule }).default ?? module) as ExcelModule)
-    .catch((err: unknown) => {
-      excel = null;
-      throw err;
-    });
-  return excel;
-}
+import { loadExcel } from "../../documents/tableExport/loadExcel";
 
 export interface InvoiceExcelExport {
   isExportingXLSX: boolean;

@@ -1,14 +1,14 @@
-// The customer of the profile, read again after every write; an answer for another id or an
+// One party of a profile page, read again after every write; an answer for another id or an
 // older read is dropped. Read from the data layer itself, so a failed read is told apart from
-// an unknown customer.
+// an unknown party.
 import { useEffect, useState } from "react";
 import { DATA_UPDATED_EVENT } from "../../data/context";
-import { getCustomerById, type Party } from "../../data/customers";
+import type { Party } from "../../data/customers";
 
-export type CustomerState = { kind: "loading" } | { kind: "ready"; customer: Party } | { kind: "missing" } | { kind: "failed" };
+export type PartyRecordState = { kind: "loading" } | { kind: "ready"; party: Party } | { kind: "missing" } | { kind: "failed" };
 
-export function useCustomer(id: string | null): CustomerState {
-  const [state, setState] = useState<CustomerState>(id ? { kind: "loading" } : { kind: "missing" });
+export function usePartyRecord(id: string | null, read: (id: string) => Promise<Party | null | undefined>): PartyRecordState {
+  const [state, setState] = useState<PartyRecordState>(id ? { kind: "loading" } : { kind: "missing" });
 
   useEffect(() => {
     if (!id) {
@@ -20,13 +20,13 @@ export function useCustomer(id: string | null): CustomerState {
     setState({ kind: "loading" });
     const load = () => {
       const ticket = ++latest;
-      getCustomerById(id).then(
-        (customer) => {
+      read(id).then(
+        (party) => {
           if (gone || ticket !== latest) return;
-          setState(customer ? { kind: "ready", customer } : { kind: "missing" });
+          setState(party ? { kind: "ready", party } : { kind: "missing" });
         },
         (error: unknown) => {
-          console.error("Error fetching customer:", error);
+          console.error("Error fetching party:", error);
           if (!gone && ticket === latest) setState({ kind: "failed" });
         },
       );
@@ -37,7 +37,7 @@ export function useCustomer(id: string | null): CustomerState {
       gone = true;
       window.removeEventListener(DATA_UPDATED_EVENT, load);
     };
-  }, [id]);
+  }, [id, read]);
 
   return state;
 }
