@@ -5,6 +5,7 @@
 import { existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { connectBridge } from "../ui/data/bridge/client";
+import { DERIVED_STATE_TABLE } from "../ui/data/db/derivedSchema";
 import { DERIVED_FIGURES_FINGERPRINT } from "../ui/data/db/derivedRebuild";
 import { closeDb, getDb } from "../ui/data/db/sharedConnection";
 import { toPersianDigits } from "../ui/data/format";
@@ -256,7 +257,10 @@ async function bringUpToDate(dir: string, marker: string, stored: BookShape): Pr
   const host = await startHost({ appDir: dir });
   try {
     connectBridge({ url: host.url, key: host.key });
-    await getDb();
+    const db = await getDb();
+    // The start-up logs a failed rebuild and goes on: a book is marked only once it holds them.
+    const [mark] = await db.select<{ fingerprint: number }>(`SELECT fingerprint FROM ${DERIVED_STATE_TABLE} WHERE name = 'figures'`);
+    if (Number(mark?.fingerprint) !== DERIVED_FIGURES_FINGERPRINT) throw new Error(`the derived figures of ${dir} were not rebuilt`);
     await closeDb();
     writeFileSync(marker, JSON.stringify({ ...stored, derived: DERIVED_FIGURES_FINGERPRINT }, null, 2));
   } finally {

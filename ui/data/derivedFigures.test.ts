@@ -39,6 +39,11 @@ import { updatePurchase } from "./purchases/updatePurchase";
 import { cashPayment, chequePayment, line, newCustomer, newSupplier } from "./testing/chequeFixtures";
 import { useHost } from "./testing/hostFixture";
 import { getFollowUpsWith } from "./followUps";
+import { saleRowsKeptAndRecomputed } from "./testing/saleLineChecks";
+import { dateNumberRange } from "./analytics/documentRange";
+import { computeProfitLoss, getProfitLossData } from "./profitLoss";
+import { purchaseFactsOf, readDocuments, saleFactsOf } from "./profitLoss/documentReads";
+import type { CatalogueFacts } from "./profitLoss/types";
 
 useHost();
 
@@ -138,8 +143,32 @@ async function expectListReadingsInStep(db: Db, when: string): Promise<void> {
   expect(await db.select("PRAGMA integrity_check"), `${when}: indexes`).toEqual([{ integrity_check: "ok" }]);
 }
 
+/** The kept sale rows and their monthly sums against the same made again from the invoices;
+ * and the report over them against the report over the whole documents. */
+async function expectSaleLinesInStep(db: Db, when: string): Promise<void> {
+  for (const [what, kept, recomputed] of await saleRowsKeptAndRecomputed(db)) expect(kept, `${when}: ${what}`).toEqual(recomputed);
+  for (const [currency, startDate, endDate] of [
+    ["IRT", "۱۴۰۲/۰۱/۰۱", "۱۴۰۳/۱۲/۳۰"],
+    ["USD", "1403/05/02", "1403/05/02"],
+    ["IRT", "1403/01/01", "1403/05/01"],
+  ] as const) {
+    const range = dateNumberRange(startDate, endDate);
+    const [sales, purchases, catalogue] = await Promise.all([
+      readDocuments(db, "invoices", currency, range),
+      readDocuments(db, "purchases", currency, { low: 1, high: range.high }),
+      db.select<CatalogueFacts>("SELECT id, name, unit, buyPrice FROM items ORDER BY name ASC, id ASC"),
+    ]);
+    const whole = computeProfitLoss(
+      { sales: sales.map(saleFactsOf), purchases: purchases.map(purchaseFactsOf), catalogue, occurrences: [] },
+      { startDate, endDate, currency, fallbackProfitPercent: 20 },
+    );
+    expect(await getProfitLossData({ currency, startDate, endDate }), `${when}: profit and loss ${currency} ${startDate}`).toEqual(whole);
+  }
+}
+
 async function expectInStep(db: Db, when: string): Promise<void> {
   await expectListReadingsInStep(db, when);
+  await expectSaleLinesInStep(db, when);
   for (const table of ["invoices", "purchases"] as const) {
     expect(await keptTotals(db, table), `${when}: totals of ${table}`).toEqual(await recomputedTotals(db, table));
     expect((await uniformDateClass(db, table))?.glob ?? null, `${when}: date class of ${table}`).toEqual(
@@ -165,7 +194,9 @@ describe("kept figures after random operations", () => {
     let numbers = 0;
 
     const linesOf = () =>
-      Array.from({ length: 1 + random.int(3) }, () => line(1 + random.int(5), random.amount(), null, random.pick(["پیچ", "مهره", "Bolt"])));
+      Array.from({ length: 1 + random.int(3) }, () =>
+        line(1 + random.int(5), random.amount(), null, random.pick(["پیچ", "مهره", "Bolt", "خدمت"])),
+      );
     const invoiceOf = () => {
       const items = linesOf();
       const doc = {
@@ -245,7 +276,8 @@ describe("kept figures after random operations", () => {
             currency: random.pick(CURRENCIES),
             issueDate: random.pick(DATES),
             dueDate: random.pick(DUE_DATES),
-            items: [line(1, total)],
+            // Some bought under the names sold, so sales are costed from purchases too.
+            items: [line(1, total, null, random.pick(["پیچ", "مهره", "Bolt", "کالا"]))],
             calculations: { total },
             paymentData: random.int(2) === 0 ? [cashPayment(random.amount())] : [],
           });
@@ -313,8 +345,14 @@ describe("kept figures after random operations", () => {
       "SELECT (SELECT COUNT(*) FROM invoices) AS invoices, (SELECT COUNT(*) FROM purchases) AS purchases",
     );
     expect(Number(counts?.invoices)).toBeGreaterThan(0);
+    // The report compared above costed lines every way.
+    const report = await getProfitLossData({ currency: "IRT", startDate: "۱۴۰۲/۰۱/۰۱", endDate: "۱۴۰۳/۱۲/۳۰" });
+    expect(report?.summary.invoiceCount).toBeGreaterThan(0);
+    expect(report?.costSources.purchase).toBeGreaterThan(0);
+    expect(report?.costSources.margin).toBeGreaterThan(0);
     expect(Number(counts?.purchases)).toBeGreaterThan(0);
-  });
+    // Three hundred writes, each checked against a full recompute: room for a loaded machine.
+  }, 120_000);
 });
 
 describe("the changed operations in web mode", () => {

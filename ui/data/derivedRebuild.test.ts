@@ -19,6 +19,8 @@ import { closeDb, getDb } from "./db/sharedConnection";
 import { getInvoiceStatsWith, recomputeInvoiceStatsWith } from "./invoices/invoiceStats";
 import { getBalancesSummaryWith } from "./ledger/partyBalances";
 import { useHost } from "./testing/hostFixture";
+import { saleRowsKeptAndRecomputed } from "./testing/saleLineChecks";
+import { SALE_LINE_MONTHS_TABLE } from "./db/saleLineSchema";
 
 useHost();
 
@@ -39,7 +41,11 @@ async function dropDerived(db: Db): Promise<void> {
 /** Documents and ledger rows written as an earlier release wrote them: plain rows, no figures. */
 async function writeOldBook(db: Db, tag: string): Promise<void> {
   const doc = (total: number, paid: number, dueDate?: string) =>
-    JSON.stringify({ items: [], calculations: { total, actualPaid: paid, debt: total - paid }, ...(dueDate ? { dueDate } : {}) });
+    JSON.stringify({
+      items: [{ description: "کالای قدیم", quantity: 2, unitPrice: total / 2 }],
+      calculations: { total, actualPaid: paid, debt: total - paid },
+      ...(dueDate ? { dueDate } : {}),
+    });
   const rows: [string, string, string, number, string][] = [
     ["00011", "IRT", "۱۴۰۳/۰۱/۰۱", 1, doc(1000.5, 1000.5)],
     ["00012", "IRT", "۱۴۰۳/۰۱/۰۲", 0, doc(250.25, 50)],
@@ -104,6 +110,11 @@ async function expectRebuilt(db: Db, when: string): Promise<void> {
     await db.select(`SELECT chequeRowid AS rid, dayNum, paidNumber FROM ${CHEQUE_FOLLOW_UP_TABLE} ORDER BY 1`),
     `${when}: due days of the cheques`,
   ).toEqual(await db.select(`SELECT * FROM (${chequeFollowUpRowsSql("x", "cheques x")}) ORDER BY 1`));
+  const sales = await saleRowsKeptAndRecomputed(db);
+  // Every invoice of the old book has a line.
+  const [invoices] = await db.select<{ n: number }>("SELECT COUNT(*) AS n FROM invoices WHERE json_valid(data)");
+  expect(sales.find(([what]) => what === "sold lines")?.[1].length, `${when}: sold lines kept`).toBe(Number(invoices?.n));
+  for (const [what, kept, recomputed] of sales) expect(kept, `${when}: ${what}`).toEqual(recomputed);
 }
 
 /** Figures that no longer match their rows, as another program writing without the triggers
@@ -116,6 +127,7 @@ async function unsettleFigures(db: Db): Promise<void> {
   await db.execute(`DELETE FROM ${INVOICE_NUMBER_ENDINGS_TABLE} WHERE ending = (SELECT MIN(ending) FROM ${INVOICE_NUMBER_ENDINGS_TABLE})`);
   await db.execute(`DELETE FROM ${FOLLOW_UP_TABLES.invoices} WHERE docRowid = (SELECT MAX(docRowid) FROM ${FOLLOW_UP_TABLES.invoices})`);
   await db.execute(`DELETE FROM ${CHEQUE_FOLLOW_UP_TABLE}`);
+  await db.execute(`UPDATE ${SALE_LINE_MONTHS_TABLE} SET lines = lines + 1`);
 }
 
 const CASES: readonly [string, (db: Db, tag: string) => Promise<void>][] = [

@@ -3,7 +3,7 @@
 export type { AddItemResult, Item, ItemCategory, ItemInput, ItemRow, UpdateItemResult } from "./types";
 export { ITEM_COLUMNS, normalizeItemBarcode, normalizeItemCode, readItem } from "./itemRecord";
 export { getNextItemCode, getNextItemCodeWith, nextItemCodeAfter } from "./itemCodes";
-export { findItemByBarcode, findItemByBarcodeWith, getItemByIdWith, getItems, getItemsWith } from "./itemReads";
+export { findItemByBarcode, findItemByBarcodeWith, getItemByIdWith, getItems, getItemsByIdsWith, getItemsWith } from "./itemReads";
 export {
   addItem,
   addItemWith,

@@ -1,5 +1,6 @@
 // Reading the catalogue: the whole list, one item, and the look-ups by code and barcode.
 import type { Db } from "../db/connection";
+import { chunked, placeholders } from "../db/chunks";
 import { getDb } from "../db/sharedConnection";
 import { sqlTrimmedCode, SQL_TRIM_CHARACTERS } from "./itemCodes";
 import { normalizeItemBarcode, readItem, SELECT_ITEMS } from "./itemRecord";
@@ -13,6 +14,17 @@ export async function getItemsWith(db: Db): Promise<Item[]> {
 /** Every item in read form, by name, with its category's name. */
 export async function getItems(): Promise<Item[]> {
   return getItemsWith(await getDb());
+}
+
+/** The items of the ids that exist, in read form; a write that moved their stock reads only these. */
+export async function getItemsByIdsWith(db: Db, ids: Iterable<string>): Promise<Item[]> {
+  const list = [...new Set(ids)];
+  const items: Item[] = [];
+  for (const part of chunked(list)) {
+    const rows = await db.select<ItemRow>(`${SELECT_ITEMS} WHERE i.id IN (${placeholders(part.length)})`, part);
+    items.push(...rows.map(readItem));
+  }
+  return items;
 }
 
 export async function getItemByIdWith(db: Db, id: string): Promise<Item | null> {

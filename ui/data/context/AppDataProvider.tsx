@@ -20,14 +20,14 @@ const ledger = createLedgerAccessors();
 
 export function AppDataProvider({ children }: { children: ReactNode }) {
   const { family: settings, heldSettings } = useSettingsState();
-  const { family: items, applySaleToHeldItems, applySaleReturnsToHeldItems } = useCatalogueState();
+  const { family: items, applySaleToHeldItems, applySaleReturnsToHeldItems, applyItemRowsToHeldItems } = useCatalogueState();
   const notes = useNotesState();
   const { updateSetting } = settings;
   const { refreshItems } = items;
 
   const documentDeps = useMemo(
-    () => ({ heldSettings, updateSetting, refreshItems, applySaleToHeldItems, applySaleReturnsToHeldItems }),
-    [heldSettings, updateSetting, refreshItems, applySaleToHeldItems, applySaleReturnsToHeldItems],
+    () => ({ heldSettings, updateSetting, refreshItems, applySaleToHeldItems, applySaleReturnsToHeldItems, applyItemRowsToHeldItems }),
+    [heldSettings, updateSetting, refreshItems, applySaleToHeldItems, applySaleReturnsToHeldItems, applyItemRowsToHeldItems],
   );
   const invoices = useMemo(() => createInvoiceAccessors(documentDeps), [documentDeps]);
   const purchases = useMemo(() => createPurchaseAccessors(documentDeps), [documentDeps]);

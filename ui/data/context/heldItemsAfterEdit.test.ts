@@ -5,7 +5,9 @@ import { getItems, itemAfterSaleReturn, type Item } from "../catalogue";
 import { addInvoice } from "../invoices/issuing";
 import { useHost } from "../testing/hostFixture";
 import { invoiceOf, line, newItem } from "../testing/invoiceFixtures";
+import { newSupplier } from "../testing/chequeFixtures";
 import { createInvoiceAccessors } from "./invoiceAccessors";
+import { createPurchaseAccessors } from "./purchaseAccessors";
 
 useHost();
 
@@ -49,5 +51,53 @@ describe("the held items after an edited sale is saved", () => {
     const figures = (items: readonly Item[]) =>
       items.filter((item) => ids.includes(item.id)).map((item) => ({ id: item.id, quantity: item.quantity, totalSold: item.totalSold }));
     expect(figures(held)).toEqual(figures(stored));
+  });
+});
+
+describe("the held items after a deleted sale or a purchase written", () => {
+  it("follow the stock each write moved, reading only the items it touched", async () => {
+    const ids = [await newItem(10, "سوم"), await newItem(10, "چهارم")];
+    let held: Item[] = await getItems();
+    const readsAll = () => {
+      throw new Error("the held items follow the write, never read again");
+    };
+    const deps = {
+      heldSettings: () => null,
+      updateSetting: async () => true,
+      refreshItems: async () => readsAll(),
+      applySaleReturnsToHeldItems: (returns: ReadonlyMap<string, number>) => {
+        held = held.map((item) => itemAfterSaleReturn(item, returns.get(item.id) ?? 0));
+      },
+      applyItemRowsToHeldItems: (rows: readonly Item[]) => {
+        const byId = new Map(rows.map((row) => [row.id, row]));
+        if (rows.some((row) => !held.some((item) => item.id === row.id))) return false;
+        held = held.map((item) => byId.get(item.id) ?? item);
+        return true;
+      },
+    };
+    const sales = createInvoiceAccessors(deps);
+    const purchases = createPurchaseAccessors(deps);
+    const figures = (items: readonly Item[]) =>
+      items.filter((item) => ids.includes(item.id)).map((item) => ({ id: item.id, quantity: item.quantity, totalSold: item.totalSold }));
+    const supplier = await newSupplier();
+
+    const one = await addInvoice(invoiceOf([line(2, 100, ids[0]!, "سوم"), line(3, 100, ids[1]!, "چهارم")]));
+    const two = await addInvoice(invoiceOf([line(1, 100, ids[0]!, "سوم")]));
+    held = await getItems();
+    const bought = await purchases.addPurchase({ supplier, items: [line(4, 50, ids[1]!, "چهارم")], calculations: { total: 200 } });
+    if (!bought) throw new Error("no purchase");
+    const steps: [string, () => Promise<unknown>][] = [
+      ["a sale deleted", () => sales.deleteInvoice(one.id)],
+      [
+        "a purchase edited",
+        () => purchases.updatePurchase(bought.id, { items: [line(1, 50, ids[1]!, "چهارم"), line(5, 50, ids[0]!, "سوم")] }),
+      ],
+      ["sales deleted together", () => sales.deleteInvoiceBatch([two.id])],
+      ["a purchase deleted", () => purchases.deletePurchase(bought.id)],
+    ];
+    for (const [name, step] of steps) {
+      expect(await step(), name).toBeTruthy();
+      expect(figures(held), name).toEqual(figures(await getItems()));
+    }
   });
 });

@@ -4,8 +4,7 @@ import { getDb } from "../db/sharedConnection";
 import {
   addPaymentToInvoice,
   closeInvoice as closeStoredInvoice,
-  deleteInvoice as deleteStoredInvoice,
-  deleteInvoicesBatch,
+  deleteInvoicesReturningStockWith,
   deletePaymentFromInvoice,
   getCustomerInvoiceStats,
   getInvoicesByCustomerPaginated as readCustomerInvoicesPage,
@@ -26,6 +25,7 @@ import {
   type PaymentRecord,
   type StoredInvoice,
 } from "../invoices";
+import type { Item } from "../catalogue";
 import type { UserSettings } from "../settings";
 import type { Page } from "../customers";
 import { withEnsuredCustomer } from "./documentParties";
@@ -45,12 +45,25 @@ export interface DocumentWriteDeps {
   /** Brings the held items up to date with a sale just edited: per item, the units its edit
    * put back in stock (negative: took out). */
   applySaleReturnsToHeldItems?: (returns: ReadonlyMap<string, number>) => void;
+  /** Puts item rows just read in place of the held ones of the same ids; false, changing
+   * nothing, when one of them is not held (a new item: the list is read again). */
+  applyItemRowsToHeldItems?: (rows: readonly Item[]) => boolean;
 }
 
 export type CloseAnswer<D, NotFound extends string, Unpaid extends string> =
   { success: true; data: D } | { success: false; error: NotFound | Unpaid | "unknown" };
 
 export function createInvoiceAccessors(deps: DocumentWriteDeps) {
+  /** Deletes the invoices; the held items take back the stock their lines returned. */
+  const deleteAndReturnStock = async (ids: readonly string[]): Promise<true | ChequeTransferredRefusal> => {
+    const answer = await deleteInvoicesReturningStockWith(await getDb(), ids);
+    if ("error" in answer) return answer;
+    if (deps.applySaleReturnsToHeldItems) deps.applySaleReturnsToHeldItems(answer.stockReturns);
+    else await deps.refreshItems();
+    announceDataUpdated();
+    return true;
+  };
+
   return {
     /** The stored invoice, or null when anything on the way failed (then nothing is stored:
      * neither the invoice nor a customer made for it). */
@@ -121,11 +134,7 @@ export function createInvoiceAccessors(deps: DocumentWriteDeps) {
         "Error deleting invoice:",
         () => false as const,
         async () => {
-          const answer = await deleteStoredInvoice(id);
-          if (isRefusal(answer)) return answer as ChequeTransferredRefusal;
-          await deps.refreshItems();
-          announceDataUpdated();
-          return true as const;
+          return deleteAndReturnStock([id]);
         },
       );
     },
@@ -135,11 +144,7 @@ export function createInvoiceAccessors(deps: DocumentWriteDeps) {
         "Error deleting invoice:",
         () => false as const,
         async () => {
-          const answer = await deleteInvoicesBatch(ids);
-          if (isRefusal(answer)) return answer as ChequeTransferredRefusal;
-          await deps.refreshItems();
-          announceDataUpdated();
-          return true as const;
+          return deleteAndReturnStock(ids);
         },
       );
     },

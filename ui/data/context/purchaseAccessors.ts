@@ -1,6 +1,7 @@
 // The purchase accessors: the supplier step, numbering and storage of a new purchase in one
 // transaction (the purchase storage does both), the counter after it and the item refresh.
 // Adding a purchase announces nothing; every other purchase write does.
+import { getItemsByIdsWith, stockQuantities } from "../catalogue";
 import { getDb } from "../db/sharedConnection";
 import type { PaymentRecord } from "../invoices";
 import {
@@ -16,6 +17,7 @@ import {
   getPurchaseStats as readPurchaseStats,
   getSupplierPurchaseStats,
   issuePurchase,
+  parsePurchaseDocument,
   updatePaymentFromPurchase,
   type DeletePurchaseResult,
   type Purchase,
@@ -36,6 +38,15 @@ export type PurchaseStatsAnswer = PurchaseStats | { overall: Partial<PurchaseSta
 
 const emptyStats = (): PurchaseStatsAnswer => ({ overall: {}, byCurrency: {} });
 
+/** The held items after a purchase write that moved the stock of `lines` (the lines before
+ * and after it): only the items those lines count are read again. */
+async function followStock(deps: DocumentWriteDeps, ...lines: unknown[]): Promise<void> {
+  const ids = new Set(lines.flatMap((list) => [...stockQuantities(list).keys()]));
+  if (!deps.applyItemRowsToHeldItems) return deps.refreshItems();
+  if (ids.size === 0) return;
+  if (!deps.applyItemRowsToHeldItems(await getItemsByIdsWith(await getDb(), ids))) await deps.refreshItems();
+}
+
 export function createPurchaseAccessors(deps: DocumentWriteDeps) {
   return {
     async addPurchase(document: PurchaseInput): Promise<StoredPurchase | null> {
@@ -45,7 +56,7 @@ export function createPurchaseAccessors(deps: DocumentWriteDeps) {
         async () => {
           const issued = await issuePurchase(document, deps.heldSettings() ?? {});
           await deps.updateSetting("purchaseNumbering", issued.numberingCounter);
-          await deps.refreshItems();
+          await followStock(deps, issued.purchase.items);
           return issued.purchase;
         },
       );
@@ -57,12 +68,17 @@ export function createPurchaseAccessors(deps: DocumentWriteDeps) {
         () => false,
         async () => {
           const db = await getDb();
-          await db.transaction(async (tx) => {
-            const stored = await editPurchaseWith(tx, id, document);
+          const [before, stored] = await db.transaction(async (tx) => {
+            // The lines as stored, read before the edit changes them.
+            const [rows, edited] = await Promise.all([
+              tx.select<{ data: string | null }>("SELECT data FROM purchases WHERE id = ?", [id]),
+              editPurchaseWith(tx, id, document),
+            ]);
             // Undoes the supplier step too.
-            if (!stored) throw new Error(`no purchase with id ${id}`);
+            if (!edited) throw new Error(`no purchase with id ${id}`);
+            return [parsePurchaseDocument(rows[0]?.data).items, edited] as const;
           });
-          await deps.refreshItems();
+          await followStock(deps, before, stored.items);
           announceDataUpdated();
           return true;
         },
@@ -92,7 +108,7 @@ export function createPurchaseAccessors(deps: DocumentWriteDeps) {
         async () => {
           const answer = await deleteStoredPurchase(id);
           if (answer !== true) return answer;
-          await deps.refreshItems();
+          // The stock a purchase added stays: the held items are as they were.
           announceDataUpdated();
           return true as const;
         },

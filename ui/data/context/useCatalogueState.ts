@@ -59,6 +59,23 @@ export function useCatalogueState() {
     );
   }, []);
 
+  // The ids held, as the last list set holds them.
+  const heldIds = useRef(new Set<string>());
+  useEffect(() => {
+    heldIds.current = new Set(items.map((item) => item.id));
+  }, [items]);
+
+  /** Item rows just read after a write that changed them take the place of the held ones;
+   * false, changing nothing, when one is not held (the caller reads the list again). */
+  const applyItemRowsToHeldItems = useCallback((rows: readonly Item[]): boolean => {
+    if (rows.some((row) => !heldIds.current.has(row.id))) return false;
+    if (rows.length === 0) return true;
+    const byId = new Map(rows.map((row) => [row.id, row]));
+    loadSeq.current += 1;
+    setItems((list) => list.map((item) => byId.get(item.id) ?? item));
+    return true;
+  }, []);
+
   /** A sale just stored: its units leave stock and raise the sold counts. */
   const applySaleToHeldItems = useCallback(
     (lines: unknown) => {
@@ -198,7 +215,7 @@ export function useCatalogueState() {
 
   const family = useMemo(() => ({ items, isLoading: isItemsLoading, ...accessors }), [items, isItemsLoading, accessors]);
   // The sale's stock change is the document writes' own business, not one of the family's calls.
-  return { family, applySaleToHeldItems, applySaleReturnsToHeldItems };
+  return { family, applySaleToHeldItems, applySaleReturnsToHeldItems, applyItemRowsToHeldItems };
 }
 
 /** The items family of the context, as `useItems` answers it. */

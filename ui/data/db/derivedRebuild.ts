@@ -34,6 +34,17 @@ import {
   followUpRowsOf,
   type FollowedTable,
 } from "./followUpSchema";
+import {
+  SALE_DOCUMENT_MONTHS_TABLE,
+  SALE_DOCUMENTS_TABLE,
+  SALE_LINE_MONTHS_TABLE,
+  SALE_LINE_STEPS_BUT_MONTH_TRIGGERS,
+  SALE_LINES_TABLE,
+  SALE_MONTH_TRIGGER_STEPS,
+  SALE_MONTHS_FROM_ROWS_SQL,
+  saleDocumentsSql,
+  saleLinesSql,
+} from "./saleLineSchema";
 import { schemaFingerprint } from "./schemaVersion";
 
 const MARK = "figures";
@@ -170,6 +181,66 @@ export async function rebuildChequeFollowUps(db: Db): Promise<void> {
   );
 }
 
+async function saleLinesInStep(db: Db): Promise<boolean> {
+  const [row] = await db.select<{
+    rows: number;
+    kept: number;
+    orphans: number;
+    months: number;
+    lines: number;
+    monthLines: number;
+    odd: number;
+  }>(
+    `SELECT (SELECT COUNT(*) FROM invoices) AS rows, (SELECT COUNT(*) FROM ${SALE_DOCUMENTS_TABLE}) AS kept, ` +
+      `(SELECT COUNT(*) FROM ${SALE_DOCUMENTS_TABLE} WHERE docRowid NOT IN (SELECT rowid FROM invoices)) + ` +
+      `(SELECT COUNT(*) FROM ${SALE_LINES_TABLE} WHERE docRowid NOT IN (SELECT docRowid FROM ${SALE_DOCUMENTS_TABLE})) AS orphans, ` +
+      `(SELECT TOTAL(documents) FROM ${SALE_DOCUMENT_MONTHS_TABLE}) AS months, (SELECT COUNT(*) FROM ${SALE_LINES_TABLE}) AS lines, ` +
+      `(SELECT TOTAL(lines) FROM ${SALE_LINE_MONTHS_TABLE}) AS monthLines, ` +
+      `(SELECT COUNT(*) FROM ${SALE_DOCUMENT_MONTHS_TABLE} WHERE documents <= 0) + (SELECT COUNT(*) FROM ${SALE_LINE_MONTHS_TABLE} WHERE lines <= 0) AS odd`,
+  );
+  const n = (v: unknown) => Number(v);
+  return (
+    n(row?.rows) === n(row?.kept) &&
+    n(row?.kept) === n(row?.months) &&
+    n(row?.lines) === n(row?.monthLines) &&
+    n(row?.orphans) === 0 &&
+    n(row?.odd) === 0
+  );
+}
+
+/** Invoices per statement of the sold lines' rebuild: a large book is made again in slices,
+ * each far inside the host's time limit for one statement. */
+const SALE_REBUILD_SLICE = 2000;
+
+/** Makes the sold lines and their monthly sums again from the invoices. */
+export async function rebuildSaleLines(db: Db): Promise<void> {
+  // Emptied by making the tables again: deleting a large book's rows one by one would run
+  // every delete trigger for nothing.
+  for (const table of [SALE_LINE_MONTHS_TABLE, SALE_DOCUMENT_MONTHS_TABLE, SALE_LINES_TABLE, SALE_DOCUMENTS_TABLE]) {
+    await db.execute(`DROP TABLE IF EXISTS ${table}`);
+  }
+  for (const step of SALE_LINE_STEPS_BUT_MONTH_TRIGGERS) if (step.kind === "statement") await db.execute(step.sql);
+  const [bounds] = await db.select<{ low: number | null; high: number | null }>(
+    "SELECT MIN(rowid) AS low, MAX(rowid) AS high FROM invoices",
+  );
+  const slice = "(SELECT rowid AS rowid, currency, issueDate, data FROM invoices WHERE rowid BETWEEN ? AND ?) x";
+  const first = Number(bounds?.low ?? 1);
+  const last = bounds?.high === null || bounds?.high === undefined ? 0 : Number(bounds.high);
+  for (let low = first; low <= last; low += SALE_REBUILD_SLICE) {
+    const values = [low, low + SALE_REBUILD_SLICE - 1];
+    await db.execute(
+      `INSERT INTO ${SALE_DOCUMENTS_TABLE} (docRowid, currency, dateNumber, readable, netSale, interest, lineFactor) SELECT * FROM (${saleDocumentsSql("x", slice)})`,
+      values,
+    );
+    await db.execute(
+      `INSERT INTO ${SALE_LINES_TABLE} (docRowid, position, currency, dateNumber, orgId, description, unit, quantity, unitPrice, revenue) ${saleLinesSql("x", slice)}`,
+      values,
+    );
+  }
+  for (const sql of SALE_MONTHS_FROM_ROWS_SQL) await db.execute(sql);
+  for (const step of SALE_MONTH_TRIGGER_STEPS) if (step.kind === "statement") await db.execute(step.sql);
+}
+
 /** What the check found out of step and rebuilt (empty on an up-to-date file). */
 export interface DerivedRebuild {
   totals: TotalledTable[];
@@ -182,13 +253,23 @@ export interface DerivedRebuild {
   followUps: FollowedTable[];
   /** Whether the pending cheques' due days were made again. */
   chequeFollowUps: boolean;
+  /** Whether the sold lines and their monthly sums were made again. */
+  saleLines: boolean;
 }
 
 /** Rebuilds every derived table that does not match what it derives from, then marks the
  * file in step; a file already marked is left alone after one read. Run it in one
  * transaction, so the mark is never written without the figures it stands for. */
 export async function rebuildDerivedFigures(db: Db): Promise<DerivedRebuild> {
-  const done: DerivedRebuild = { totals: [], balances: [], listCounts: false, numberEndings: false, followUps: [], chequeFollowUps: false };
+  const done: DerivedRebuild = {
+    totals: [],
+    balances: [],
+    listCounts: false,
+    numberEndings: false,
+    followUps: [],
+    chequeFollowUps: false,
+    saleLines: false,
+  };
   if (await markedInStep(db)) return done;
   for (const table of TOTALLED_TABLES) {
     if (await totalsInStep(db, table)) continue;
@@ -216,6 +297,10 @@ export async function rebuildDerivedFigures(db: Db): Promise<DerivedRebuild> {
   if (!(await chequeFollowUpsInStep(db))) {
     await rebuildChequeFollowUps(db);
     done.chequeFollowUps = true;
+  }
+  if (!(await saleLinesInStep(db))) {
+    await rebuildSaleLines(db);
+    done.saleLines = true;
   }
   await markInStep(db);
   return done;

@@ -4,6 +4,7 @@
 // the row that changes them (every write path, whoever sends it), and expression indexes on
 // the readings the queries use. Every statement is idempotent, like the rest of the schema.
 import { CHEQUE_FOLLOW_UP_TABLE, FOLLOW_UP_SCHEMA_STEPS, FOLLOW_UP_TABLES, FOLLOWED_TABLES } from "./followUpSchema";
+import { SALE_LINE_SCHEMA_STEPS, SALE_LINE_TABLE_NAMES } from "./saleLineSchema";
 import type { SchemaStep } from "./schema";
 import { sqlFoldedForSearch } from "./sqlText";
 
@@ -280,6 +281,8 @@ export const DERIVED_SCHEMA_STEPS: readonly SchemaStep[] = Object.freeze([
   // The home page's follow-ups and the reminders' open instalment sales read only these.
   ...FOLLOW_UP_SCHEMA_STEPS,
   statement(`CREATE INDEX IF NOT EXISTS idx_invoices_open_instalments ON invoices(customerId) WHERE ${OPEN_INSTALMENT_SALE_SQL("")}`),
+  // Profit and loss sums the sold lines kept here.
+  ...SALE_LINE_SCHEMA_STEPS,
   ...stateSteps,
 ]);
 
@@ -291,5 +294,6 @@ export const DERIVED_TABLE_NAMES: readonly string[] = Object.freeze([
   INVOICE_NUMBER_ENDINGS_TABLE,
   ...FOLLOWED_TABLES.map((t) => FOLLOW_UP_TABLES[t]),
   CHEQUE_FOLLOW_UP_TABLE,
+  ...SALE_LINE_TABLE_NAMES,
   DERIVED_STATE_TABLE,
 ]);

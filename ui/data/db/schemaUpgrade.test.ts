@@ -49,15 +49,17 @@ describe("opening a database written by an earlier release", () => {
       expect(names).not.toContain("idx_items_code");
       expect(names).toContain("idx_items_category");
       expect(names).toContain("idx_rental_payments_date");
-      // Every other index of the tables (44), and the twenty-two that keep the derived figures,
-      // the balance lists, the invoice list, the follow-ups and the open instalment sales quick.
+      // Every other index of the tables (44), and the twenty-six that keep the derived figures,
+      // the balance lists, the invoice list, the follow-ups, the open instalment sales and the
+      // sold lines of profit and loss quick.
       expect(names).toContain("idx_invoices_sequence");
       expect(names).toContain("idx_customers_name_fa");
       expect(names).toContain("idx_invoices_debtors_number");
       expect(names).toContain("idx_customer_ledger_reference");
       expect(names).toContain("idx_invoices_follow_up_day");
       expect(names).toContain("idx_invoices_open_instalments");
-      expect(names).toHaveLength(66);
+      expect(names).toContain("idx_sale_lines_item");
+      expect(names).toHaveLength(70);
     } finally {
       warn.mockRestore();
     }

@@ -2,7 +2,7 @@
 // of the lines in step with the document, in one transaction.
 import type { Db } from "../db/connection";
 import { getDb } from "../db/sharedConnection";
-import { applySaleEditStockWith, returnSaleStockWith } from "../catalogue";
+import { applySaleEditStockWith, returnSaleStockWith, stockQuantities } from "../catalogue";
 import { chunked, idList, placeholders } from "../db/chunks";
 import {
   customerIdOf,
@@ -144,7 +144,9 @@ export async function closeInvoice(id: string): Promise<CloseInvoiceResult> {
   return closeInvoiceWith(await getDb(), id);
 }
 
-async function deleteInvoicesWith(tx: Db, ids: readonly string[]): Promise<void> {
+/** Deletes the invoices; answers per item the units their lines put back in stock. */
+async function deleteInvoicesWith(tx: Db, ids: readonly string[]): Promise<Map<string, number>> {
+  const returns = new Map<string, number>();
   for (const part of chunked(ids)) {
     const rows = await tx.select<{ data: string | null }>(`SELECT data FROM invoices WHERE id IN (${placeholders(part.length)})`, part);
     const lines = rows.flatMap((row) => {
@@ -152,6 +154,7 @@ async function deleteInvoicesWith(tx: Db, ids: readonly string[]): Promise<void>
       return Array.isArray(items) ? items : [];
     });
     await returnSaleStockWith(tx, lines);
+    for (const [id, units] of stockQuantities(lines)) returns.set(id, (returns.get(id) ?? 0) + units);
   }
   for (const part of chunked(ids)) {
     const marks = placeholders(part.length);
@@ -160,6 +163,7 @@ async function deleteInvoicesWith(tx: Db, ids: readonly string[]): Promise<void>
     // Cheques entered by hand on the register stay.
     await tx.write(`DELETE FROM cheques WHERE invoiceId IN (${marks}) AND sourceType != 'manual'`, part);
   }
+  return returns;
 }
 
 /** A refusal: a cheque of the invoice was passed on (transferred); revert the transfer first. */
@@ -174,15 +178,25 @@ export async function deleteInvoice(id: string): Promise<DeleteInvoiceResult> {
   return deleteInvoiceWith(await getDb(), id);
 }
 
-export async function deleteInvoicesBatchWith(db: Db, ids: readonly string[] | null | undefined): Promise<DeleteInvoiceResult> {
+/** The deletion's answer with the units per item it put back in stock, for the held items. */
+export type DeleteInvoicesStockAnswer = { stockReturns: Map<string, number> } | { error: "cheque_transferred" };
+
+export async function deleteInvoicesReturningStockWith(
+  db: Db,
+  ids: readonly string[] | null | undefined,
+): Promise<DeleteInvoicesStockAnswer> {
   const list = idList(ids);
-  if (list.length === 0) return true;
+  if (list.length === 0) return { stockReturns: new Map() };
   return db.transaction(async (tx) => {
     const blocked = await documentHooks().transferredChequeBlock(tx, list);
     if (blocked) return { error: blocked };
-    await deleteInvoicesWith(tx, list);
-    return true as const;
+    return { stockReturns: await deleteInvoicesWith(tx, list) };
   });
+}
+
+export async function deleteInvoicesBatchWith(db: Db, ids: readonly string[] | null | undefined): Promise<DeleteInvoiceResult> {
+  const answer = await deleteInvoicesReturningStockWith(db, ids);
+  return "error" in answer ? answer : true;
 }
 
 export async function deleteInvoicesBatch(ids: readonly string[] | null | undefined): Promise<DeleteInvoiceResult> {

@@ -58,6 +58,8 @@ export {
   deleteInvoice,
   deleteInvoicesBatch,
   deleteInvoicesBatchWith,
+  deleteInvoicesReturningStockWith,
+  type DeleteInvoicesStockAnswer,
   deleteInvoiceWith,
   updateInvoice,
   updateInvoiceWith,

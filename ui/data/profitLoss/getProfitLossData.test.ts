@@ -10,6 +10,8 @@ import { addSale, insertItem, addTestPurchase, line } from "../testing/reportFix
 import { getProfitLossData, profitLossOf } from "./getProfitLossData";
 import { computeProfitLoss } from "./profitLossEngine";
 import { readProfitLossInput } from "./readProfitLossInput";
+import { dateNumberRange } from "../analytics/documentRange";
+import { purchaseFactsOf, readDocuments, saleFactsOf } from "./documentReads";
 import type { CatalogueFacts, DocumentLine, ProfitLossData } from "./types";
 
 useHost();
@@ -371,5 +373,46 @@ describe("a change of the fallback percent over the input already read", () => {
     for (const range of [{ startDate: "", endDate: "۱۴۰۳/۰۸/۳۰" }, { startDate: "۱۴۰۳/۰۸/۰۱" }, { startDate: "x", endDate: "y" }]) {
       expect(await readProfitLossInput({ currency: "PCT", ...range })).toBeNull();
     }
+  });
+});
+
+describe("many items bought and sold", () => {
+  it("cost each sale day from the purchases, in parts, as the whole documents would", async () => {
+    // More items than one read of the day sums takes, each bought before its sale and some
+    // bought again between two sales; one typed by hand matches by name only.
+    const names = Array.from({ length: 450 }, (_, i) => `کالای انبوه ${i}`);
+    const bought = (unitPrice: number) => names.map((description) => line({ description, quantity: 3, unitPrice }));
+    await addTestPurchase({ currency: "MNY", issueDate: "۱۴۰۳/۰۲/۰۱", lines: bought(40) });
+    await addSale({
+      currency: "MNY",
+      issueDate: "۱۴۰۳/۰۲/۰۵",
+      lines: names.map((description) => line({ description, quantity: 1, unitPrice: 100 })),
+    });
+    await addTestPurchase({ currency: "MNY", issueDate: "۱۴۰۳/۰۲/۱۰", lines: bought(70) });
+    await addSale({
+      currency: "MNY",
+      issueDate: "۱۴۰۳/۰۲/۲۰",
+      lines: [
+        ...names.slice(0, 5).map((description) => line({ description, quantity: 2, unitPrice: 120 })),
+        line({ description: "خدمت", quantity: 1, unitPrice: 9 }),
+      ],
+    });
+    const db = await getDb();
+    const range = dateNumberRange(YEAR.startDate, YEAR.endDate);
+    const [sales, purchases, catalogue] = await Promise.all([
+      readDocuments(db, "invoices", "MNY", range),
+      readDocuments(db, "purchases", "MNY", { low: 1, high: range.high }),
+      db.select<CatalogueFacts>("SELECT id, name, unit, buyPrice FROM items ORDER BY name ASC, id ASC"),
+    ]);
+    const whole = computeProfitLoss(
+      { sales: sales.map(saleFactsOf), purchases: purchases.map(purchaseFactsOf), catalogue, occurrences: [] },
+      { ...YEAR, currency: "MNY", fallbackProfitPercent: 20 },
+    );
+    const data = await report("MNY");
+    expect(data).toEqual(whole);
+    expect(data.costSources).toEqual({ purchase: 455, catalog: 0, margin: 1 });
+    // Each purchase line without an item made one of its own; the sold lines find the first of
+    // the name, costed from that item's purchase alone.
+    expect(data.itemProfit.find((row) => row.name === names[0])).toMatchObject({ quantity: 3, cogs: 3 * 40 });
   });
 });

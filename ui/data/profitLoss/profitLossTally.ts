@@ -101,11 +101,16 @@ export class ProfitLossTally {
 
   /** Books sold lines of one identity with their costing into the month and the item's row. */
   addCosted(month: MonthBucket, identity: LineIdentity, sold: SoldLines, costing: Costing): void {
+    month.cogs += this.addItemCost(identity, sold, costing);
+  }
+
+  /** Books sold lines into the totals and the item's row only, answering their cost; their
+   * month's cost is booked apart (`addMonthCost`). */
+  addItemCost(identity: LineIdentity, sold: SoldLines, costing: Costing): number {
     this.lineCount += sold.lines;
     this.sources[costing.source] += sold.lines;
     const cost = sold.quantity * costing.unitCost;
     this.cogs += cost;
-    month.cogs += cost;
     this.items.add({
       orgId: identity.orgId,
       nameKey: identity.nameLookup,
@@ -116,6 +121,12 @@ export class ProfitLossTally {
       cost,
       source: costing.source,
     });
+    return cost;
+  }
+
+  /** A month's share of costs booked with `addItemCost`. */
+  addMonthCost(month: MonthBucket, cost: number): void {
+    month.cogs += cost;
   }
 
   /** Lists a margin-costed line while the list has room. */

@@ -9,8 +9,11 @@ import { getExpensePaymentsWith, getExpensesWith } from "../expenses/store";
 import { monthBounds } from "../payroll/periods";
 import { getPayrollExpenseOccurrences } from "../payroll/store";
 import { loadRentalIncome } from "../rentals/store";
+import { MemoryDb } from "../db/memoryDb";
 import { purchaseFactsOf, readDocuments, saleFactsOf } from "./documentReads";
-import { DEFAULT_REPORT_CURRENCY } from "./profitLossEngine";
+import { tallyOf } from "./keptSalesCompute";
+import { readKeptSaleSums, readKeptSales } from "./keptSalesRead";
+import { DEFAULT_FALLBACK_PROFIT_PERCENT, DEFAULT_REPORT_CURRENCY, MAX_UNMATCHED_LINES } from "./profitLossEngine";
 import type { CatalogueFacts, ProfitLossInputRead, ProfitLossOccurrence, ProfitLossReadOptions } from "./types";
 
 /** Due occurrences per expense at most. */
@@ -43,24 +46,41 @@ export async function readProfitLossInput(options: ProfitLossReadOptions): Promi
   const currency = options.currency || DEFAULT_REPORT_CURRENCY;
 
   const db = await getDb();
-  // The catalogue's own order (by name) decides which item a shared name key finds.
-  const catalogue = db.select<CatalogueFacts>("SELECT id, name, unit, buyPrice FROM items ORDER BY name ASC, id ASC");
   const occurrences = occurrencesOf(db, currency, startDate, endDate);
-  const [sales, purchases] = await Promise.all([
-    readDocuments(db, "invoices", currency, range),
-    readDocuments(db, "purchases", currency, { low: 1, high: range.high }),
-  ]);
-  return {
-    startDate,
-    endDate,
-    currency,
-    input: {
+  const purchases = readDocuments(db, "purchases", currency, { low: 1, high: range.high });
+  // Web mode keeps no sold lines: it reads the sales themselves.
+  if (db instanceof MemoryDb) {
+    const [sales, catalogue] = await Promise.all([readDocuments(db, "invoices", currency, range), catalogueOf(db, null)]);
+    const input = {
       sales: sales.map(saleFactsOf),
-      purchases: purchases.map(purchaseFactsOf),
-      catalogue: await catalogue,
+      purchases: (await purchases).map(purchaseFactsOf),
+      catalogue,
       occurrences: await occurrences,
-    },
+    };
+    return { startDate, endDate, currency, input };
+  }
+  const sums = await readKeptSaleSums(db, currency, range);
+  // Lines that name their item find it by id alone; a line without one looks names up.
+  const byIdOnly = sums.groups.every((group) => group.orgId !== "");
+  const input = {
+    sales: [],
+    purchases: (await purchases).map(purchaseFactsOf),
+    catalogue: await catalogueOf(db, byIdOnly ? sums.groups.map((group) => group.orgId) : null),
+    occurrences: await occurrences,
   };
+  const tally = tallyOf(input, DEFAULT_FALLBACK_PROFIT_PERCENT);
+  return { startDate, endDate, currency, input, kept: await readKeptSales(db, currency, range, sums, tally, MAX_UNMATCHED_LINES) };
+}
+
+/** The catalogue items of the ids, or every item (`ids` null). The catalogue's own order (by
+ * name) decides which item a shared name key finds. */
+function catalogueOf(db: Db, ids: readonly string[] | null): Promise<CatalogueFacts[]> {
+  const columns = "SELECT id, name, unit, buyPrice FROM items";
+  if (ids === null) return db.select<CatalogueFacts>(`${columns} ORDER BY name ASC, id ASC`);
+  if (ids.length === 0) return Promise.resolve([]);
+  return db.select<CatalogueFacts>(`${columns} WHERE id IN (SELECT value FROM json_each(?)) ORDER BY name ASC, id ASC`, [
+    JSON.stringify(ids),
+  ]);
 }
 
 /** The expense, payroll and rental lines of the range, in that order. */

@@ -76,12 +76,64 @@ export interface ProfitLossInput {
   occurrences: readonly ProfitLossOccurrence[];
 }
 
+/** Sold lines of one item (catalogue id, description and unit as the lines hold them,
+ * trimmed) summed over the range or one day. */
+export interface KeptSoldGroup {
+  orgId: string;
+  description: string;
+  unit: string;
+  lines: number;
+  quantity: number;
+  revenue: number;
+}
+
+export interface KeptDayGroup extends KeptSoldGroup {
+  /** y*10000 + m*100 + d. */
+  dateNumber: number;
+}
+
+/** A month's sales, and the cost of the lines costed alike on every day: from the catalogue,
+ * and the revenue the margin costs. */
+export interface KeptMonthSales {
+  /** y*100 + m. */
+  month: number;
+  documents: number;
+  netSale: number;
+  interest: number;
+  catalogCost: number;
+  marginRevenue: number;
+}
+
+/** A margin-costed line, in document order. */
+export interface KeptMarginLine {
+  orgId: string;
+  description: string;
+  invoiceNumber: string;
+  issueDate: string;
+  quantity: number;
+  unitPrice: number;
+  revenue: number;
+}
+
+/** The sales of the range as the kept sold lines sum them. */
+export interface KeptSales {
+  months: KeptMonthSales[];
+  /** Items without purchases, costed once over the range. */
+  groups: KeptSoldGroup[];
+  /** Items with purchases, per sale day. */
+  days: KeptDayGroup[];
+  /** The first margin-costed lines, at most the report's list length. */
+  marginLines: KeptMarginLine[];
+}
+
 /** The engine's input as read for one currency and range. */
 export interface ProfitLossInputRead {
   startDate: string;
   endDate: string;
   currency: string;
   input: ProfitLossInput;
+  /** The sales summed from the kept lines; `input.sales` is then empty. */
+  kept?: KeptSales;
 }
 
 export type CostSource = "purchase" | "catalog" | "margin";

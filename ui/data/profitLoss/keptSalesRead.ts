@@ -1,0 +1,306 @@
+// Reading the sales of the report from the sold lines the triggers keep, summed in SQL: whole
+// months from the monthly sums, the edge days of a month the range cuts from the line rows, so
+// that the answer grows with the range's items and months, not its documents. What the
+// costing decides per item (an item with purchases is costed day by day; the others once, from
+// the catalogue or the margin) is settled here, before the sums that depend on it are read.
+import type { DateNumberRange } from "../analytics/documentRange";
+import type { Db } from "../db/connection";
+import { jalaliDayNumber } from "../expenses/dateToolkit";
+import { SALE_DOCUMENT_MONTHS_TABLE, SALE_DOCUMENTS_TABLE, SALE_LINE_MONTHS_TABLE, SALE_LINES_TABLE } from "../db/saleLineSchema";
+import type { ProfitLossTally } from "./profitLossTally";
+import type { KeptDayGroup, KeptMarginLine, KeptMonthSales, KeptSales, KeptSoldGroup } from "./types";
+
+/** The parts of a range: whole months (by number y*100 + m) and days of cut months. */
+interface RangeParts {
+  months: { low: number; high: number };
+  /** Inclusive date-number spans of the months the range cuts. */
+  days: { low: number; high: number }[];
+}
+
+const monthOf = (dateNumber: number): number => Math.floor(dateNumber / 100);
+
+/** Whether a stored sale of the month lies outside the range: then the month is cut. */
+async function monthIsCut(db: Db, currency: string, month: number, range: DateNumberRange): Promise<boolean> {
+  const [row] = await db.select<{ cut: number }>(
+    `SELECT EXISTS (SELECT 1 FROM ${SALE_DOCUMENTS_TABLE} WHERE currency = ? AND dateNumber BETWEEN ? AND ? AND dateNumber NOT BETWEEN ? AND ?) AS cut`,
+    [currency, month * 100, month * 100 + 99, range.low, range.high],
+  );
+  return Number(row?.cut) === 1;
+}
+
+async function rangeParts(db: Db, currency: string, range: DateNumberRange): Promise<RangeParts> {
+  const first = monthOf(range.low);
+  const last = monthOf(range.high);
+  const [firstCut, lastCut] = await Promise.all([
+    monthIsCut(db, currency, first, range),
+    last === first ? Promise.resolve(false) : monthIsCut(db, currency, last, range),
+  ]);
+  const days: RangeParts["days"] = [];
+  if (firstCut) days.push({ low: range.low, high: Math.min(range.high, first * 100 + 99) });
+  if (lastCut) days.push({ low: last * 100, high: range.high });
+  // Months strictly inside the range hold only dates in it.
+  return { months: { low: firstCut ? first + 1 : first, high: lastCut || (firstCut && last === first) ? last - 1 : last }, days };
+}
+
+/** The values and condition of the cut days of `parts` over a table with `dateNumber`. */
+function daysWhere(parts: RangeParts): { sql: string; values: number[] } {
+  if (parts.days.length === 0) return { sql: "0", values: [] };
+  return {
+    sql: `(${parts.days.map(() => "dateNumber BETWEEN ? AND ?").join(" OR ")})`,
+    values: parts.days.flatMap((d) => [d.low, d.high]),
+  };
+}
+
+/** Line sums of the range as (orgId, description, unit, month, lines, quantity, revenue) rows. */
+function lineSumsSql(parts: RangeParts): { sql: string; values: unknown[] } {
+  const days = daysWhere(parts);
+  return {
+    sql:
+      `SELECT orgId, description, unit, month, lines, quantity, revenue FROM ${SALE_LINE_MONTHS_TABLE} WHERE currency = ?1 AND month BETWEEN ? AND ? ` +
+      `UNION ALL SELECT orgId, description, unit, dateNumber / 100, 1, quantity, revenue FROM ${SALE_LINES_TABLE} WHERE currency = ?1 AND ${days.sql}`,
+    values: [parts.months.low, parts.months.high, ...days.values],
+  };
+}
+
+interface MonthDocs {
+  month: number;
+  documents: number;
+  netSale: number;
+  interest: number;
+}
+
+async function documentMonths(db: Db, currency: string, parts: RangeParts): Promise<MonthDocs[]> {
+  const days = daysWhere(parts);
+  return db.select<MonthDocs>(
+    `SELECT month, SUM(documents) AS documents, TOTAL(netSale) AS netSale, TOTAL(interest) AS interest FROM (` +
+      `SELECT month, documents, netSale, interest FROM ${SALE_DOCUMENT_MONTHS_TABLE} WHERE currency = ?1 AND month BETWEEN ? AND ? ` +
+      `UNION ALL SELECT dateNumber / 100, 1, netSale, interest FROM ${SALE_DOCUMENTS_TABLE} WHERE currency = ?1 AND ${days.sql}` +
+      ") GROUP BY month HAVING SUM(documents) > 0 ORDER BY month",
+    [currency, parts.months.low, parts.months.high, ...days.values],
+  );
+}
+
+/** Warns of each sale of the range whose JSON cannot be read, as the document read does. */
+async function warnUnreadable(db: Db, currency: string, range: DateNumberRange): Promise<void> {
+  const rows = await db.select<{ id: string | null }>(
+    `SELECT i.id AS id FROM ${SALE_DOCUMENTS_TABLE} s INDEXED BY idx_${SALE_DOCUMENTS_TABLE}_unreadable JOIN invoices i ON i.rowid = s.docRowid ` +
+      "WHERE s.currency = ? AND s.dateNumber BETWEEN ? AND ? AND s.readable = 0 ORDER BY s.dateNumber, s.docRowid",
+    [currency, range.low, range.high],
+  );
+  for (const row of rows) console.warn("Profit/loss: could not parse row data", String(row.id ?? ""));
+}
+
+interface GroupRow {
+  orgId: string;
+  description: string;
+  unit: string;
+  lines: number;
+  quantity: number;
+  revenue: number;
+}
+
+const groupOf = (row: GroupRow): KeptSoldGroup => ({
+  orgId: String(row.orgId),
+  description: String(row.description),
+  unit: String(row.unit),
+  lines: Number(row.lines),
+  quantity: Number(row.quantity),
+  revenue: Number(row.revenue),
+});
+
+/** What a group's key is bound as in the queries that look groups up. */
+const keyOf = (g: { orgId: string; description: string; unit: string }): [string, string, string] => [g.orgId, g.description, g.unit];
+
+/** The item condition of a line row joined to `json_each(?) k` of group keys (and more). */
+const KEY_JOIN = "l.orgId = k.value ->> 0 AND l.description = k.value ->> 1 AND l.unit = k.value ->> 2";
+
+interface LineRow {
+  rid: number;
+  position: number;
+  dateNumber: number;
+  orgId: string;
+  description: string;
+  quantity: number;
+  unitPrice: number;
+  revenue: number;
+  invoiceNumber: string | null;
+  issueDate: string | null;
+}
+
+const LINE_COLUMNS =
+  "l.docRowid AS rid, l.position AS position, l.dateNumber AS dateNumber, l.orgId AS orgId, l.description AS description, " +
+  "l.quantity AS quantity, l.unitPrice AS unitPrice, l.revenue AS revenue, i.invoiceNumber AS invoiceNumber, i.issueDate AS issueDate";
+
+const marginLineOf = (row: LineRow): KeptMarginLine & { order: [number, number, number] } => ({
+  order: [Number(row.dateNumber), Number(row.rid), Number(row.position)],
+  orgId: String(row.orgId),
+  description: String(row.description),
+  invoiceNumber: String(row.invoiceNumber ?? ""),
+  issueDate: String(row.issueDate ?? ""),
+  quantity: Number(row.quantity),
+  unitPrice: Number(row.unitPrice),
+  revenue: Number(row.revenue),
+});
+
+/** The first read of the kept sales: the range's months and its items' sums. */
+export interface KeptSaleSums {
+  parts: RangeParts;
+  monthDocs: MonthDocs[];
+  groups: KeptSoldGroup[];
+}
+
+/** The months and the per-item sums of the range, read before the costing is settled. */
+export async function readKeptSaleSums(db: Db, currency: string, range: DateNumberRange): Promise<KeptSaleSums> {
+  const parts = await rangeParts(db, currency, range);
+  const sums = lineSumsSql(parts);
+  const [monthDocs, groupRows] = await Promise.all([
+    documentMonths(db, currency, parts),
+    db.select<GroupRow>(
+      `SELECT orgId, description, unit, SUM(lines) AS lines, TOTAL(quantity) AS quantity, TOTAL(revenue) AS revenue FROM (${sums.sql}) ` +
+        "GROUP BY orgId, description, unit HAVING SUM(lines) > 0 ORDER BY MIN(month), orgId, description, unit",
+      [currency, ...sums.values],
+    ),
+    warnUnreadable(db, currency, range),
+  ]);
+  return { parts, monthDocs, groups: groupRows.map(groupOf) };
+}
+
+/** Items per read of the day sums: one answer stays far below the host's answer limit. */
+const DAY_KEYS_PER_READ = 400;
+
+/** The sums per sale day of the items of `keys` over the range, in date order. */
+async function dayGroupsOf(
+  db: Db,
+  currency: string,
+  range: DateNumberRange,
+  keys: readonly [string, string, string][],
+): Promise<KeptDayGroup[]> {
+  const slices: (readonly [string, string, string][])[] = [];
+  for (let i = 0; i < keys.length; i += DAY_KEYS_PER_READ) slices.push(keys.slice(i, i + DAY_KEYS_PER_READ));
+  const parts = await Promise.all(
+    slices.map(async (slice) => {
+      // The item comes back as its place in the slice, not as its texts.
+      const rows = await db.select<{ k: number; dateNumber: number; lines: number; quantity: number; revenue: number; firstAt: number }>(
+        "SELECT k.key AS k, l.dateNumber AS dateNumber, COUNT(*) AS lines, TOTAL(l.quantity) AS quantity, TOTAL(l.revenue) AS revenue, " +
+          // Where the item is first met that day: its first line in document order.
+          "MIN(l.docRowid * 1000000 + l.position) AS firstAt " +
+          `FROM json_each(?4) k CROSS JOIN ${SALE_LINES_TABLE} l ON l.currency = ?1 AND ${KEY_JOIN} AND l.dateNumber BETWEEN ?2 AND ?3 ` +
+          "GROUP BY k.key, l.dateNumber",
+        [currency, range.low, range.high, JSON.stringify(slice)],
+      );
+      return rows.map((row) => {
+        const [orgId, description, unit] = slice[Number(row.k)]!;
+        return {
+          firstAt: Number(row.firstAt),
+          group: {
+            orgId,
+            description,
+            unit,
+            dateNumber: Number(row.dateNumber),
+            lines: Number(row.lines),
+            quantity: Number(row.quantity),
+            revenue: Number(row.revenue),
+          },
+        };
+      });
+    }),
+  );
+  return parts
+    .flat()
+    .sort((a, b) => a.group.dateNumber - b.group.dateNumber || a.firstAt - b.firstAt)
+    .map((row) => row.group);
+}
+
+/** The sales of the range summed from the kept lines, after `readKeptSaleSums`. `tally` holds
+ * the catalogue and the purchases the costing reads; the percent of the margin plays no part
+ * in what is read. */
+export async function readKeptSales(
+  db: Db,
+  currency: string,
+  range: DateNumberRange,
+  { parts, monthDocs, groups: summed }: KeptSaleSums,
+  tally: ProfitLossTally,
+  maxMarginLines: number,
+): Promise<KeptSales> {
+  // Items with purchases are costed on each sale day; the rest once, alike on every day.
+  const groups: KeptSoldGroup[] = [];
+  const dayKeys: [string, string, string][] = [];
+  const costed: [string, string, string, number | null][] = [];
+  for (const group of summed) {
+    const identity = tally.identityOf(group.orgId, group.description);
+    if (tally.hasPurchases(identity)) {
+      dayKeys.push(keyOf(group));
+      continue;
+    }
+    groups.push(group);
+    const costing = tally.costingOf(identity, null, group.revenue, group.quantity);
+    costed.push([...keyOf(group), costing.source === "margin" ? null : costing.unitCost]);
+  }
+  const margins = costed.filter((c) => c[3] === null).map((c) => c.slice(0, 3).join("\u001f"));
+  const rangeValues = [currency, range.low, range.high];
+
+  const [monthCosts, dayRows, marginRows] = await Promise.all([
+    costed.length
+      ? db.select<{ month: number; catalogCost: number; marginRevenue: number }>(
+          // Each costed item's months, looked up by its key.
+          "SELECT month, TOTAL(CASE WHEN cost IS NOT NULL THEN quantity * cost END) AS catalogCost, " +
+            "TOTAL(CASE WHEN cost IS NULL THEN revenue END) AS marginRevenue FROM (" +
+            "SELECT l.month AS month, l.quantity AS quantity, l.revenue AS revenue, k.value ->> 3 AS cost FROM json_each(?2) k " +
+            `CROSS JOIN ${SALE_LINE_MONTHS_TABLE} l ON l.currency = ?1 AND ${KEY_JOIN} AND l.month BETWEEN ?3 AND ?4 ` +
+            `UNION ALL SELECT l.dateNumber / 100, l.quantity, l.revenue, k.value ->> 3 FROM json_each(?2) k ` +
+            `CROSS JOIN ${SALE_LINES_TABLE} l ON l.currency = ?1 AND ${KEY_JOIN} AND ${daysWhere(parts).sql.replaceAll("dateNumber", "l.dateNumber")}` +
+            ") GROUP BY month",
+          [currency, JSON.stringify(costed), parts.months.low, parts.months.high, ...daysWhere(parts).values],
+        )
+      : Promise.resolve([]),
+    dayGroupsOf(db, currency, range, dayKeys),
+    // The first margin-costed lines in document order, read up to the list's length.
+    margins.length
+      ? db.select<LineRow>(
+          `SELECT ${LINE_COLUMNS} FROM ${SALE_LINES_TABLE} l JOIN invoices i ON i.rowid = l.docRowid ` +
+            "WHERE l.currency = ? AND l.dateNumber BETWEEN ? AND ? AND (l.orgId || char(31) || l.description || char(31) || l.unit) " +
+            "IN (SELECT value FROM json_each(?)) ORDER BY l.dateNumber, l.docRowid, l.position LIMIT ?",
+          [...rangeValues, JSON.stringify(margins), maxMarginLines],
+        )
+      : Promise.resolve([]),
+  ]);
+
+  const days = dayRows;
+  // The day groups the margin costs: their lines join the list in document order.
+  const marginDays = days.filter(
+    (d) => tally.costingOf(tally.identityOf(d.orgId, d.description), dayOfNumber(d.dateNumber), d.revenue, d.quantity).source === "margin",
+  );
+  const dayMarginRows = marginDays.length
+    ? await db.select<LineRow>(
+        `SELECT ${LINE_COLUMNS} FROM json_each(?2) k CROSS JOIN ${SALE_LINES_TABLE} l ON l.currency = ?1 AND ${KEY_JOIN} AND l.dateNumber = k.value ->> 3 ` +
+          "JOIN invoices i ON i.rowid = l.docRowid ORDER BY l.dateNumber, l.docRowid, l.position LIMIT ?3",
+        [currency, JSON.stringify(marginDays.map((d) => [...keyOf(d), d.dateNumber])), maxMarginLines],
+      )
+    : [];
+  const marginLines = [...marginRows.map(marginLineOf), ...dayMarginRows.map(marginLineOf)]
+    .sort((a, b) => a.order[0] - b.order[0] || a.order[1] - b.order[1] || a.order[2] - b.order[2])
+    .slice(0, maxMarginLines)
+    .map(({ order: _order, ...line }) => line);
+
+  const costs = new Map(monthCosts.map((row) => [Number(row.month), row]));
+  const months: KeptMonthSales[] = monthDocs.map((row) => ({
+    month: Number(row.month),
+    documents: Number(row.documents),
+    netSale: Number(row.netSale),
+    interest: Number(row.interest),
+    catalogCost: Number(costs.get(Number(row.month))?.catalogCost ?? 0),
+    marginRevenue: Number(costs.get(Number(row.month))?.marginRevenue ?? 0),
+  }));
+  return { months, groups, days, marginLines };
+}
+
+/** The text of a date number as the report reads dates, "y/mm/dd". */
+export const dateTextOfNumber = (dateNumber: number): string => {
+  const y = Math.floor(dateNumber / 10000);
+  const m = Math.floor(dateNumber / 100) % 100;
+  const d = dateNumber % 100;
+  return `${y}/${String(m).padStart(2, "0")}/${String(d).padStart(2, "0")}`;
+};
+
+/** The day count of a date number's day, null when the calendar cannot read it. */
+export const dayOfNumber = (dateNumber: number): number | null => jalaliDayNumber(dateTextOfNumber(dateNumber));
