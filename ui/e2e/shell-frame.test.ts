@@ -53,7 +53,7 @@ describe("the dashboard frame", () => {
         }
       }
       expect(pathOf(page)).toBe("/dashboard/how-to");
-      expect(await page.getByTestId("not-found").isVisible()).toBe(true);
+      expect(await page.getByTestId("how-to-page").isVisible()).toBe(true);
       expect(errors).toEqual([]);
     } finally {
       await context.close();

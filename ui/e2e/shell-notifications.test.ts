@@ -72,7 +72,7 @@ describe("the notification bell", () => {
         await bell.click();
         const list = page.getByTestId("notification-list");
         await list.waitFor();
-        expect(await list.innerText()).toContain("۲ فوری · ۴ مورد");
+        expect(await list.innerText()).toContain("۲ فوری، ۴ مورد");
         const rows = list.getByTestId("notification-row");
         expect(await rows.evaluateAll((els) => els.map((el) => el.getAttribute("data-id")))).toEqual([
           "new-warning",

@@ -8,6 +8,6 @@ export const routes: readonly RouteEntry[] = [
     title: "راهنمای استفاده",
     icon: BookOpenText,
     menu: { group: "settings", order: 60 },
-    page: null,
+    page: () => import("./HowToPage").then((m) => ({ default: m.HowToPage })),
   },
 ];

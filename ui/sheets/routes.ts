@@ -9,7 +9,7 @@ export const routes: readonly RouteEntry[] = [
     icon: Stamp,
     menu: { group: "tools", order: 40 },
     helpSection: "letterhead",
-    page: null,
+    page: () => import("./letterhead/LetterheadPage").then((m) => ({ default: m.LetterheadPage })),
   },
   {
     path: "/dashboard/price-list",
@@ -17,7 +17,7 @@ export const routes: readonly RouteEntry[] = [
     icon: Tags,
     menu: { group: "tools", order: 50 },
     helpSection: "price-list",
-    page: null,
+    page: () => import("./priceList/PriceListPage").then((m) => ({ default: m.PriceListPage })),
   },
   {
     path: "/dashboard/dispatch-label",
@@ -25,6 +25,6 @@ export const routes: readonly RouteEntry[] = [
     icon: Package,
     menu: { group: "tools", order: 60 },
     helpSection: "dispatch-label",
-    page: null,
+    page: () => import("./dispatch/DispatchLabelPage").then((m) => ({ default: m.DispatchLabelPage })),
   },
 ];

@@ -93,9 +93,11 @@ export function NotificationBell() {
   }, [count]);
 
   const name = count > 0 ? `اعلان‌ها — ${toPersianDigits(String(count))} مورد` : "اعلان‌ها";
+  // A middle dot beside Persian digits reads as a zero ("۱ · ۱" looks like "۱۰"), so the two
+  // figures are parted by a Persian comma.
   const chip =
     warnings > 0
-      ? `${toPersianDigits(String(warnings))} فوری · ${toPersianDigits(String(count))} مورد`
+      ? `${toPersianDigits(String(warnings))} فوری، ${toPersianDigits(String(count))} مورد`
       : `${toPersianDigits(String(count))} مورد`;
 
   return (
