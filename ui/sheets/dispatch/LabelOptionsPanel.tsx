@@ -16,7 +16,7 @@ import {
   LAYOUT_CHOICES,
   type LabelLayout,
 } from "./labelOptions";
-import { ColorLine, OptionSection, SliderLine, SwitchLine } from "./OptionControls";
+import { ColourRow, PanelSection, SliderRow, SwitchRow } from "../panelControls";
 import { LABEL_TEXTS as T } from "./texts";
 
 export interface LabelOptionsPanelProps {
@@ -57,7 +57,7 @@ export function LabelOptionsPanel({ open, onOpenChange, options, setOptions, has
           </Button>
         </div>
 
-        <OptionSection title={T.shapeSection} hint={T.shapeHint}>
+        <PanelSection title={T.shapeSection} hint={T.shapeHint}>
           <div className="grid gap-1">
             <span className={landscape ? "text-sm text-muted-foreground" : "text-sm"}>{T.layout}</span>
             <ToggleGroup<LabelLayout>
@@ -70,20 +70,18 @@ export function LabelOptionsPanel({ open, onOpenChange, options, setOptions, has
             />
             {landscape && <p className="text-xs text-muted-foreground">{T.layoutLocked}</p>}
           </div>
-          <SliderLine
+          <SliderRow
+            range={{ min: 9, max: 18, step: 0.5 }}
             label={T.partyFontSize}
             value={options.partyFontSize}
-            min={9}
-            max={18}
-            step={0.5}
             shown={T.pt(options.partyFontSize)}
             onChange={(v) => set("partyFontSize", v)}
           />
-          <SwitchLine label={T.showParcel} checked={options.showParcel} hint={T.showParcelHint} onChange={(on) => set("showParcel", on)} />
-        </OptionSection>
+          <SwitchRow label={T.showParcel} checked={options.showParcel} hint={T.showParcelHint} onChange={(on) => set("showParcel", on)} />
+        </PanelSection>
 
-        <OptionSection title={T.handlingSection} hint={T.handlingHint}>
-          <SwitchLine label={T.handlingEnabled} checked={options.handling.enabled} onChange={(on) => setHandling({ enabled: on })} />
+        <PanelSection title={T.handlingSection} hint={T.handlingHint}>
+          <SwitchRow label={T.handlingEnabled} checked={options.handling.enabled} onChange={(on) => setHandling({ enabled: on })} />
           <div className="grid gap-1">
             <Label className={warningOff ? "text-sm font-normal text-muted-foreground" : "text-sm font-normal"}>{T.handlingPreset}</Label>
             <Select value={options.handling.preset} disabled={warningOff} onValueChange={(preset) => setHandling({ preset })}>
@@ -114,117 +112,107 @@ export function LabelOptionsPanel({ open, onOpenChange, options, setOptions, has
               {options.handling.custom.trim() === "" && <p className="text-xs text-muted-foreground">{T.handlingCustomEmpty}</p>}
             </div>
           )}
-          <SwitchLine
+          <SwitchRow
             label={T.handlingBold}
             checked={options.handling.bold}
             disabled={warningOff}
             onChange={(on) => setHandling({ bold: on })}
           />
-          <SliderLine
+          <SliderRow
+            range={{ min: 10, max: 34, step: 1 }}
             label={T.handlingSize}
             value={options.handling.fontSize}
-            min={10}
-            max={34}
-            step={1}
             disabled={warningOff}
             shown={T.pt(options.handling.fontSize)}
             onChange={(v) => setHandling({ fontSize: v })}
           />
-        </OptionSection>
+        </PanelSection>
 
-        <OptionSection title={T.brandSection} hint={T.brandHint}>
-          <SwitchLine
+        <PanelSection title={T.brandSection} hint={T.brandHint}>
+          <SwitchRow
             label={T.showLogo}
             checked={options.showLogo}
             disabled={!hasLogo}
             hint={hasLogo ? null : T.noLogo}
             onChange={(on) => set("showLogo", on)}
           />
-          <SwitchLine
+          <SwitchRow
             label={T.logoWhite}
             checked={options.headerLogoWhite}
             disabled={!hasLogo}
             hint={hasLogo ? T.logoWhiteHint : T.noLogo}
             onChange={(on) => set("headerLogoWhite", on)}
           />
-          <SwitchLine
+          <SwitchRow
             label={T.showName}
             checked={options.header.showName}
             onChange={(on) => setOptions((o) => ({ ...o, header: { ...o.header, showName: on } }))}
           />
-        </OptionSection>
+        </PanelSection>
 
-        <OptionSection title={T.colourSection}>
-          <ColorLine
+        <PanelSection title={T.colourSection}>
+          <ColourRow
             label={T.brandColor}
             value={options.brandColor}
             presets={BRAND_COLOR_PRESETS.slice(0, 3)}
             onChange={(c) => set("brandColor", c)}
           />
-          <ColorLine
+          <ColourRow
             label={T.headerTextColor}
             value={options.headerTextColor}
             presets={["#FFFFFF", "#111827"]}
             onChange={(c) => set("headerTextColor", c)}
           />
-          <ColorLine
+          <ColourRow
             label={T.footerTextColor}
             value={options.footerTextColor}
             presets={["#374151", "#111827"]}
             onChange={(c) => set("footerTextColor", c)}
           />
-          <SwitchLine label={T.showBorder} checked={options.showBorder} onChange={(on) => set("showBorder", on)} />
-          <SliderLine
+          <SwitchRow label={T.showBorder} checked={options.showBorder} onChange={(on) => set("showBorder", on)} />
+          <SliderRow
+            range={{ min: 12, max: 26, step: 1 }}
             label={T.companyNameSize}
             value={options.companyNameSize}
-            min={12}
-            max={26}
-            step={1}
             shown={T.pt(options.companyNameSize)}
             onChange={(v) => set("companyNameSize", v)}
           />
-        </OptionSection>
+        </PanelSection>
 
-        <OptionSection title={T.tableSection} hint={T.tableHint}>
-          <SliderLine
+        <PanelSection title={T.tableSection} hint={T.tableHint}>
+          <SliderRow
+            range={{ min: 7, max: 16, step: 0.5 }}
             label={T.fontSize}
             value={options.fontSize}
-            min={7}
-            max={16}
-            step={0.5}
             shown={T.pt(options.fontSize)}
             onChange={(v) => set("fontSize", v)}
           />
-          <SliderLine
+          <SliderRow
+            range={{ min: 5, max: 12, step: 0.5 }}
             label={T.rowMinHeight}
             value={options.rowMinHeight}
-            min={5}
-            max={12}
-            step={0.5}
             shown={T.mm(options.rowMinHeight)}
             onChange={(v) => set("rowMinHeight", v)}
           />
-        </OptionSection>
+        </PanelSection>
 
-        <OptionSection title={T.watermarkSection} hint={hasLogo ? undefined : T.watermarkNoLogo}>
-          <SwitchLine label={T.showWatermark} checked={options.showWatermark} onChange={(on) => set("showWatermark", on)} />
-          <SliderLine
+        <PanelSection title={T.watermarkSection} hint={hasLogo ? undefined : T.watermarkNoLogo}>
+          <SwitchRow label={T.showWatermark} checked={options.showWatermark} onChange={(on) => set("showWatermark", on)} />
+          <SliderRow
+            range={{ min: 10, max: 100, step: 5 }}
             label={T.watermarkSize}
             value={options.watermarkSize}
-            min={10}
-            max={100}
-            step={5}
             shown={T.percent(options.watermarkSize)}
             onChange={(v) => set("watermarkSize", v)}
           />
-          <SwitchLine label={T.showVornaFooter} checked={options.showVornaFooter} onChange={(on) => set("showVornaFooter", on)} />
-        </OptionSection>
+          <SwitchRow label={T.showVornaFooter} checked={options.showVornaFooter} onChange={(on) => set("showVornaFooter", on)} />
+        </PanelSection>
 
-        <OptionSection title={T.footerSection} hint={T.footerHint}>
-          <SwitchLine label={T.footerAddress} checked={options.footer.showAddress} onChange={(on) => setFooter({ showAddress: on })} />
-          <SwitchLine label={T.footerPhone} checked={options.footer.showPhone} onChange={(on) => setFooter({ showPhone: on })} />
-          <SwitchLine label={T.footerWebsite} checked={options.footer.showWebsite} onChange={(on) => setFooter({ showWebsite: on })} />
-        </OptionSection>
+        <PanelSection title={T.footerSection} hint={T.footerHint}>
+          <SwitchRow label={T.footerAddress} checked={options.footer.showAddress} onChange={(on) => setFooter({ showAddress: on })} />
+          <SwitchRow label={T.footerPhone} checked={options.footer.showPhone} onChange={(on) => setFooter({ showPhone: on })} />
+          <SwitchRow label={T.footerWebsite} checked={options.footer.showWebsite} onChange={(on) => setFooter({ showWebsite: on })} />
+        </PanelSection>
       </SheetContent>
     </Sheet>
   );

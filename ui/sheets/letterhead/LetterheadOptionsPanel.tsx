@@ -15,7 +15,7 @@ import {
 import { Button } from "../../shell/ui/Button";
 import { Sheet, SheetContent, SheetDescription, SheetHeader, SheetTitle } from "../../shell/ui/Sheet";
 import { type LetterheadPanelState, OPTION_RANGES } from "./letterheadRules";
-import { ChoiceRow, ColourRow, NoteRow, PanelSection, SliderRow, SwitchRow } from "./panelControls";
+import { ChoiceRow, ColourRow, NoteRow, PanelSection, SliderRow, SwitchRow } from "../panelControls";
 import { LETTERHEAD_TEXTS as T } from "./texts";
 
 export interface LetterheadOptionsPanelProps {

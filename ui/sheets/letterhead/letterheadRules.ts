@@ -15,13 +15,11 @@ import {
   type SocialKey,
   withLetterheadDefaults,
 } from "../../documents/sheet";
+import type { ControlState, NumberRange } from "../panelRules";
 import { LETTERHEAD_TEXTS as T } from "./texts";
 
-export interface NumberRange {
-  min: number;
-  max: number;
-  step: number;
-}
+export type { ControlState, NumberRange } from "../panelRules";
+export { colourInputValue } from "../panelRules";
 
 type NumericOption = "companyNameSize" | "bismillahFontSize" | "subjectFontSize" | "bodyFontSize" | "bodyLineHeight" | "watermarkSize";
 
@@ -60,12 +58,6 @@ export function readLetterheadOptions(saved: unknown): LetterheadOptions {
 
 export function isFilled(value: unknown): boolean {
   return typeof value === "string" ? value.trim() !== "" : typeof value === "number";
-}
-
-/** How a panel control stands: whether it can be used, and the line under it. */
-export interface ControlState {
-  disabled: boolean;
-  hint?: string;
 }
 
 export interface LetterheadPanelState {
@@ -201,11 +193,4 @@ export const TOOLBAR_CONTROLS: readonly ToolbarControl[] = Object.freeze([
 export function plainTextOf(transfer: Pick<DataTransfer, "getData"> | null): string {
   if (!transfer) return "";
   return transfer.getData("text/plain").replace(/\r\n?/g, "\n");
-}
-
-const HEX_COLOUR = /^#[0-9a-fA-F]{6}$/;
-
-/** The value a colour input can hold: the colour itself in "#rrggbb", else black. */
-export function colourInputValue(colour: string): string {
-  return HEX_COLOUR.test(colour) ? colour : "#000000";
 }

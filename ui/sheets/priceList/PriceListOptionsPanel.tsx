@@ -2,18 +2,15 @@
 // the watermark. Saving writes the whole set as the default; restoring brings the built-in
 // defaults back on screen only.
 import { RotateCcw, Save } from "lucide-react";
-import type { Dispatch, ReactNode, SetStateAction } from "react";
+import type { Dispatch, SetStateAction } from "react";
 import { Button } from "../../shell/ui/Button";
 import { Label } from "../../shell/ui/Label";
 import { Sheet, SheetContent, SheetDescription, SheetHeader, SheetTitle } from "../../shell/ui/Sheet";
-import { Slider } from "../../shell/ui/Slider";
-import { Switch } from "../../shell/ui/Switch";
 import { ToggleGroup } from "../../shell/ui/ToggleGroup";
 import {
   BRAND_SWATCHES,
   DEFAULT_PRICE_LIST_OPTIONS,
   HEADER_TEXT_SWATCHES,
-  type NumberRange,
   PRICE_LIST_RANGES as R,
   type PriceListHeaderOptions,
   type PriceListOptions,
@@ -21,6 +18,7 @@ import {
   type ValidityHours,
   withPriceListDefaults,
 } from "./priceListOptions";
+import { ColourRow, PanelSection, SliderRow, SwitchRow } from "../panelControls";
 import { PRICE_LIST_TEXTS as T } from "./texts";
 
 export interface PriceListOptionsPanelProps {
@@ -48,24 +46,19 @@ export function PriceListOptionsPanel({ open, onOpenChange, options, setOptions,
           <SheetDescription>{T.optionsDescription}</SheetDescription>
         </SheetHeader>
         <div className="-mx-5 grid min-h-0 flex-1 content-start gap-5 overflow-y-auto px-5">
-          <Section title={T.colourSection}>
-            <Swatches
-              label={T.brandColor}
-              colours={BRAND_SWATCHES}
-              value={options.brandColor}
-              onChange={(c) => set("brandColor", c)}
-              withPicker
-            />
-            <Swatches
+          <PanelSection title={T.colourSection}>
+            <ColourRow label={T.brandColor} presets={BRAND_SWATCHES} value={options.brandColor} onChange={(c) => set("brandColor", c)} />
+            <ColourRow
               label={T.headerTextColor}
-              colours={HEADER_TEXT_SWATCHES}
+              presets={HEADER_TEXT_SWATCHES}
               value={options.headerTextColor}
               onChange={(c) => set("headerTextColor", c)}
+              picker={false}
             />
             <SwitchRow label={T.showBorder} checked={options.showBorder} onChange={(on) => set("showBorder", on)} />
-          </Section>
+          </PanelSection>
 
-          <Section title={T.headerSection} note={T.headerSectionNote}>
+          <PanelSection title={T.headerSection} hint={T.headerSectionNote}>
             <SwitchRow
               label={T.showLogo}
               checked={options.showLogo}
@@ -104,9 +97,9 @@ export function PriceListOptionsPanel({ open, onOpenChange, options, setOptions,
               value={options.companyNameSize}
               onChange={(v) => set("companyNameSize", v)}
             />
-          </Section>
+          </PanelSection>
 
-          <Section title={T.dateSection}>
+          <PanelSection title={T.dateSection}>
             <SwitchRow label={T.showDate} hint={T.showDateHint} checked={options.showDate} onChange={(on) => set("showDate", on)} />
             <SwitchRow label={T.validityEnabled} checked={validityOn} onChange={(on) => setValidity({ enabled: on })} />
             <div className="grid gap-1.5">
@@ -129,9 +122,9 @@ export function PriceListOptionsPanel({ open, onOpenChange, options, setOptions,
               onChange={(v) => setValidity({ fontSize: v })}
               disabled={!validityOn}
             />
-          </Section>
+          </PanelSection>
 
-          <Section title={T.tableSection} note={T.tableSectionNote}>
+          <PanelSection title={T.tableSection} hint={T.tableSectionNote}>
             <SwitchRow label={T.twoColumns} hint={T.twoColumnsHint} checked={options.twoColumns} onChange={(on) => set("twoColumns", on)} />
             <SliderRow
               label={T.fontSize}
@@ -147,9 +140,9 @@ export function PriceListOptionsPanel({ open, onOpenChange, options, setOptions,
               value={options.rowMinHeight}
               onChange={(v) => set("rowMinHeight", v)}
             />
-          </Section>
+          </PanelSection>
 
-          <Section title={T.brandSection} note={profile.logo ? undefined : T.watermarkNoLogoHint}>
+          <PanelSection title={T.brandSection} hint={profile.logo ? undefined : T.watermarkNoLogoHint}>
             <SwitchRow
               label={T.showWatermark}
               checked={options.showWatermark}
@@ -165,7 +158,7 @@ export function PriceListOptionsPanel({ open, onOpenChange, options, setOptions,
               disabled={!profile.logo || !options.showWatermark}
             />
             <SwitchRow label={T.showVornaFooter} checked={options.showVornaFooter} onChange={(on) => set("showVornaFooter", on)} />
-          </Section>
+          </PanelSection>
         </div>
         <div className="flex flex-wrap gap-2 border-t pt-3">
           <Button onClick={onSave} busy={saving}>
@@ -179,123 +172,5 @@ export function PriceListOptionsPanel({ open, onOpenChange, options, setOptions,
         </div>
       </SheetContent>
     </Sheet>
-  );
-}
-
-function Section({ title, note, children }: { title: string; note?: string; children: ReactNode }) {
-  return (
-    <section className="grid gap-3" aria-label={title}>
-      <div>
-        <h3 className="text-sm font-bold">{title}</h3>
-        {note ? <p className="mt-0.5 text-xs text-muted-foreground">{note}</p> : null}
-      </div>
-      {children}
-    </section>
-  );
-}
-
-function SwitchRow({
-  label,
-  hint,
-  checked,
-  onChange,
-  disabled,
-}: {
-  label: string;
-  hint?: string;
-  checked: boolean;
-  onChange: (on: boolean) => void;
-  disabled?: boolean;
-}) {
-  return (
-    <div className="flex items-start justify-between gap-3">
-      <div className="grid gap-0.5">
-        <span className="text-sm">{label}</span>
-        {hint ? <span className="text-xs text-muted-foreground">{hint}</span> : null}
-      </div>
-      <Switch checked={checked} onCheckedChange={onChange} disabled={disabled} aria-label={label} />
-    </div>
-  );
-}
-
-function SliderRow({
-  label,
-  shown,
-  range,
-  value,
-  onChange,
-  disabled,
-}: {
-  label: string;
-  shown: string;
-  range: NumberRange;
-  value: number;
-  onChange: (value: number) => void;
-  disabled?: boolean;
-}) {
-  return (
-    <div className="grid gap-1.5">
-      <div className="flex items-center justify-between text-sm">
-        <span>{label}</span>
-        <span className="tabular-nums text-muted-foreground">{shown}</span>
-      </div>
-      <Slider
-        min={range.min}
-        max={range.max}
-        step={range.step}
-        value={[value]}
-        thumbLabel={label}
-        disabled={disabled}
-        onValueChange={([v]) => onChange(v ?? value)}
-      />
-    </div>
-  );
-}
-
-function Swatches({
-  label,
-  colours,
-  value,
-  onChange,
-  withPicker,
-}: {
-  label: string;
-  colours: readonly string[];
-  value: string;
-  onChange: (colour: string) => void;
-  withPicker?: boolean;
-}) {
-  return (
-    <div className="grid gap-1.5">
-      <span className="text-sm">{label}</span>
-      <div className="flex flex-wrap items-center gap-2">
-        {colours.map((colour) => (
-          <button
-            key={colour}
-            type="button"
-            aria-label={colour}
-            aria-pressed={value.toUpperCase() === colour}
-            className="size-7 rounded-full border shadow-sm"
-            style={{ background: colour, outline: value.toUpperCase() === colour ? "2px solid currentColor" : undefined, outlineOffset: 2 }}
-            onClick={() => onChange(colour)}
-          />
-        ))}
-        {withPicker ? (
-          <>
-            <bdi dir="ltr" className="font-mono text-xs text-muted-foreground" data-testid="brand-hex">
-              {value.toUpperCase()}
-            </bdi>
-            <input
-              type="color"
-              aria-label={label}
-              title={label}
-              value={/^#[0-9a-fA-F]{6}$/.test(value) ? value : "#000000"}
-              onChange={(e) => onChange(e.target.value)}
-              className="h-7 w-10 cursor-pointer rounded border bg-transparent"
-            />
-          </>
-        ) : null}
-      </div>
-    </div>
   );
 }

@@ -1,4 +1,5 @@
 // The price list's layout options, their ranges and the merge of a stored set over the
+import type { NumberRange } from "../panelRules";
 // defaults (the header and validity sections key by key).
 
 export type ValidityHours = 24 | 48 | 72;
@@ -38,11 +39,7 @@ export interface PriceListOptions {
   showVornaFooter: boolean;
 }
 
-export interface NumberRange {
-  min: number;
-  max: number;
-  step: number;
-}
+export type { NumberRange } from "../panelRules";
 
 /** The ranges the options panel offers; a stored number outside is brought inside. */
 export const PRICE_LIST_RANGES = Object.freeze({
