@@ -1,3 +1,6 @@
+// "/dashboard/customers/balances": who owes and who is owed, per currency, and the unpaid
+// instalments and received cheques, where an instalment is paid and a cheque collected. Every
+// list reads its own page; the page reloads only on "بروزرسانی" or after its own writes.
 import { useCallback, useEffect, useState } from "react";
 import { toast } from "sonner";
 import { getAllCheques, type InvoiceChequeView } from "../data/cheques";

@@ -1,25 +1,19 @@
 // The dispatch label in the real desktop window: laid out on A5 landscape (the stored layout),
 // it saves a PDF of one 210 x 148 mm landscape sheet through the native save dialog under the
 // proposed name; a screenshot of the page.
-import { mkdirSync, mkdtempSync, rmSync, statSync, writeFileSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { mkdirSync, statSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
-import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
+import { describe, expect, it } from "vitest";
 import { repoRoot } from "./app";
-import { type CheckWindow, openCheckWindow, wholeFile } from "./checkWindow";
+import { wholeFile } from "./checkWindow";
+import { desktopSuite } from "./desktopSuite";
 import { isWholePdf, pdfSheets } from "./documentFiles";
 import { PROGRAM_TITLE } from "./pageArea";
-import { type Display, poll, screenshot, startXvfb, windowsTitled } from "./x11";
+import { poll, screenshot, windowsTitled } from "./x11";
 
 describe("the dispatch label in the desktop window", () => {
-  let display: Display;
-  let window: CheckWindow | undefined;
-  const dirs: string[] = [];
-  const folder = () => {
-    const dir = mkdtempSync(join(tmpdir(), "vorna-dispatch-window-"));
-    dirs.push(dir);
-    return dir;
-  };
+  const suite = desktopSuite("vorna-dispatch-window-");
+  const folder = suite.folder;
   const settingsFile = () => {
     const file = join(folder(), "user-settings.json");
     writeFileSync(
@@ -36,21 +30,9 @@ describe("the dispatch label in the desktop window", () => {
     return file;
   };
 
-  beforeAll(async () => {
-    display = await startXvfb();
-  });
-  afterEach(async () => {
-    await window?.dispose();
-    window = undefined;
-  });
-  afterAll(async () => {
-    await display?.stop();
-    for (const dir of dirs) rmSync(dir, { recursive: true, force: true });
-  });
-
   it("saves the landscape label as a PDF of one 210 x 148 mm sheet and draws the page", async () => {
     const path = join(folder(), "label.pdf");
-    window = await openCheckWindow(display, {
+    const window = await suite.open({
       startPath: "/checks/index.html?page=dispatch-label&click=label-pdf",
       args: ["--dialog-answer", path],
       appFiles: { "user-settings.json": settingsFile() },
@@ -62,13 +44,13 @@ describe("the dispatch label in the desktop window", () => {
 
     const [id] = await poll(
       "the main window",
-      () => windowsTitled(display, PROGRAM_TITLE),
+      () => windowsTitled(suite.display, PROGRAM_TITLE),
       (ids) => ids.length === 1,
       30000,
     );
     const shot = join(repoRoot, "test-results", "desktop-dispatch-label.png");
     mkdirSync(join(repoRoot, "test-results"), { recursive: true });
-    await screenshot(display, id!, shot);
+    await screenshot(suite.display, id!, shot);
     expect(statSync(shot).size).toBeGreaterThan(0);
     expect(window.stderr()).not.toMatch(/CONSOLE ERROR/);
   });

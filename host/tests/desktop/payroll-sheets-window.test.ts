@@ -1,39 +1,21 @@
 // The payroll slip and year sheet in the real desktop window: the slip's print dialog and the
 // year sheet each save a PDF of one A5 sheet, on either paper, through the native save dialog
 // with the proposed name; a screenshot of the open slip dialog.
-import { mkdirSync, mkdtempSync, rmSync, statSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { mkdirSync, statSync } from "node:fs";
 import { join } from "node:path";
-import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
+import { describe, expect, it } from "vitest";
 import { repoRoot } from "./app";
-import { type CheckWindow, openCheckWindow, wholeFile } from "./checkWindow";
+import { wholeFile } from "./checkWindow";
+import { desktopSuite } from "./desktopSuite";
 import { isWholePdf, pdfSheets } from "./documentFiles";
 import { PROGRAM_TITLE, settledPage } from "./pageArea";
-import { type Display, poll, screenshot, startXvfb, windowsTitled } from "./x11";
+import { poll, screenshot, windowsTitled } from "./x11";
 
 const mm = (value: number) => Math.round(value);
 
 describe("the payroll sheets in the desktop window", () => {
-  let display: Display;
-  let window: CheckWindow | undefined;
-  const dirs: string[] = [];
-  const folder = () => {
-    const dir = mkdtempSync(join(tmpdir(), "vorna-payroll-window-"));
-    dirs.push(dir);
-    return dir;
-  };
-
-  beforeAll(async () => {
-    display = await startXvfb();
-  });
-  afterEach(async () => {
-    await window?.dispose();
-    window = undefined;
-  });
-  afterAll(async () => {
-    await display?.stop();
-    for (const dir of dirs) rmSync(dir, { recursive: true, force: true });
-  });
+  const suite = desktopSuite("vorna-payroll-window-");
+  const folder = suite.folder;
 
   it.each([
     {
@@ -66,7 +48,7 @@ describe("the payroll sheets in the desktop window", () => {
     },
   ])("saves $name as a PDF of one sheet", async ({ query, click, file, sheet }) => {
     const path = join(folder(), "sheet.pdf");
-    window = await openCheckWindow(display, {
+    const window = await suite.open({
       startPath: `/checks/index.html?page=payroll-sheets&${query}&click=${click}`,
       args: ["--dialog-answer", path],
     });
@@ -78,20 +60,20 @@ describe("the payroll sheets in the desktop window", () => {
   });
 
   it("draws the open slip dialog", async () => {
-    window = await openCheckWindow(display, { startPath: "/checks/index.html?page=payroll-sheets&sheet=slip&paper=A5P" });
+    const window = await suite.open({ startPath: "/checks/index.html?page=payroll-sheets&sheet=slip&paper=A5P" });
     await window.waitForCheck("status ready", 120000);
     const [id] = await poll(
       "the main window",
-      () => windowsTitled(display, PROGRAM_TITLE),
+      () => windowsTitled(suite.display, PROGRAM_TITLE),
       (ids) => ids.length === 1,
       30000,
     );
     // "ready" is said before the web view has painted the dialog: the picture waits for a
     // drawn page that has stopped changing.
-    await settledPage(display, id!, "the slip dialog to draw and settle", 60000);
+    await settledPage(suite.display, id!, "the slip dialog to draw and settle", 60000);
     const shot = join(repoRoot, "test-results", "desktop-payroll-slip.png");
     mkdirSync(join(repoRoot, "test-results"), { recursive: true });
-    await screenshot(display, id!, shot);
+    await screenshot(suite.display, id!, shot);
     expect(statSync(shot).size).toBeGreaterThan(0);
     expect(window.stderr()).not.toMatch(/CONSOLE ERROR/);
   });

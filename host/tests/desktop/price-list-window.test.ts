@@ -1,32 +1,19 @@
 // The price list in the real desktop window: a list of 67 rows, loaded from the stored draft,
 // lays out on two A4 pages (66 rows in two tables, then 1) and saves a PDF of two A4 sheets
 // through the native save dialog under its proposed name.
-import { mkdtempSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import { type CheckWindow, openCheckWindow, wholeFile } from "./checkWindow";
+import { describe, expect, it } from "vitest";
+import { wholeFile } from "./checkWindow";
+import { desktopSuite } from "./desktopSuite";
 import { isWholePdf, pdfSheets } from "./documentFiles";
-import { type Display, startXvfb } from "./x11";
 
 describe("the price list in the desktop window", () => {
-  let display: Display;
-  let window: CheckWindow | undefined;
-  const dir = mkdtempSync(join(tmpdir(), "vorna-price-list-window-"));
-
-  beforeAll(async () => {
-    display = await startXvfb();
-  });
-  afterAll(async () => {
-    await window?.dispose();
-    await display?.stop();
-    rmSync(dir, { recursive: true, force: true });
-  });
+  const suite = desktopSuite("vorna-price-list-window-");
 
   it("saves a 67-row list as a PDF of two A4 pages", async () => {
-    const path = join(dir, "list.pdf");
+    const path = join(suite.folder(), "list.pdf");
     const clicks = ["price-list-open-rows", "price-list-load-draft", "price-list-pdf"];
-    window = await openCheckWindow(display, {
+    const window = await suite.open({
       startPath: `/checks/index.html?page=price-list&rows=67&click=${clicks.join(",")}`,
       args: ["--dialog-answer", path],
     });

@@ -1,46 +1,28 @@
 // The rental contract and receipt sheets in the real desktop window: each print dialog saves a
 // PDF of one A5 portrait sheet through the native save dialog under the dialog's proposed name,
 // and a screenshot of the open contract dialog.
-import { mkdirSync, mkdtempSync, rmSync, statSync } from "node:fs";
-import { tmpdir } from "node:os";
+import { mkdirSync, statSync } from "node:fs";
 import { join } from "node:path";
-import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
+import { describe, expect, it } from "vitest";
 import { repoRoot } from "./app";
-import { type CheckWindow, openCheckWindow, wholeFile } from "./checkWindow";
+import { wholeFile } from "./checkWindow";
+import { desktopSuite } from "./desktopSuite";
 import { isWholePdf, pdfSheets } from "./documentFiles";
 import { PROGRAM_TITLE } from "./pageArea";
-import { type Display, poll, screenshot, startXvfb, windowsTitled } from "./x11";
+import { poll, screenshot, windowsTitled } from "./x11";
 
 const mm = (value: number) => Math.round(value);
 
 describe("the rental sheets in the desktop window", () => {
-  let display: Display;
-  let window: CheckWindow | undefined;
-  const dirs: string[] = [];
-  const folder = () => {
-    const dir = mkdtempSync(join(tmpdir(), "vorna-rental-window-"));
-    dirs.push(dir);
-    return dir;
-  };
-
-  beforeAll(async () => {
-    display = await startXvfb();
-  });
-  afterEach(async () => {
-    await window?.dispose();
-    window = undefined;
-  });
-  afterAll(async () => {
-    await display?.stop();
-    for (const dir of dirs) rmSync(dir, { recursive: true, force: true });
-  });
+  const suite = desktopSuite("vorna-rental-window-");
+  const folder = suite.folder;
 
   it.each([
     { name: "the contract sheet", sheet: "contract", file: "rental-contract-A5P-1403-007.pdf" },
     { name: "the receipt sheet", sheet: "receipt", file: "rent-receipt-A5P-1403-007-1403-05-01.pdf" },
   ])("saves $name as a PDF of one A5 portrait sheet", async ({ sheet, file }) => {
     const path = join(folder(), "sheet.pdf");
-    window = await openCheckWindow(display, {
+    const window = await suite.open({
       startPath: `/checks/index.html?page=rental-sheets&sheet=${sheet}&click=rental-print-pdf`,
       args: ["--dialog-answer", path],
     });
@@ -52,17 +34,17 @@ describe("the rental sheets in the desktop window", () => {
   });
 
   it("draws the open contract dialog", async () => {
-    window = await openCheckWindow(display, { startPath: "/checks/index.html?page=rental-sheets&sheet=contract" });
+    const window = await suite.open({ startPath: "/checks/index.html?page=rental-sheets&sheet=contract" });
     await window.waitForCheck("status ready", 120000);
     const [id] = await poll(
       "the main window",
-      () => windowsTitled(display, PROGRAM_TITLE),
+      () => windowsTitled(suite.display, PROGRAM_TITLE),
       (ids) => ids.length === 1,
       30000,
     );
     const shot = join(repoRoot, "test-results", "desktop-rental-contract.png");
     mkdirSync(join(repoRoot, "test-results"), { recursive: true });
-    await screenshot(display, id!, shot);
+    await screenshot(suite.display, id!, shot);
     expect(statSync(shot).size).toBeGreaterThan(0);
     expect(window.stderr()).not.toMatch(/CONSOLE ERROR/);
   });

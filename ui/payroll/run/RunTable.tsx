@@ -1,3 +1,5 @@
+// The table of a built run: one row per person, the month's entries on unsaved rows, the slip's
+// figures, the state, and the buttons of a saved slip; the sums in the footer.
 import { formatCurrency } from "../../data/format/currency";
 import { toPersianDigits } from "../../data/format/digits";
 import { type PayrollItem, periodLabel } from "../../data/payroll";
