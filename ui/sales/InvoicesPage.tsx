@@ -1,90 +1,71 @@
 // The list of issued invoices, instalment sales included: statistics, search with the
 // debtors-only switch, sortable columns and thirty invoices a page, each read in SQL.
 import { FilePlus2, Receipt } from "lucide-react";
-import { type ReactNode, useCallback, useEffect, useState } from "react";
+import { useCallback } from "react";
 import { useNavigate } from "react-router";
-import { DATA_UPDATED_EVENT, useInvoices } from "../data/context";
+import { useInvoices } from "../data/context";
 import type { Invoice } from "../data/invoices";
 import { DataTablePagination } from "../documents/DataTablePagination";
 import { InvoiceSearchFilter } from "../documents/invoices/InvoiceSearchFilter";
 import { InvoiceStatsCards } from "../documents/invoices/InvoiceStatsCards";
 import { InvoiceTable, type InvoiceSortKey } from "../documents/invoices/InvoiceTable";
-import { type ListLoader, usePagedList } from "../documents/list";
+import { DocumentListBody } from "../documents/list/DocumentListBody";
+import { type DocumentListRead, useDocumentList } from "../documents/list/useDocumentList";
+import { useLatestStats } from "../documents/list/useLatestStats";
 import { Button } from "../shell/ui/Button";
 import { PageHeader } from "../shell/ui/PageHeader";
-import { Skeleton } from "../shell/ui/Skeleton";
-import { EmptyState } from "../shell/ui/Table";
 import { emptyListKind, INITIAL_LIST_SORT, INVOICE_PAGE_SIZE, toggledSort, type InvoiceListSort } from "./invoiceList/listSort";
 import { INVOICE_LIST_TEXTS as T } from "./invoiceList/texts";
-import { useLatestStats } from "./invoiceList/useLatestStats";
 
 const documentPath = (page: string, invoice: Invoice) => `/dashboard/invoices/${page}?id=${encodeURIComponent(invoice.id)}`;
 
 export function InvoicesPage() {
   const navigate = useNavigate();
   const { getInvoicesPaginated, getInvoiceStats } = useInvoices();
-  const [searchInput, setSearchInput] = useState("");
-  const [searchQuery, setSearchQuery] = useState("");
-  const [debtOnly, setDebtOnly] = useState(false);
-  const [sort, setSort] = useState<InvoiceListSort>(INITIAL_LIST_SORT);
-
-  // A new search, filter or sort is a new loader: the list starts again at page 1, and the
-  // answers of the loader it replaced are dropped.
-  const load = useCallback<ListLoader<Invoice>>(
-    async ({ page, pageSize }) => {
-      try {
-        const answer = await getInvoicesPaginated(page, pageSize, searchQuery, sort.key, sort.direction, debtOnly);
-        return { rows: answer.data, total: answer.totalCount };
-      } catch (error) {
-        console.error(T.loadFailed, error);
-        throw error;
-      }
-    },
-    [getInvoicesPaginated, searchQuery, sort, debtOnly],
+  const read = useCallback<DocumentListRead<Invoice, InvoiceListSort>>(
+    (page, pageSize, search, sort, debtOnly) => getInvoicesPaginated(page, pageSize, search, sort.key, sort.direction, debtOnly),
+    [getInvoicesPaginated],
   );
-  const list = usePagedList({ load, pageSize: INVOICE_PAGE_SIZE });
+  const { list, searchInput, setSearchInput, searchQuery, setSearchQuery, openOnly, setOpenOnly, sort, setSort } = useDocumentList({
+    read,
+    initialSort: INITIAL_LIST_SORT,
+    pageSize: INVOICE_PAGE_SIZE,
+    loadFailed: T.loadFailed,
+  });
   const stats = useLatestStats(getInvoiceStats, T.loadFailed);
-  const { reload } = list;
+  const openNew = () => navigate("/dashboard/invoice");
 
-  useEffect(() => {
-    window.addEventListener(DATA_UPDATED_EVENT, reload);
-    return () => window.removeEventListener(DATA_UPDATED_EVENT, reload);
-  }, [reload]);
-
-  const newInvoice = (
-    <Button onClick={() => navigate("/dashboard/invoice")}>
-      <FilePlus2 aria-hidden="true" />
-      {T.newInvoice}
-    </Button>
-  );
-
-  let body: ReactNode;
-  if (list.rows.length === 0 && list.status === "loading") {
-    body = (
-      <div role="status" className="grid gap-2" aria-busy="true" aria-label={T.loading}>
-        <Skeleton className="h-10 w-full" />
-        <Skeleton className="h-64 w-full" />
-      </div>
-    );
-  } else if (list.rows.length === 0 && list.status === "ready") {
-    body =
-      emptyListKind(searchQuery, debtOnly) === "noMatch" ? (
-        <EmptyState className="rounded-lg border bg-card py-12" title={T.noMatch} />
-      ) : (
-        <EmptyState
-          className="rounded-lg border bg-card py-12"
-          title={T.noInvoices}
-          action={
-            <Button onClick={() => navigate("/dashboard/invoice")}>
-              <FilePlus2 aria-hidden="true" />
-              {T.createFirst}
-            </Button>
-          }
-        />
-      );
-  } else {
-    body = (
-      <>
+  return (
+    <div className="grid gap-4" aria-busy={list.loading}>
+      <PageHeader
+        title={T.title}
+        description={T.subtitle}
+        icon={<Receipt aria-hidden="true" />}
+        actions={
+          <Button onClick={openNew}>
+            <FilePlus2 aria-hidden="true" />
+            {T.newInvoice}
+          </Button>
+        }
+      />
+      <InvoiceStatsCards stats={stats} />
+      <InvoiceSearchFilter
+        searchInput={searchInput}
+        setSearchInput={setSearchInput}
+        placeholder={T.placeholder}
+        setSearchQuery={setSearchQuery}
+        filterDebt={openOnly}
+        setFilterDebt={setOpenOnly}
+        setCurrentPage={list.setPage}
+        focusOnQuickSearchKey
+      />
+      <DocumentListBody
+        rowCount={list.rows.length}
+        status={list.status}
+        filtered={emptyListKind(searchQuery, openOnly) === "noMatch"}
+        texts={{ loading: T.loading, noMatch: T.noMatch, none: T.noInvoices, createFirst: T.createFirst }}
+        onCreate={openNew}
+      >
         <InvoiceTable
           paginatedInvoices={list.rows}
           sort={sort}
@@ -99,25 +80,7 @@ export function InvoicesPage() {
           totalItems={list.total}
           itemsPerPage={INVOICE_PAGE_SIZE}
         />
-      </>
-    );
-  }
-
-  return (
-    <div className="grid gap-4" aria-busy={list.loading}>
-      <PageHeader title={T.title} description={T.subtitle} icon={<Receipt aria-hidden="true" />} actions={newInvoice} />
-      <InvoiceStatsCards stats={stats} />
-      <InvoiceSearchFilter
-        searchInput={searchInput}
-        setSearchInput={setSearchInput}
-        placeholder={T.placeholder}
-        setSearchQuery={setSearchQuery}
-        filterDebt={debtOnly}
-        setFilterDebt={setDebtOnly}
-        setCurrentPage={list.setPage}
-        focusOnQuickSearchKey
-      />
-      {body}
+      </DocumentListBody>
     </div>
   );
 }

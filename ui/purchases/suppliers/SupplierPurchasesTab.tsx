@@ -14,7 +14,7 @@ import { INITIAL_PURCHASE_SORT, PURCHASE_PAGE_SIZE, type PurchaseListSort, toggl
 import { PurchaseSearchFilter } from "../purchaseList/PurchaseSearchFilter";
 import { PurchaseStatsCards } from "../purchaseList/PurchaseStatsCards";
 import { PurchaseTable } from "../purchaseList/PurchaseTable";
-import { useLatestPurchaseStats } from "../purchaseList/useLatestPurchaseStats";
+import { useLatestStats } from "../../documents/list/useLatestStats";
 import { newPurchaseAddress } from "./supplierAddresses";
 import { SUPPLIER_PROFILE_TEXTS as T } from "./texts";
 
@@ -37,7 +37,7 @@ export function SupplierPurchasesTab({ supplierId }: { supplierId: string }) {
   );
   const list = usePagedList({ load, pageSize: PURCHASE_PAGE_SIZE });
   const readStats = useCallback(() => getSupplierPurchaseStats(supplierId), [getSupplierPurchaseStats, supplierId]);
-  const stats = useLatestPurchaseStats(readStats, "Error fetching supplier data:", supplierId);
+  const stats = useLatestStats(readStats, "Error fetching supplier data:", supplierId);
   const { reload } = list;
 
   useEffect(() => {

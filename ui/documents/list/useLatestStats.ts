@@ -1,16 +1,16 @@
-// The statistics of the invoice list: read when the page opens and after every write
-// ("data-updated"), never on paging, sorting or searching; an older answer never replaces a
-// newer one.
+// A list page's statistics: read when the page opens and after every write ("data-updated"),
+// never on paging, sorting or searching; an older answer never replaces a newer one.
 import { useEffect, useRef, useState } from "react";
 import { DATA_UPDATED_EVENT } from "../../data/context";
-import type { InvoiceStats } from "../../data/invoices";
 
-export function useLatestStats(read: () => Promise<InvoiceStats>, failureLog: string): InvoiceStats | null {
-  const [stats, setStats] = useState<InvoiceStats | null>(null);
+/** `key` names what the figures are of (a supplier's id); a new key reads again. */
+export function useLatestStats<T>(read: () => Promise<T>, failureLog: string, key = ""): T | null {
+  const [stats, setStats] = useState<T | null>(null);
   const latest = useRef(0);
   const readRef = useRef(read);
   readRef.current = read;
 
+  // biome-ignore lint/correctness/useExhaustiveDependencies: a new key reads again
   useEffect(() => {
     let gone = false;
     const load = () => {
@@ -29,7 +29,7 @@ export function useLatestStats(read: () => Promise<InvoiceStats>, failureLog: st
       gone = true;
       window.removeEventListener(DATA_UPDATED_EVENT, load);
     };
-  }, [failureLog]);
+  }, [failureLog, key]);
 
   return stats;
 }
