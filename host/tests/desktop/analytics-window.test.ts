@@ -1,6 +1,6 @@
 // The analytics page in the real desktop window of the test host: its SVG charts draw, with
 // the page's own font, and a bar's tip opens when the pointer rests on it.
-import { copyFile, mkdir, mkdtemp, rm } from "node:fs/promises";
+import { copyFile, mkdir, mkdtemp, rm, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
@@ -16,6 +16,8 @@ import { PROGRAM_TITLE as TITLE, settledPage, WINDOW } from "./pageArea";
 import { distinctColours, pixels, poll, screenshot, startXvfb, windowsTitled, type Display } from "./x11";
 
 startDataLayer();
+
+const SETTINGS = JSON.stringify({ companyName: "فروشگاه ورنا", id: "business-1", currency: "IRT", showMascot: false });
 
 const SHOTS = "/tmp/shots/rep27";
 // The colour of the sales total's bars.
@@ -97,6 +99,8 @@ describe("the analytics page in the desktop window", () => {
     display = await startXvfb();
     book = await mkdtemp(join(tmpdir(), "vorna-analytics-desktop-"));
     await seedBook(book);
+    // A business without the mascot: its endless animation would keep the page from settling.
+    await writeFile(join(book, "user-settings.json"), SETTINGS);
   });
   afterAll(async () => {
     await window?.dispose();
@@ -107,7 +111,7 @@ describe("the analytics page in the desktop window", () => {
   it("draws the monthly chart and the ring, and opens a bar's tip under the pointer", async () => {
     window = await openCheckWindow(display, {
       startPath: "/dashboard/analytics",
-      appFiles: { "vorna-invoice.db": join(book, "vorna-invoice.db") },
+      appFiles: { "vorna-invoice.db": join(book, "vorna-invoice.db"), "user-settings.json": join(book, "user-settings.json") },
     });
     const [id] = await poll(
       "the main window",

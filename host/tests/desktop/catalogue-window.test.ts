@@ -1,6 +1,6 @@
 // The catalogue of 5,000 items in the real desktop window of the test host: the table scrolls
 // to its last row and draws it.
-import { mkdir, mkdtemp, rm, copyFile } from "node:fs/promises";
+import { copyFile, mkdir, mkdtemp, rm, writeFile } from "node:fs/promises";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
@@ -15,6 +15,8 @@ import { distinctColours, pixels, poll, screenshot, startXvfb, windowsTitled, ty
 
 // The seeding reaches the data layer module by module, so it starts it itself.
 startDataLayer();
+
+const SETTINGS = JSON.stringify({ companyName: "فروشگاه ورنا", id: "business-1", showMascot: false });
 
 const SHOTS = "/tmp/shots/s24";
 const ITEMS = 5000;
@@ -61,6 +63,8 @@ describe("the catalogue in the desktop window", () => {
     display = await startXvfb();
     book = await mkdtemp(join(tmpdir(), "vorna-catalogue-desktop-"));
     await seedCatalogue(book);
+    // A business without the mascot: its endless animation would keep the page from settling.
+    await writeFile(join(book, "user-settings.json"), SETTINGS);
   });
   afterAll(async () => {
     await window?.dispose();
@@ -71,7 +75,7 @@ describe("the catalogue in the desktop window", () => {
   it("scrolls the 5,000-item table to its last row and draws it", async () => {
     window = await openCheckWindow(display, {
       startPath: "/dashboard/items",
-      appFiles: { "vorna-invoice.db": join(book, "vorna-invoice.db") },
+      appFiles: { "vorna-invoice.db": join(book, "vorna-invoice.db"), "user-settings.json": join(book, "user-settings.json") },
     });
     const [id] = await poll(
       "the main window",
