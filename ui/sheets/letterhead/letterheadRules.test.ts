@@ -2,9 +2,9 @@
 // disabled controls and hints for a business's profile, the printed lines and the names.
 import { describe, expect, it } from "vitest";
 import { DEFAULT_LETTERHEAD_OPTIONS, footerContactItems, letterheadStyles, type SheetCompany } from "../../documents/sheet";
+import { colourInputValue } from "../panelRules";
 import {
   clampToRange,
-  colourInputValue,
   FONT_SIZE_CHOICES,
   invocationText,
   letterDate,

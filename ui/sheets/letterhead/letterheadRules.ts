@@ -18,9 +18,6 @@ import {
 import type { ControlState, NumberRange } from "../panelRules";
 import { LETTERHEAD_TEXTS as T } from "./texts";
 
-export type { ControlState, NumberRange } from "../panelRules";
-export { colourInputValue } from "../panelRules";
-
 type NumericOption = "companyNameSize" | "bismillahFontSize" | "subjectFontSize" | "bodyFontSize" | "bodyLineHeight" | "watermarkSize";
 
 export const OPTION_RANGES: Readonly<Record<NumericOption, NumberRange>> = Object.freeze({

@@ -39,8 +39,6 @@ export interface PriceListOptions {
   showVornaFooter: boolean;
 }
 
-export type { NumberRange } from "../panelRules";
-
 /** The ranges the options panel offers; a stored number outside is brought inside. */
 export const PRICE_LIST_RANGES = Object.freeze({
   companyNameSize: { min: 12, max: 26, step: 1 },
