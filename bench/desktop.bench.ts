@@ -2,9 +2,11 @@
 // bare web-view window (host/tests/desktop/bare_window.cpp: one trivial page, one round trip) on
 // the same virtual display in the same run. Goal: at most 1.6 times the bare window.
 //
-// Both write a line on stderr as a bridge answer goes to the page (the program with
-// VORNA_TRACE_BRIDGE=1). The program's first screen has its data once its start-up queries are
-// answered: the time taken is that of the last bridge answer before the page falls quiet.
+// The program is timed on a new profile (its first start makes the book), and again on one
+// profile whose book exists (each day's start). Both programs write a line on stderr as a
+// bridge answer goes to the page (the program with VORNA_TRACE_BRIDGE=1). The program's first
+// screen has its data once its start-up queries are answered: the time taken is that of the
+// last bridge answer before the page falls quiet.
 //
 //   npx vitest run --config bench/vitest.config.ts bench/desktop.bench.ts
 //   (VORNA_PROGRAM=<build>/host/vorna-invoice, BENCH_RUNS=7, BENCH_QUIET_MS=2500 to change)
@@ -86,6 +88,7 @@ async function withProfile<T>(run: (profile: string, runtimeDir: string) => Prom
 
 const bare = (display: Display) => withProfile((profile, runtimeDir) => timeStart(display, barePath, [], profile, runtimeDir));
 
+/** The program on a new profile: its first start makes the book. */
 const program = (display: Display) =>
   withProfile(async (profile, runtimeDir) => {
     const appDir = join(profile, "app");
@@ -93,6 +96,19 @@ const program = (display: Display) =>
     await writeFile(join(appDir, "user-settings.json"), SETTINGS);
     return timeStart(display, programPath, ["--app-dir", appDir], profile, runtimeDir);
   });
+
+/** The program's later starts on one profile, whose book its first start made: each day's start. */
+function laterStarts(display: Display, runs: number): Promise<number[]> {
+  return withProfile(async (profile, runtimeDir) => {
+    const appDir = join(profile, "app");
+    await mkdir(appDir);
+    await writeFile(join(appDir, "user-settings.json"), SETTINGS);
+    await timeStart(display, programPath, ["--app-dir", appDir], profile, runtimeDir);
+    const times: number[] = [];
+    for (let i = 0; i < runs; i += 1) times.push((await timeStart(display, programPath, ["--app-dir", appDir], profile, runtimeDir)).ready);
+    return times;
+  });
+}
 
 describe("desktop start-up", () => {
   it(`reaches the first screen's data within ${GOAL} times a bare web-view window`, async () => {
@@ -111,8 +127,10 @@ describe("desktop start-up", () => {
         programTimes.push(started.ready);
         answers = started.answers;
       }
+      const later = await laterStarts(display, RUNS);
       const bareMedian = median(bareTimes);
       const programMedian = median(programTimes);
+      const laterMedian = median(later);
       const ratio = programMedian / bareMedian;
       const title = `desktop start-up, median of ${RUNS} runs (ms from launch)`;
       const text =
@@ -126,8 +144,9 @@ describe("desktop start-up", () => {
               ms(Math.min(...programTimes)),
               ms(Math.max(...programTimes)),
             ],
+            ["program, a later start on the same book", ms(laterMedian), ms(Math.min(...later)), ms(Math.max(...later))],
           ],
-        ) + `\nratio ${ratio.toFixed(2)} (goal ≤ ${GOAL})`;
+        ) + `\nratio ${ratio.toFixed(2)} (goal ≤ ${GOAL}); a later start ${(laterMedian / bareMedian).toFixed(2)}`;
       console.log(`\n${title}\n${text}\n`);
       addToSummary(title, text);
       expect(ratio).toBeGreaterThan(0);

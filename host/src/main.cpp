@@ -1,12 +1,21 @@
 #include <pthread.h>
 
 #include <cstdio>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "app/options.h"
 #include "app/run.h"
 
 int main(int argc, char** argv) {
   pthread_setname_np(pthread_self(), "main");
+#if defined(__GLIBC__)
+  // Answers of a few megabytes (a report's rows) are mapped and given back when freed. With
+  // the allocator's own sliding threshold the first such free raised it, and every later
+  // large answer stayed in the heap for the rest of the run.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
   std::string error;
   auto options = vorna::parse_options(argc, argv, error);
   if (!options) {

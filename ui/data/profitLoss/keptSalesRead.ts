@@ -51,13 +51,21 @@ function daysWhere(parts: RangeParts): { sql: string; values: number[] } {
   };
 }
 
+/** The whole months' rows, and the cut days' rows after them only when the range cuts a
+ * month: an aggregate over a compound query cannot read the months in their key's order. */
+function monthsThenDays(parts: RangeParts, months: string, days: string): string {
+  return parts.days.length === 0 ? months : `${months} UNION ALL ${days}`;
+}
+
 /** Line sums of the range as (orgId, description, unit, month, lines, quantity, revenue) rows. */
 function lineSumsSql(parts: RangeParts): { sql: string; values: unknown[] } {
   const days = daysWhere(parts);
   return {
-    sql:
-      `SELECT orgId, description, unit, month, lines, quantity, revenue FROM ${SALE_LINE_MONTHS_TABLE} WHERE currency = ?1 AND month BETWEEN ? AND ? ` +
-      `UNION ALL SELECT orgId, description, unit, dateNumber / 100, 1, quantity, revenue FROM ${SALE_LINES_TABLE} WHERE currency = ?1 AND ${days.sql}`,
+    sql: monthsThenDays(
+      parts,
+      `SELECT orgId, description, unit, month, lines, quantity, revenue FROM ${SALE_LINE_MONTHS_TABLE} WHERE currency = ?1 AND month BETWEEN ? AND ?`,
+      `SELECT orgId, description, unit, dateNumber / 100, 1, quantity, revenue FROM ${SALE_LINES_TABLE} WHERE currency = ?1 AND ${days.sql}`,
+    ),
     values: [parts.months.low, parts.months.high, ...days.values],
   };
 }
@@ -73,8 +81,11 @@ async function documentMonths(db: Db, currency: string, parts: RangeParts): Prom
   const days = daysWhere(parts);
   return db.select<MonthDocs>(
     `SELECT month, SUM(documents) AS documents, TOTAL(netSale) AS netSale, TOTAL(interest) AS interest FROM (` +
-      `SELECT month, documents, netSale, interest FROM ${SALE_DOCUMENT_MONTHS_TABLE} WHERE currency = ?1 AND month BETWEEN ? AND ? ` +
-      `UNION ALL SELECT dateNumber / 100, 1, netSale, interest FROM ${SALE_DOCUMENTS_TABLE} WHERE currency = ?1 AND ${days.sql}` +
+      monthsThenDays(
+        parts,
+        `SELECT month, documents, netSale, interest FROM ${SALE_DOCUMENT_MONTHS_TABLE} WHERE currency = ?1 AND month BETWEEN ? AND ?`,
+        `SELECT dateNumber / 100, 1, netSale, interest FROM ${SALE_DOCUMENTS_TABLE} WHERE currency = ?1 AND ${days.sql}`,
+      ) +
       ") GROUP BY month HAVING SUM(documents) > 0 ORDER BY month",
     [currency, parts.months.low, parts.months.high, ...days.values],
   );
@@ -245,10 +256,13 @@ export async function readKeptSales(
           // Each costed item's months, looked up by its key.
           "SELECT month, TOTAL(CASE WHEN cost IS NOT NULL THEN quantity * cost END) AS catalogCost, " +
             "TOTAL(CASE WHEN cost IS NULL THEN revenue END) AS marginRevenue FROM (" +
-            "SELECT l.month AS month, l.quantity AS quantity, l.revenue AS revenue, k.value ->> 3 AS cost FROM json_each(?2) k " +
-            `CROSS JOIN ${SALE_LINE_MONTHS_TABLE} l ON l.currency = ?1 AND ${KEY_JOIN} AND l.month BETWEEN ?3 AND ?4 ` +
-            `UNION ALL SELECT l.dateNumber / 100, l.quantity, l.revenue, k.value ->> 3 FROM json_each(?2) k ` +
-            `CROSS JOIN ${SALE_LINES_TABLE} l ON l.currency = ?1 AND ${KEY_JOIN} AND ${daysWhere(parts).sql.replaceAll("dateNumber", "l.dateNumber")}` +
+            monthsThenDays(
+              parts,
+              "SELECT l.month AS month, l.quantity AS quantity, l.revenue AS revenue, k.value ->> 3 AS cost FROM json_each(?2) k " +
+                `CROSS JOIN ${SALE_LINE_MONTHS_TABLE} l ON l.currency = ?1 AND ${KEY_JOIN} AND l.month BETWEEN ?3 AND ?4`,
+              "SELECT l.dateNumber / 100, l.quantity, l.revenue, k.value ->> 3 FROM json_each(?2) k " +
+                `CROSS JOIN ${SALE_LINES_TABLE} l ON l.currency = ?1 AND ${KEY_JOIN} AND ${daysWhere(parts).sql.replaceAll("dateNumber", "l.dateNumber")}`,
+            ) +
             ") GROUP BY month",
           [currency, JSON.stringify(costed), parts.months.low, parts.months.high, ...daysWhere(parts).values],
         )

@@ -4,8 +4,8 @@ import type { AnalyticsMonth } from "../../data/analytics";
 import { JALALI_MONTH_NAMES } from "../../data/expenses";
 import { formatCurrency, formatCurrencySymbol, toPersianDigits } from "../../data/format";
 import { Card, CardContent, CardDescription, CardHeader, CardTitle } from "../ui/Card";
-import { Skeleton } from "../ui/Skeleton";
 import { compactNumber } from "./compactAmount";
+import { HomeChartsSkeleton } from "./HomeChartsSkeleton";
 import { monthOfKey } from "./homeDates";
 import { HOME_TEXTS as T } from "./texts";
 import type { HomeCharts as HomeChartsData } from "./useHomeData";
@@ -56,14 +56,7 @@ function Empty({ text }: { text: string }) {
 
 export function HomeCharts({ charts, currency, jalaliNames }: { charts: HomeChartsData; currency: string; jalaliNames: boolean }) {
   const symbol = formatCurrencySymbol(currency);
-  if (charts.loading) {
-    return (
-      <div className="grid gap-4 lg:grid-cols-3">
-        <Skeleton className="h-80 lg:col-span-2" />
-        <Skeleton className="h-80" />
-      </div>
-    );
-  }
+  if (charts.loading) return <HomeChartsSkeleton />;
   const bars = monthBars(charts.sales?.monthly ?? [], charts.purchases?.monthly ?? [], jalaliNames);
   const paid = charts.sales?.summary.paidAmount ?? 0;
   const unpaid = charts.sales?.summary.unpaidAmount ?? 0;

@@ -1,6 +1,6 @@
 // The home page "/dashboard": the business at a glance. It only reads.
 import { ArrowLeft, FilePlus2, Package, ShoppingBag, Truck, UserPlus, Users } from "lucide-react";
-import { useMemo } from "react";
+import { lazy, Suspense, useMemo } from "react";
 import { Link, useNavigate } from "react-router";
 import { useCurrency, useLocale, useSettings } from "../../data/context";
 import { getTodayDate } from "../../data/format";
@@ -11,10 +11,13 @@ import { PageHeader } from "../ui/PageHeader";
 import { Skeleton } from "../ui/Skeleton";
 import { FigureCards } from "./FigureCards";
 import { DueChequesCard, FollowUpsCard } from "./FollowUpTables";
-import { HomeCharts } from "./HomeCharts";
+import { HomeChartsSkeleton } from "./HomeChartsSkeleton";
 import { RecentInvoicesCard } from "./RecentInvoicesCard";
 import { SHORTCUTS, HOME_TEXTS as T } from "./texts";
 import { useHomeCharts, useHomeData } from "./useHomeData";
+
+// The drawing code of the charts is large: the page's figures are asked for before it loads.
+const HomeCharts = lazy(() => import("./HomeCharts").then((module) => ({ default: module.HomeCharts })));
 
 const SHORTCUT_ICONS = [FilePlus2, Users, ShoppingBag, Truck, Package];
 
@@ -123,7 +126,9 @@ export function HomePage() {
           {data.cheques && <DueChequesCard cheques={data.cheques} />}
           {data.followUps && <FollowUpsCard followUps={data.followUps} />}
           {data.recent && <RecentInvoicesCard invoices={data.recent} />}
-          <HomeCharts charts={charts} currency={currency} jalaliNames={userLocale === "fa"} />
+          <Suspense fallback={<HomeChartsSkeleton />}>
+            <HomeCharts charts={charts} currency={currency} jalaliNames={userLocale === "fa"} />
+          </Suspense>
         </>
       )}
     </div>

@@ -1,5 +1,5 @@
-// The sidebar's notice of a newer version: asked once when the sidebar mounts; shown only
-// when the updater offers one.
+// The sidebar's notice of a newer version: the start's own check, shown only when the updater
+// offers one.
 import { Download } from "lucide-react";
 import { useEffect, useState } from "react";
 import { Link } from "react-router";
@@ -7,7 +7,7 @@ import { hasBridge } from "../../data/bridge/client";
 import { cn } from "../ui/cn";
 import { Tooltip } from "../ui/Tooltip";
 import { syncUpdateNotification } from "../notifications/notificationStore";
-import { checkForUpdate } from "../update/updateOffer";
+import { startUpdateOffer } from "../update/updateOffer";
 
 export function UpdateItem({ expanded }: { expanded: boolean }) {
   const [available, setAvailable] = useState(false);
@@ -15,7 +15,7 @@ export function UpdateItem({ expanded }: { expanded: boolean }) {
   useEffect(() => {
     if (!hasBridge()) return;
     let active = true;
-    checkForUpdate().then(
+    startUpdateOffer().then(
       (offer) => {
         if (!active) return;
         setAvailable(offer !== null);

@@ -1,6 +1,6 @@
 // The forced-update rule of the start page, and the session's "continue without updating".
 import { hasBridge } from "../../data/bridge/client";
-import { checkForUpdate, getAppVersion } from "./updateOffer";
+import { getAppVersion, startUpdateOffer } from "./updateOffer";
 
 export type VersionParts = [major: number, minor: number, patch: number];
 
@@ -40,8 +40,7 @@ export async function checkForcedUpdate(): Promise<ForcedUpdateResult> {
   if (!hasBridge()) return { forced: false, reason: "web-mode" };
   if (typeof navigator !== "undefined" && navigator.onLine === false) return { forced: false, reason: "offline" };
   try {
-    const currentVersion = await getAppVersion();
-    const offer = await checkForUpdate();
+    const [currentVersion, offer] = await Promise.all([getAppVersion(), startUpdateOffer()]);
     if (!offer?.version) return { forced: false, currentVersion };
     const distance = versionDistance(currentVersion, offer.version);
     return { forced: distance >= FORCED_UPDATE_DISTANCE, currentVersion, latestVersion: offer.version, distance };
