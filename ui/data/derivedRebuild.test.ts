@@ -20,7 +20,7 @@ import { getInvoiceStatsWith, recomputeInvoiceStatsWith } from "./invoices/invoi
 import { getBalancesSummaryWith } from "./ledger/partyBalances";
 import { useHost } from "./testing/hostFixture";
 import { saleRowsKeptAndRecomputed } from "./testing/saleLineChecks";
-import { SALE_LINE_MONTHS_TABLE } from "./db/saleLineSchema";
+import { SALE_LINE_MONTHS_TABLE, SALE_LINE_READ_INDEX_STEPS } from "./db/saleLineSchema";
 
 useHost();
 
@@ -115,6 +115,18 @@ async function expectRebuilt(db: Db, when: string): Promise<void> {
   const [invoices] = await db.select<{ n: number }>("SELECT COUNT(*) AS n FROM invoices WHERE json_valid(data)");
   expect(sales.find(([what]) => what === "sold lines")?.[1].length, `${when}: sold lines kept`).toBe(Number(invoices?.n));
   for (const [what, kept, recomputed] of sales) expect(kept, `${when}: ${what}`).toEqual(recomputed);
+  // The report's read index goes with the sold lines' table and is made again with it.
+  const readIndexes = SALE_LINE_READ_INDEX_STEPS.flatMap((step) =>
+    step.kind === "statement" ? (/INDEX IF NOT EXISTS (\w+)/.exec(step.sql)?.[1] ?? []) : [],
+  );
+  const present = await db.select<{ name: string }>(
+    `SELECT name FROM sqlite_master WHERE type = 'index' AND name IN (SELECT value FROM json_each(?)) ORDER BY name`,
+    [JSON.stringify(readIndexes)],
+  );
+  expect(
+    present.map((row) => row.name),
+    `${when}: read indexes`,
+  ).toEqual([...readIndexes].sort());
 }
 
 /** Figures that no longer match their rows, as another program writing without the triggers

@@ -38,6 +38,7 @@ import {
   SALE_DOCUMENT_MONTHS_TABLE,
   SALE_DOCUMENTS_TABLE,
   SALE_LINE_MONTHS_TABLE,
+  SALE_LINE_READ_INDEX_STEPS,
   SALE_LINE_STEPS_BUT_MONTH_TRIGGERS,
   SALE_LINES_TABLE,
   SALE_MONTH_TRIGGER_STEPS,
@@ -239,6 +240,8 @@ export async function rebuildSaleLines(db: Db): Promise<void> {
   }
   for (const sql of SALE_MONTHS_FROM_ROWS_SQL) await db.execute(sql);
   for (const step of SALE_MONTH_TRIGGER_STEPS) if (step.kind === "statement") await db.execute(step.sql);
+  // Made once the rows are in: one sort, instead of an entry placed with every row.
+  for (const step of SALE_LINE_READ_INDEX_STEPS) if (step.kind === "statement") await db.execute(step.sql);
 }
 
 /** What the check found out of step and rebuilt (empty on an up-to-date file). */

@@ -182,6 +182,15 @@ function saleSteps(): SchemaStep[] {
 
 export const SALE_LINE_SCHEMA_STEPS: readonly SchemaStep[] = Object.freeze(saleSteps());
 
+/** Indexes that only speed the report's reads and change no figure. They stay out of the
+ * figures' fingerprint, so that adding one never makes a book rebuild its figures. */
+export const SALE_LINE_READ_INDEX_STEPS: readonly SchemaStep[] = Object.freeze([
+  // An item's sums per sale day come from the index alone, without a visit to each line.
+  statement(
+    `CREATE INDEX IF NOT EXISTS idx_${SALE_LINES_TABLE}_item_sums ON ${SALE_LINES_TABLE}(currency, orgId, description, unit, dateNumber, quantity, revenue)`,
+  ),
+]);
+
 /** The steps without the monthly sums' triggers, and those triggers: a rebuild makes the
  * monthly sums at once from the rows, then lets the triggers keep them. */
 export const SALE_MONTH_TRIGGER_STEPS: readonly SchemaStep[] = Object.freeze(monthTriggerSteps());

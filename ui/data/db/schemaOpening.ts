@@ -5,6 +5,7 @@ import { CHEQUE_SYNC_SCHEMA_STEPS } from "./chequeSyncSchema";
 import type { HostDb } from "./connection";
 import { createSchemaBatched } from "./createSchema";
 import { DERIVED_SCHEMA_STEPS } from "./derivedSchema";
+import { SALE_LINE_READ_INDEX_STEPS } from "./saleLineSchema";
 import { SCHEMA_STEPS, type SchemaStep } from "./schema";
 import { markSchemaCurrent, schemaIsCurrent } from "./schemaVersion";
 
@@ -12,6 +13,7 @@ import { markSchemaCurrent, schemaIsCurrent } from "./schemaVersion";
 export const OPENING_SCHEMA_STEPS: readonly SchemaStep[] = Object.freeze([
   ...SCHEMA_STEPS,
   ...DERIVED_SCHEMA_STEPS,
+  ...SALE_LINE_READ_INDEX_STEPS,
   ...CHEQUE_SYNC_SCHEMA_STEPS,
 ]);
 

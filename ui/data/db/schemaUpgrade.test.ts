@@ -49,7 +49,7 @@ describe("opening a database written by an earlier release", () => {
       expect(names).not.toContain("idx_items_code");
       expect(names).toContain("idx_items_category");
       expect(names).toContain("idx_rental_payments_date");
-      // Every other index of the tables (44), and the twenty-six that keep the derived figures,
+      // Every other index of the tables (44), and the twenty-seven that keep the derived figures,
       // the balance lists, the invoice list, the follow-ups, the open instalment sales and the
       // sold lines of profit and loss quick.
       expect(names).toContain("idx_invoices_sequence");
@@ -59,7 +59,8 @@ describe("opening a database written by an earlier release", () => {
       expect(names).toContain("idx_invoices_follow_up_day");
       expect(names).toContain("idx_invoices_open_instalments");
       expect(names).toContain("idx_sale_lines_item");
-      expect(names).toHaveLength(70);
+      expect(names).toContain("idx_sale_lines_item_sums");
+      expect(names).toHaveLength(71);
     } finally {
       warn.mockRestore();
     }

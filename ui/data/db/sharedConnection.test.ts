@@ -3,6 +3,7 @@ import { closeDb, databaseLoads, getDb } from "./sharedConnection";
 import { startupMigrationRuns } from "./startupMigrations";
 import { STARTUP_MIGRATIONS } from "../startup";
 import { DERIVED_SCHEMA_STEPS, DERIVED_TABLE_NAMES } from "./derivedSchema";
+import { SALE_LINE_READ_INDEX_STEPS } from "./saleLineSchema";
 import { CHEQUE_SYNC_TABLE_NAMES } from "./chequeSyncSchema";
 import { SCHEMA_STEPS, TABLE_NAMES } from "./schema";
 import { useHost } from "../testing/hostFixture";
@@ -14,7 +15,8 @@ const INDEX_NAMES = SCHEMA_STEPS.flatMap((step) => {
   return sqls.flatMap((sql) => /INDEX IF NOT EXISTS (\w+)/.exec(sql)?.[1] ?? []);
 });
 
-const DERIVED_INDEX_NAMES = DERIVED_SCHEMA_STEPS.flatMap((step) =>
+// The figures' indexes, then those that only speed the report's reads.
+const DERIVED_INDEX_NAMES = [...DERIVED_SCHEMA_STEPS, ...SALE_LINE_READ_INDEX_STEPS].flatMap((step) =>
   step.kind === "statement" ? (/INDEX IF NOT EXISTS (\w+)/.exec(step.sql)?.[1] ?? []) : [],
 );
 

@@ -412,7 +412,11 @@ describe("many items bought and sold", () => {
     expect(data).toEqual(whole);
     expect(data.costSources).toEqual({ purchase: 455, catalog: 0, margin: 1 });
     // Each purchase line without an item made one of its own; the sold lines find the first of
-    // the name, costed from that item's purchase alone.
-    expect(data.itemProfit.find((row) => row.name === names[0])).toMatchObject({ quantity: 3, cogs: 3 * 40 });
+    // the name in the catalogue's order (its ids are random). From that item's own purchase on,
+    // that purchase alone costs them; before it, the purchases of the name do.
+    const firstOfName = catalogue.find((item) => item.name === names[0])!;
+    const earlier = purchases[0]!.lines.find((l) => l.description === names[0])!;
+    const cogs = firstOfName.id === earlier.orgId ? 3 * 40 : 40 + 2 * 70;
+    expect(data.itemProfit.find((row) => row.name === names[0])).toMatchObject({ quantity: 3, cogs });
   });
 });

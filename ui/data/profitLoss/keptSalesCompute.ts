@@ -1,15 +1,28 @@
 // The report over the sales summed from the kept lines: the same tally as the document
 // compute, fed with groups of lines costed alike instead of one line at a time.
-import { dateTextOfNumber, dayOfNumber } from "./keptSalesRead";
+import { dateTextOfNumber, dayReader } from "./keptSalesRead";
 import { PurchaseCostIndex } from "./purchaseCostIndex";
 import { ProfitLossTally } from "./profitLossTally";
 import { nameKey } from "./nameKey";
 import { rnd } from "./rounding";
 import type { KeptSales, ProfitLossData, ProfitLossInput, ProfitLossRange } from "./types";
 
+// The read's tally and each later computation (another percent) share one index of the
+// same purchases.
+const costIndexes = new WeakMap<readonly unknown[], PurchaseCostIndex>();
+
+function costIndexOf(input: ProfitLossInput): PurchaseCostIndex {
+  let index = costIndexes.get(input.purchases);
+  if (!index) {
+    index = new PurchaseCostIndex(input.purchases, nameKey);
+    costIndexes.set(input.purchases, index);
+  }
+  return index;
+}
+
 /** The tally of the input's catalogue and purchases, before any sale. */
 export function tallyOf(input: ProfitLossInput, fallbackProfitPercent: number): ProfitLossTally {
-  return new ProfitLossTally(input.catalogue, new PurchaseCostIndex(input.purchases, nameKey), fallbackProfitPercent);
+  return new ProfitLossTally(input.catalogue, costIndexOf(input), fallbackProfitPercent);
 }
 
 /** The first day of a month number y*100 + m, as a date text. */
@@ -29,9 +42,10 @@ export function computeKeptProfitLoss(input: ProfitLossInput, kept: KeptSales, r
     const identity = tally.identityOf(group.orgId, group.description);
     tally.addItemCost(identity, group, tally.costingOf(identity, null, group.revenue, group.quantity));
   }
+  const dayOf = dayReader();
   for (const day of kept.days) {
     const identity = tally.identityOf(day.orgId, day.description);
-    const costing = tally.costingOf(identity, dayOfNumber(day.dateNumber), day.revenue, day.quantity);
+    const costing = tally.costingOf(identity, dayOf(day.dateNumber), day.revenue, day.quantity);
     tally.addCosted(tally.months.of(dateTextOfNumber(day.dateNumber)), identity, day, costing);
   }
   for (const line of kept.marginLines) {

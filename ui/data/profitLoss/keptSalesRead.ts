@@ -281,8 +281,9 @@ export async function readKeptSales(
 
   const days = dayRows;
   // The day groups the margin costs: their lines join the list in document order.
+  const dayOf = dayReader();
   const marginDays = days.filter(
-    (d) => tally.costingOf(tally.identityOf(d.orgId, d.description), dayOfNumber(d.dateNumber), d.revenue, d.quantity).source === "margin",
+    (d) => tally.costingOf(tally.identityOf(d.orgId, d.description), dayOf(d.dateNumber), d.revenue, d.quantity).source === "margin",
   );
   const dayMarginRows = marginDays.length
     ? await db.select<LineRow>(
@@ -318,3 +319,16 @@ export const dateTextOfNumber = (dateNumber: number): string => {
 
 /** The day count of a date number's day, null when the calendar cannot read it. */
 export const dayOfNumber = (dateNumber: number): number | null => jalaliDayNumber(dateTextOfNumber(dateNumber));
+
+/** `dayOfNumber` that reads each date once: a range's groups share a few hundred days. */
+export function dayReader(): (dateNumber: number) => number | null {
+  const days = new Map<number, number | null>();
+  return (dateNumber) => {
+    let day = days.get(dateNumber);
+    if (day === undefined) {
+      day = dayOfNumber(dateNumber);
+      days.set(dateNumber, day);
+    }
+    return day;
+  };
+}

@@ -70,7 +70,22 @@ export class ProfitLossTally {
     this.interest += interest;
   }
 
+  // Kept sales name each item once per sale day: its identity is found once.
+  private readonly identities = new Map<string, LineIdentity>();
+
+  /** The identity of a line; the answer is shared between calls and must not be changed. */
   identityOf(rawOrgId: unknown, rawDescription: unknown): LineIdentity {
+    if (typeof rawOrgId !== "string" || typeof rawDescription !== "string") return this.findIdentity(rawOrgId, rawDescription);
+    const key = `${rawOrgId}\u001f${rawDescription}`;
+    let identity = this.identities.get(key);
+    if (!identity) {
+      identity = this.findIdentity(rawOrgId, rawDescription);
+      this.identities.set(key, identity);
+    }
+    return identity;
+  }
+
+  private findIdentity(rawOrgId: unknown, rawDescription: unknown): LineIdentity {
     const description = trimmedText(rawDescription);
     let orgId = trimmedText(rawOrgId);
     const item = orgId !== "" ? this.catalogue.withId(orgId) : this.catalogue.withNameKey(this.key(description));
