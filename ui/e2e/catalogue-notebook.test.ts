@@ -177,6 +177,8 @@ describe("the notebook page", () => {
       await page.getByRole("button", { name: "حذف انتخاب‌شده‌ها" }).click();
       await page.getByRole("button", { name: "بله، همه حذف شوند" }).click();
       await toast(page, "۱۵ یادداشت حذف شد").waitFor();
+      // The deleted page's 15 rows stay up until the list is read again: its pager goes first.
+      await eventually(() => page.getByTestId("notebook-pager").count()).toBe(0);
       await eventually(() => rows(page).count()).toBe(15);
       expect(await page.getByText("هنوز یادداشتی ثبت نکرده‌اید").count()).toBe(0);
       expect(await page.getByTestId("notebook-pager").count()).toBe(0);
