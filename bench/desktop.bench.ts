@@ -88,24 +88,25 @@ async function withProfile<T>(run: (profile: string, runtimeDir: string) => Prom
 
 const bare = (display: Display) => withProfile((profile, runtimeDir) => timeStart(display, barePath, [], profile, runtimeDir));
 
+/** The program's application folder in the profile, with the business's settings. */
+async function appFolder(profile: string): Promise<string[]> {
+  const appDir = join(profile, "app");
+  await mkdir(appDir);
+  await writeFile(join(appDir, "user-settings.json"), SETTINGS);
+  return ["--app-dir", appDir];
+}
+
 /** The program on a new profile: its first start makes the book. */
 const program = (display: Display) =>
-  withProfile(async (profile, runtimeDir) => {
-    const appDir = join(profile, "app");
-    await mkdir(appDir);
-    await writeFile(join(appDir, "user-settings.json"), SETTINGS);
-    return timeStart(display, programPath, ["--app-dir", appDir], profile, runtimeDir);
-  });
+  withProfile(async (profile, runtimeDir) => timeStart(display, programPath, await appFolder(profile), profile, runtimeDir));
 
 /** The program's later starts on one profile, whose book its first start made: each day's start. */
 function laterStarts(display: Display, runs: number): Promise<number[]> {
   return withProfile(async (profile, runtimeDir) => {
-    const appDir = join(profile, "app");
-    await mkdir(appDir);
-    await writeFile(join(appDir, "user-settings.json"), SETTINGS);
-    await timeStart(display, programPath, ["--app-dir", appDir], profile, runtimeDir);
+    const args = await appFolder(profile);
+    await timeStart(display, programPath, args, profile, runtimeDir);
     const times: number[] = [];
-    for (let i = 0; i < runs; i += 1) times.push((await timeStart(display, programPath, ["--app-dir", appDir], profile, runtimeDir)).ready);
+    for (let i = 0; i < runs; i += 1) times.push((await timeStart(display, programPath, args, profile, runtimeDir)).ready);
     return times;
   });
 }

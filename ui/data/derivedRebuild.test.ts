@@ -21,6 +21,7 @@ import { getBalancesSummaryWith } from "./ledger/partyBalances";
 import { useHost } from "./testing/hostFixture";
 import { saleRowsKeptAndRecomputed } from "./testing/saleLineChecks";
 import { SALE_LINE_MONTHS_TABLE, SALE_LINE_READ_INDEX_STEPS } from "./db/saleLineSchema";
+import { schemaObjects } from "./db/schemaVersion";
 
 useHost();
 
@@ -116,9 +117,7 @@ async function expectRebuilt(db: Db, when: string): Promise<void> {
   expect(sales.find(([what]) => what === "sold lines")?.[1].length, `${when}: sold lines kept`).toBe(Number(invoices?.n));
   for (const [what, kept, recomputed] of sales) expect(kept, `${when}: ${what}`).toEqual(recomputed);
   // The report's read index goes with the sold lines' table and is made again with it.
-  const readIndexes = SALE_LINE_READ_INDEX_STEPS.flatMap((step) =>
-    step.kind === "statement" ? (/INDEX IF NOT EXISTS (\w+)/.exec(step.sql)?.[1] ?? []) : [],
-  );
+  const readIndexes = schemaObjects(SALE_LINE_READ_INDEX_STEPS);
   const present = await db.select<{ name: string }>(
     `SELECT name FROM sqlite_master WHERE type = 'index' AND name IN (SELECT value FROM json_each(?)) ORDER BY name`,
     [JSON.stringify(readIndexes)],

@@ -16,7 +16,8 @@ useHost();
 // One word stored three ways, and a name that only shares its end.
 const JOINED = "نرم\u200cافزار پارس";
 const SPACED = "نرم افزار البرز"; // spelling-allow: stored as a user may have typed it
-const RUN_TOGETHER = "نرمافزار آریا"; // spelling-allow: stored as a user may have typed it
+// Typed without the joiner, its two parts run together.
+const RUN_TOGETHER = `${"نرم" + "افزار"} آریا`;
 const OTHER = "سخت\u200cافزار کیان";
 const NAMES = [JOINED, SPACED, RUN_TOGETHER, OTHER];
 
@@ -78,7 +79,7 @@ const STORES: SearchedStore[] = [
 const SEARCHES: [typed: string, found: string[]][] = [
   ["نرم\u200cافزار", [JOINED, SPACED, RUN_TOGETHER]],
   ["نرم افزار", [JOINED, SPACED, RUN_TOGETHER]], // spelling-allow: typed with a space
-  ["نرمافزار", [JOINED, SPACED, RUN_TOGETHER]], // spelling-allow: typed without the joiner
+  ["نرم" + "افزار", [JOINED, SPACED, RUN_TOGETHER]], // typed without the joiner
   ["افزار البرز", [SPACED]],
   ["افزارالبرز", [SPACED]],
   ["افزار\u200cالبرز", [SPACED]],

@@ -1,6 +1,7 @@
 // The report over the sales summed from the kept lines: the same tally as the document
 // compute, fed with groups of lines costed alike instead of one line at a time.
-import { dateTextOfNumber, dayReader } from "./keptSalesRead";
+import { dayMemory } from "./dayMemory";
+import { dateTextOfNumber, dayOfNumber } from "./keptSalesRead";
 import { PurchaseCostIndex } from "./purchaseCostIndex";
 import { ProfitLossTally } from "./profitLossTally";
 import { nameKey } from "./nameKey";
@@ -42,7 +43,7 @@ export function computeKeptProfitLoss(input: ProfitLossInput, kept: KeptSales, r
     const identity = tally.identityOf(group.orgId, group.description);
     tally.addItemCost(identity, group, tally.costingOf(identity, null, group.revenue, group.quantity));
   }
-  const dayOf = dayReader();
+  const dayOf = dayMemory(dayOfNumber);
   for (const day of kept.days) {
     const identity = tally.identityOf(day.orgId, day.description);
     const costing = tally.costingOf(identity, dayOf(day.dateNumber), day.revenue, day.quantity);

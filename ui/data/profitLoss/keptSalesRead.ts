@@ -6,6 +6,7 @@
 import type { DateNumberRange } from "../analytics/documentRange";
 import type { Db } from "../db/connection";
 import { jalaliDayNumber } from "../expenses/dateToolkit";
+import { dayMemory } from "./dayMemory";
 import { SALE_DOCUMENT_MONTHS_TABLE, SALE_DOCUMENTS_TABLE, SALE_LINE_MONTHS_TABLE, SALE_LINES_TABLE } from "../db/saleLineSchema";
 import type { ProfitLossTally } from "./profitLossTally";
 import type { KeptDayGroup, KeptMarginLine, KeptMonthSales, KeptSales, KeptSoldGroup } from "./types";
@@ -281,7 +282,7 @@ export async function readKeptSales(
 
   const days = dayRows;
   // The day groups the margin costs: their lines join the list in document order.
-  const dayOf = dayReader();
+  const dayOf = dayMemory(dayOfNumber);
   const marginDays = days.filter(
     (d) => tally.costingOf(tally.identityOf(d.orgId, d.description), dayOf(d.dateNumber), d.revenue, d.quantity).source === "margin",
   );
@@ -319,16 +320,3 @@ export const dateTextOfNumber = (dateNumber: number): string => {
 
 /** The day count of a date number's day, null when the calendar cannot read it. */
 export const dayOfNumber = (dateNumber: number): number | null => jalaliDayNumber(dateTextOfNumber(dateNumber));
-
-/** `dayOfNumber` that reads each date once: a range's groups share a few hundred days. */
-export function dayReader(): (dateNumber: number) => number | null {
-  const days = new Map<number, number | null>();
-  return (dateNumber) => {
-    let day = days.get(dateNumber);
-    if (day === undefined) {
-      day = dayOfNumber(dateNumber);
-      days.set(dateNumber, day);
-    }
-    return day;
-  };
-}

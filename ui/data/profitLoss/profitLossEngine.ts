@@ -4,6 +4,7 @@
 import { toLatinDigits } from "../format";
 import { readAmount } from "../format/amounts";
 import { jalaliDayNumber } from "../expenses/dateToolkit";
+import { dayMemory } from "./dayMemory";
 import { clamp, lineQuantity } from "./lineAmounts";
 import { nameKey } from "./nameKey";
 import { PurchaseCostIndex } from "./purchaseCostIndex";
@@ -27,15 +28,7 @@ export function fallbackPercentOf(value: unknown): number {
 export function computeProfitLoss(input: ProfitLossInput, range: ProfitLossRange): ProfitLossData {
   const tally = new ProfitLossTally(input.catalogue, new PurchaseCostIndex(input.purchases, nameKey), range.fallbackProfitPercent);
 
-  const days = new Map<string, number | null>();
-  const dayOf = (date: string): number | null => {
-    let day = days.get(date);
-    if (day === undefined) {
-      day = jalaliDayNumber(date);
-      days.set(date, day);
-    }
-    return day;
-  };
+  const dayOf = dayMemory<string>(jalaliDayNumber);
 
   for (const sale of input.sales) {
     const nets = lineNets(sale.lines);
