@@ -4,6 +4,7 @@
 // ledger rows that go with them, written as the data layer writes them.
 import { existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
+import { jalaaliMonthLength } from "jalaali-js";
 import { connectBridge } from "../ui/data/bridge/client";
 import { DERIVED_STATE_TABLE } from "../ui/data/db/derivedSchema";
 import { DERIVED_FIGURES_FINGERPRINT } from "../ui/data/db/derivedRebuild";
@@ -23,6 +24,8 @@ export interface BookShape {
 export const BENCH_OUT = new URL("./out/", import.meta.url).pathname;
 
 const MARKER = "book.json";
+/** The generator's version: a book made by an earlier one is made again. */
+const GENERATOR = 2;
 const UNITS = ["عدد", "کیلوگرم", "متر", "بسته", "جعبه"];
 const FIRST_NAMES = ["علی", "رضا", "مریم", "زهرا", "حسین", "فاطمه", "محمد", "سارا", "امیر", "نرگس"];
 const LAST_NAMES = ["احمدی", "رضایی", "کریمی", "حسینی", "محمدی", "موسوی", "جعفری", "نوری", "صادقی", "کاظمی"];
@@ -30,12 +33,13 @@ const BANKS = ["ملت", "ملی", "صادرات", "تجارت", "سپه", "پا
 
 const pad2 = (n: number) => String(n).padStart(2, "0");
 
-/** Issue dates over three Jalali years, rising with the invoice number, in Persian digits. */
+/** Issue dates over three Jalali years, rising with the invoice number, in Persian digits:
+ * thirty days a month, the last of Esfand moved to its 29th in a year that has no 30th. */
 function issueDateOf(index: number, count: number): string {
   const day = Math.floor((index / Math.max(1, count)) * 3 * 360);
   const year = 1401 + Math.floor(day / 360);
   const month = 1 + Math.floor((day % 360) / 30);
-  const dayOfMonth = 1 + (day % 30);
+  const dayOfMonth = Math.min(1 + (day % 30), jalaaliMonthLength(year, month));
   return toPersianDigits(`${year}/${pad2(month)}/${pad2(dayOfMonth)}`);
 }
 
@@ -229,7 +233,11 @@ export async function generateBook(dir: string, shape: BookShape, seed = 1403): 
     await closeDb();
     writeFileSync(
       join(dir, MARKER),
-      JSON.stringify({ ...shape, seed, seconds: (Date.now() - started) / 1000, derived: DERIVED_FIGURES_FINGERPRINT }, null, 2),
+      JSON.stringify(
+        { ...shape, seed, generator: GENERATOR, seconds: (Date.now() - started) / 1000, derived: DERIVED_FIGURES_FINGERPRINT },
+        null,
+        2,
+      ),
     );
   } finally {
     await host.stop();
@@ -241,8 +249,9 @@ export async function ensureBook(shape: BookShape): Promise<string> {
   const dir = join(BENCH_OUT, `book-${shape.invoices}-${shape.items}-${shape.customers}`);
   const marker = join(dir, MARKER);
   if (existsSync(marker)) {
-    const stored = JSON.parse(readFileSync(marker, "utf8")) as BookShape & { derived?: number };
-    if (stored.invoices === shape.invoices && stored.items === shape.items && stored.customers === shape.customers) {
+    const stored = JSON.parse(readFileSync(marker, "utf8")) as BookShape & { derived?: number; generator?: number };
+    const same = stored.invoices === shape.invoices && stored.items === shape.items && stored.customers === shape.customers;
+    if (same && stored.generator === GENERATOR) {
       if (stored.derived !== DERIVED_FIGURES_FINGERPRINT) await bringUpToDate(dir, marker, stored);
       return dir;
     }

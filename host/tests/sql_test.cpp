@@ -79,6 +79,50 @@ TEST_F(SqlTest, ValuesRoundTripWithTheirTypes) {
   EXPECT_EQ(rows("SELECT count(*) AS n FROM v")[0]["n"], 1);
 }
 
+// The answer of a select is written as JSON text straight from the rows: every text comes
+// back as it was stored, bytes that are not UTF-8 as U+FFFD, and a real that JSON cannot
+// hold as null.
+TEST_F(SqlTest, SelectWritesEveryTextAndNumberAsJson) {
+  exec("CREATE TABLE texts (s)");
+  struct Case {
+    std::string stored;
+    std::string read;
+  };
+  const Case cases[] = {
+      {"quote \" backslash \\ slash /", "quote \" backslash \\ slash /"},
+      {"\x01\x1f\t\n\r\b\f\x7f", "\x01\x1f\t\n\r\b\f\x7f"},
+      {"فاکتور \xE2\x80\x8C ۱۲ 😀", "فاکتور \xE2\x80\x8C ۱۲ 😀"},
+      {"a\xff b \xc3 c", "a\xEF\xBF\xBD b \xEF\xBF\xBD c"},
+      {"\xed\xa0\x80!", "\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD!"},
+      {std::string("nul\0inside", 11), std::string("nul\0inside", 11)},
+  };
+  for (const Case& c : cases) {
+    exec("DELETE FROM texts");
+    Json bytes = Json::array();
+    for (unsigned char b : c.stored) bytes.push_back(static_cast<int>(b));
+    exec("INSERT INTO texts (s) VALUES (CAST(? AS TEXT))", Json::array({bytes}));
+    Answer a = call("select", {{"db", kDb}, {"query", "SELECT s FROM texts"}});
+    ASSERT_TRUE(a.ok) << a.text;
+    Json parsed = Json::parse(a.body);  // strict: throws on anything but well-formed JSON
+    EXPECT_EQ(parsed[0]["s"].get<std::string>(), c.read) << a.body;
+  }
+
+  Answer numbers = call("select", {{"db", kDb},
+                                   {"query",
+                                    "SELECT 9e999 AS inf, -9e999 AS ninf, 0.1 AS tenth, "
+                                    "-0.0 AS z, 9223372036854775807 AS big, 1 AS a, 2 AS a"}});
+  ASSERT_TRUE(numbers.ok) << numbers.text;
+  Json row = Json::parse(numbers.body)[0];
+  EXPECT_TRUE(row["inf"].is_null());
+  EXPECT_TRUE(row["ninf"].is_null());
+  EXPECT_EQ(row["tenth"].get<double>(), 0.1);
+  EXPECT_EQ(row["big"].get<std::int64_t>(), 9223372036854775807LL);
+  // A repeated name keeps its first place and its last value, as a page's object would.
+  EXPECT_EQ(row["a"], 2);
+  EXPECT_EQ(row.size(), 6u);
+  EXPECT_EQ(rows("SELECT 1 WHERE 0"), Json::array());
+}
+
 TEST_F(SqlTest, ExecuteAnswersRowsAffectedAndLastInsertId) {
   EXPECT_EQ(exec("INSERT INTO t (name) VALUES (?), (?)", Json::array({"a", "b"})),
             Json::array({2, 2}));

@@ -31,6 +31,7 @@ import { calculateInvoiceAmounts } from "./invoices/arithmetic";
 import { adjustCustomerBalance, adjustSupplierBalance, deleteLedgerEntry, updateLedgerEntry } from "./ledger/ledgerEntries";
 import { getBalancesSummaryWith } from "./ledger/partyBalances";
 import { getPartiesBalancesForReportWith, getPartiesWithBalancesPaginatedWith } from "./ledger/partiesWithBalances";
+import { addItem, deleteItem, updateItem } from "./catalogue";
 import { addPurchase } from "./purchases/addPurchase";
 import { deletePurchase } from "./purchases/closeDelete";
 import { addPaymentToPurchase } from "./purchases/purchasePayments";
@@ -193,10 +194,21 @@ describe("kept figures after random operations", () => {
     const db = await getDb();
     let numbers = 0;
 
+    // Catalogue items that lines name by id, whose buy prices change and which come and go.
+    const catalogue: { id: string; name: string }[] = [];
+    const removed: { id: string; name: string }[] = [];
+    const addCatalogueItem = async (id: string | undefined, name: string) => {
+      const added = await addItem({ ...(id ? { id } : {}), name, unit: "عدد", buyPrice: random.int(3) === 0 ? 0 : random.amount() });
+      if (added.status === "created") catalogue.push({ id: added.item.id, name });
+    };
+    for (const name of ["پیچ", "Bolt"]) await addCatalogueItem(undefined, name);
     const linesOf = () =>
-      Array.from({ length: 1 + random.int(3) }, () =>
-        line(1 + random.int(5), random.amount(), null, random.pick(["پیچ", "مهره", "Bolt", "خدمت"])),
-      );
+      Array.from({ length: 1 + random.int(3) }, () => {
+        const item = catalogue.length && random.int(3) === 0 ? random.pick(catalogue) : null;
+        return item
+          ? line(1 + random.int(5), random.amount(), item.id, item.name)
+          : line(1 + random.int(5), random.amount(), null, random.pick(["پیچ", "مهره", "Bolt", "خدمت"]));
+      });
     const invoiceOf = () => {
       const items = linesOf();
       const doc = {
@@ -325,6 +337,28 @@ describe("kept figures after random operations", () => {
           await updateInvoice(random.pick(invoices), {
             invoiceNumber: `${random.pick(["", "Inv ", "ك\u200c", "x".repeat(70)])}${numbers}`,
           });
+        },
+      ],
+      [
+        "reprice an item",
+        async () => {
+          if (!catalogue.length) return;
+          const price = random.int(3) === 0 ? 0 : random.amount();
+          await updateItem(random.pick(catalogue).id, { buyPrice: price });
+        },
+      ],
+      [
+        "remove or bring back an item",
+        async () => {
+          if (catalogue.length && random.int(2) === 0) {
+            const [gone] = catalogue.splice(random.int(catalogue.length), 1);
+            await deleteItem(gone!.id);
+            removed.push(gone!);
+          } else if (removed.length) {
+            // Back under its old id: the lines sold under it are priced again.
+            const back = removed.splice(random.int(removed.length), 1)[0]!;
+            await addCatalogueItem(back.id, back.name);
+          } else await addCatalogueItem(undefined, random.pick(["مهره", "کالا"]));
         },
       ],
     ];

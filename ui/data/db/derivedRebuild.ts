@@ -40,9 +40,12 @@ import {
   SALE_LINE_MONTHS_TABLE,
   SALE_LINE_READ_INDEX_STEPS,
   SALE_LINE_STEPS_BUT_MONTH_TRIGGERS,
+  SALE_LINE_YEARS_TABLE,
   SALE_LINES_TABLE,
+  SALE_MONTH_COSTS_TABLE,
   SALE_MONTH_TRIGGER_STEPS,
   SALE_MONTHS_FROM_ROWS_SQL,
+  SALE_SUMS_FROM_MONTHS_SQL,
   saleDocumentsSql,
   saleLinesSql,
 } from "./saleLineSchema";
@@ -209,6 +212,25 @@ async function saleLinesInStep(db: Db): Promise<boolean> {
   );
 }
 
+/** Whether the yearly sums and the monthly costs hold every sold line the monthly sums hold. */
+async function saleSumsInStep(db: Db): Promise<boolean> {
+  const [row] = await db.select<{ lines: number; years: number; costs: number; odd: number }>(
+    `SELECT (SELECT TOTAL(lines) FROM ${SALE_LINE_MONTHS_TABLE}) AS lines, (SELECT TOTAL(lines) FROM ${SALE_LINE_YEARS_TABLE}) AS years, ` +
+      `(SELECT TOTAL(lines) FROM ${SALE_MONTH_COSTS_TABLE}) AS costs, ` +
+      `(SELECT COUNT(*) FROM ${SALE_LINE_YEARS_TABLE} WHERE lines <= 0) + (SELECT COUNT(*) FROM ${SALE_MONTH_COSTS_TABLE} WHERE lines <= 0) AS odd`,
+  );
+  const n = (v: unknown) => Number(v);
+  return n(row?.lines) === n(row?.years) && n(row?.lines) === n(row?.costs) && n(row?.odd) === 0;
+}
+
+/** Makes the yearly sums and the monthly costs again from the monthly sums (which are in step):
+ * a book kept before they existed gains them without its sold lines made again. */
+export async function rebuildSaleSums(db: Db): Promise<void> {
+  await db.execute(`DELETE FROM ${SALE_LINE_YEARS_TABLE}`);
+  await db.execute(`DELETE FROM ${SALE_MONTH_COSTS_TABLE}`);
+  for (const sql of SALE_SUMS_FROM_MONTHS_SQL) await db.execute(sql);
+}
+
 /** Invoices per statement of the sold lines' rebuild: a large book is made again in slices,
  * each far inside the host's time limit for one statement. */
 const SALE_REBUILD_SLICE = 2000;
@@ -217,7 +239,14 @@ const SALE_REBUILD_SLICE = 2000;
 export async function rebuildSaleLines(db: Db): Promise<void> {
   // Emptied by making the tables again: deleting a large book's rows one by one would run
   // every delete trigger for nothing.
-  for (const table of [SALE_LINE_MONTHS_TABLE, SALE_DOCUMENT_MONTHS_TABLE, SALE_LINES_TABLE, SALE_DOCUMENTS_TABLE]) {
+  for (const table of [
+    SALE_MONTH_COSTS_TABLE,
+    SALE_LINE_YEARS_TABLE,
+    SALE_LINE_MONTHS_TABLE,
+    SALE_DOCUMENT_MONTHS_TABLE,
+    SALE_LINES_TABLE,
+    SALE_DOCUMENTS_TABLE,
+  ]) {
     await db.execute(`DROP TABLE IF EXISTS ${table}`);
   }
   for (const step of SALE_LINE_STEPS_BUT_MONTH_TRIGGERS) if (step.kind === "statement") await db.execute(step.sql);
@@ -258,6 +287,8 @@ export interface DerivedRebuild {
   chequeFollowUps: boolean;
   /** Whether the sold lines and their monthly sums were made again. */
   saleLines: boolean;
+  /** Whether the yearly sums and monthly costs alone were made again from the monthly sums. */
+  saleSums: boolean;
 }
 
 /** Rebuilds every derived table that does not match what it derives from, then marks the
@@ -272,6 +303,7 @@ export async function rebuildDerivedFigures(db: Db): Promise<DerivedRebuild> {
     followUps: [],
     chequeFollowUps: false,
     saleLines: false,
+    saleSums: false,
   };
   if (await markedInStep(db)) return done;
   for (const table of TOTALLED_TABLES) {
@@ -304,6 +336,9 @@ export async function rebuildDerivedFigures(db: Db): Promise<DerivedRebuild> {
   if (!(await saleLinesInStep(db))) {
     await rebuildSaleLines(db);
     done.saleLines = true;
+  } else if (!(await saleSumsInStep(db))) {
+    await rebuildSaleSums(db);
+    done.saleSums = true;
   }
   await markInStep(db);
   return done;

@@ -13,6 +13,8 @@ export const SALE_DOCUMENTS_TABLE = "sale_documents";
 export const SALE_LINES_TABLE = "sale_lines";
 export const SALE_DOCUMENT_MONTHS_TABLE = "sale_document_months";
 export const SALE_LINE_MONTHS_TABLE = "sale_line_months";
+export const SALE_LINE_YEARS_TABLE = "sale_line_years";
+export const SALE_MONTH_COSTS_TABLE = "sale_month_costs";
 
 /** Places of a text amount whose digits are read in any script. */
 const AMOUNT_POSITIONS = 24;
@@ -27,6 +29,25 @@ export function sqlJsonAmount(json: string, path: string): string {
     `ELSE 0 END FROM (SELECT json_type(${json}, '${path}') AS t, json_extract(${json}, '${path}') AS v))`
   );
 }
+
+/** A stored amount column as the report reads it: a number as it is, a text from its leading
+ * number (in any digit script), anything else 0. */
+function sqlColumnAmount(expr: string): string {
+  const latin = sqlTranslateChars("v", `${PERSIAN_DIGITS}${ARABIC_DIGITS}`, "01234567890123456789", AMOUNT_POSITIONS);
+  return (
+    "(SELECT CASE typeof(v) WHEN 'integer' THEN v WHEN 'real' THEN (CASE WHEN abs(v) <= 1.7976931348623157e308 THEN v ELSE 0 END) " +
+    `WHEN 'text' THEN CAST(CASE WHEN v GLOB '*[${PERSIAN_DIGITS[0]}-${PERSIAN_DIGITS[9]}${ARABIC_DIGITS[0]}-${ARABIC_DIGITS[9]}]*' THEN ${latin} ELSE v END AS REAL) ` +
+    `ELSE 0 END FROM (SELECT ${expr} AS v))`
+  );
+}
+
+/** The catalogue price an item row gives its sold lines: its buy price when above 0, else null
+ * (the line is then costed from its margin). */
+const itemPriceSql = (row: string): string => `NULLIF(MAX(0, ${sqlColumnAmount(`${row}.buyPrice`)}), 0)`;
+
+/** The price of the catalogue item a sold line names by its id, null when it names none or
+ * the item has no buy price. */
+const linePriceSql = (orgId: string): string => `(SELECT ${itemPriceSql("items")} FROM items WHERE items.id = ${orgId} AND ${orgId} != '')`;
 
 /** x to two decimals, halves up, as the amounts of a document are rounded. */
 const round2 = (x: string): string => `(ROUND((${x}) * 100) / 100.0)`;
@@ -113,6 +134,57 @@ const pruneDocs = `DELETE FROM ${SALE_DOCUMENT_MONTHS_TABLE} WHERE currency = OL
 const pruneLines =
   `DELETE FROM ${SALE_LINE_MONTHS_TABLE} WHERE currency = OLD.currency AND month = OLD.${MONTH} AND orgId = OLD.orgId ` +
   "AND description = OLD.description AND unit = OLD.unit AND lines = 0;";
+const YEAR = "dateNumber / 10000";
+// The year's first month of the item goes down with a line sold earlier, and is looked up
+// again when the rows of that month go (the monthly sums' delete trigger).
+const addYearLine = (row: "NEW" | "OLD", sign: "" | "-") =>
+  `INSERT INTO ${SALE_LINE_YEARS_TABLE} (currency, year, orgId, description, unit, firstMonth, lines, quantity, revenue) ` +
+  `VALUES (${row}.currency, ${row}.${YEAR}, ${row}.orgId, ${row}.description, ${row}.unit, ${row}.${MONTH}, ${sign}1, ${sign}${row}.quantity, ${sign}${row}.revenue) ` +
+  "ON CONFLICT (currency, year, orgId, description, unit) DO UPDATE SET lines = lines + excluded.lines, " +
+  `quantity = quantity + excluded.quantity, revenue = revenue + excluded.revenue${sign === "" ? ", firstMonth = MIN(firstMonth, excluded.firstMonth)" : ""};`;
+const firstMonthAgain =
+  `UPDATE ${SALE_LINE_YEARS_TABLE} SET firstMonth = COALESCE((SELECT MIN(m.month) FROM ${SALE_LINE_MONTHS_TABLE} m ` +
+  "WHERE m.currency = OLD.currency AND m.orgId = OLD.orgId AND m.description = OLD.description AND m.unit = OLD.unit " +
+  "AND m.month BETWEEN OLD.month / 100 * 100 AND OLD.month / 100 * 100 + 99), firstMonth) " +
+  "WHERE currency = OLD.currency AND year = OLD.month / 100 AND orgId = OLD.orgId AND description = OLD.description " +
+  "AND unit = OLD.unit AND firstMonth = OLD.month;";
+const pruneYearLines =
+  `DELETE FROM ${SALE_LINE_YEARS_TABLE} WHERE currency = OLD.currency AND year = OLD.${YEAR} AND orgId = OLD.orgId ` +
+  "AND description = OLD.description AND unit = OLD.unit AND lines = 0;";
+// A month's lines, their revenue, and the revenue and cost of those its catalogue prices: the
+// cost of every line at its item's buy price of now, so a change of a price changes it too.
+const addCostLine = (row: "NEW" | "OLD", sign: "" | "-") =>
+  `INSERT INTO ${SALE_MONTH_COSTS_TABLE} (currency, month, lines, revenue, pricedRevenue, pricedCost) ` +
+  `SELECT ${row}.currency, ${row}.${MONTH}, ${sign}1, ${sign}${row}.revenue, CASE WHEN p IS NULL THEN 0 ELSE ${sign}${row}.revenue END, ` +
+  `COALESCE(${sign}${row}.quantity * p, 0) FROM (SELECT ${linePriceSql(`${row}.orgId`)} AS p) WHERE 1 ` +
+  "ON CONFLICT (currency, month) DO UPDATE SET lines = lines + excluded.lines, revenue = revenue + excluded.revenue, " +
+  "pricedRevenue = pricedRevenue + excluded.pricedRevenue, pricedCost = pricedCost + excluded.pricedCost;";
+const pruneCosts = `DELETE FROM ${SALE_MONTH_COSTS_TABLE} WHERE currency = OLD.currency AND month = OLD.${MONTH} AND lines = 0;`;
+
+/** The priced sums of the sold lines of item row `row` (NEW or OLD), added or taken away from
+ * their months: what a new, removed or repriced item changes. */
+const itemCosts = (row: "NEW" | "OLD", sign: "+" | "-") =>
+  `UPDATE ${SALE_MONTH_COSTS_TABLE} SET pricedRevenue = ${SALE_MONTH_COSTS_TABLE}.pricedRevenue ${sign} s.revenue, ` +
+  `pricedCost = ${SALE_MONTH_COSTS_TABLE}.pricedCost ${sign} s.quantity * s.p FROM (` +
+  "SELECT m.currency AS currency, m.month AS month, TOTAL(m.revenue) AS revenue, TOTAL(m.quantity) AS quantity, price.p AS p " +
+  `FROM (SELECT ${itemPriceSql(row)} AS p) price JOIN ${SALE_LINE_MONTHS_TABLE} m ` +
+  // The months of every currency, looked up by the key's first two columns.
+  `ON m.currency IN (SELECT currency FROM ${SALE_MONTH_COSTS_TABLE} GROUP BY currency) AND m.orgId = ${row}.id ` +
+  `WHERE price.p IS NOT NULL AND ${row}.id != '' GROUP BY m.currency, m.month) s ` +
+  `WHERE ${SALE_MONTH_COSTS_TABLE}.currency = s.currency AND ${SALE_MONTH_COSTS_TABLE}.month = s.month;`;
+
+function itemPriceTriggerSteps(): SchemaStep[] {
+  const costs = SALE_MONTH_COSTS_TABLE;
+  return [
+    statement(`CREATE TRIGGER IF NOT EXISTS ${costs}_item_insert AFTER INSERT ON items BEGIN ${itemCosts("NEW", "+")} END`),
+    statement(`CREATE TRIGGER IF NOT EXISTS ${costs}_item_delete AFTER DELETE ON items BEGIN ${itemCosts("OLD", "-")} END`),
+    statement(
+      `CREATE TRIGGER IF NOT EXISTS ${costs}_item_update AFTER UPDATE OF id, buyPrice ON items ` +
+        `WHEN OLD.id IS NOT NEW.id OR OLD.buyPrice IS NOT NEW.buyPrice BEGIN ${itemCosts("OLD", "-")} ${itemCosts("NEW", "+")} END`,
+    ),
+  ];
+}
+
 function monthTableSteps(): SchemaStep[] {
   const docs = SALE_DOCUMENT_MONTHS_TABLE;
   const lines = SALE_LINE_MONTHS_TABLE;
@@ -125,6 +197,17 @@ function monthTableSteps(): SchemaStep[] {
       `CREATE TABLE IF NOT EXISTS ${lines} (currency TEXT NOT NULL, month INTEGER NOT NULL, orgId TEXT NOT NULL, description TEXT NOT NULL, ` +
         "unit TEXT NOT NULL, lines INTEGER NOT NULL DEFAULT 0, quantity REAL NOT NULL DEFAULT 0, revenue REAL NOT NULL DEFAULT 0, " +
         "PRIMARY KEY (currency, orgId, description, unit, month)) WITHOUT ROWID",
+    ),
+    // A whole year's sums per item, so that a report over whole years reads one row per item.
+    statement(
+      `CREATE TABLE IF NOT EXISTS ${SALE_LINE_YEARS_TABLE} (currency TEXT NOT NULL, year INTEGER NOT NULL, orgId TEXT NOT NULL, description TEXT NOT NULL, ` +
+        "unit TEXT NOT NULL, firstMonth INTEGER NOT NULL, lines INTEGER NOT NULL DEFAULT 0, quantity REAL NOT NULL DEFAULT 0, " +
+        "revenue REAL NOT NULL DEFAULT 0, PRIMARY KEY (currency, year, orgId, description, unit)) WITHOUT ROWID",
+    ),
+    statement(
+      `CREATE TABLE IF NOT EXISTS ${SALE_MONTH_COSTS_TABLE} (currency TEXT NOT NULL, month INTEGER NOT NULL, lines INTEGER NOT NULL DEFAULT 0, ` +
+        "revenue REAL NOT NULL DEFAULT 0, pricedRevenue REAL NOT NULL DEFAULT 0, pricedCost REAL NOT NULL DEFAULT 0, " +
+        "PRIMARY KEY (currency, month)) WITHOUT ROWID",
     ),
   ];
 }
@@ -141,6 +224,14 @@ function monthTriggerSteps(): SchemaStep[] {
     statement(`CREATE TRIGGER IF NOT EXISTS ${lines}_insert AFTER INSERT ON ${SALE_LINES_TABLE} BEGIN ${addLine("NEW", "")} END`),
     statement(
       `CREATE TRIGGER IF NOT EXISTS ${lines}_delete AFTER DELETE ON ${SALE_LINES_TABLE} BEGIN ${addLine("OLD", "-")} ${pruneLines} END`,
+    ),
+    statement(
+      `CREATE TRIGGER IF NOT EXISTS ${SALE_LINE_YEARS_TABLE}_insert AFTER INSERT ON ${SALE_LINES_TABLE} BEGIN ${addYearLine("NEW", "")} ${addCostLine("NEW", "")} END`,
+    ),
+    statement(`CREATE TRIGGER IF NOT EXISTS ${SALE_LINE_YEARS_TABLE}_first_month AFTER DELETE ON ${lines} BEGIN ${firstMonthAgain} END`),
+    statement(
+      `CREATE TRIGGER IF NOT EXISTS ${SALE_LINE_YEARS_TABLE}_delete AFTER DELETE ON ${SALE_LINES_TABLE} ` +
+        `BEGIN ${addYearLine("OLD", "-")} ${pruneYearLines} ${addCostLine("OLD", "-")} ${pruneCosts} END`,
     ),
   ];
 }
@@ -171,6 +262,7 @@ function saleSteps(): SchemaStep[] {
     statement(`CREATE INDEX IF NOT EXISTS idx_${lines}_item ON ${lines}(currency, orgId, description, unit, dateNumber)`),
     ...monthTableSteps(),
     ...monthTriggerSteps(),
+    ...itemPriceTriggerSteps(),
     statement(`CREATE TRIGGER IF NOT EXISTS ${lines}_of_insert AFTER INSERT ON invoices BEGIN ${drop("NEW")} ${put} END`),
     statement(`CREATE TRIGGER IF NOT EXISTS ${lines}_of_delete AFTER DELETE ON invoices BEGIN ${drop("OLD")} END`),
     statement(
@@ -200,11 +292,21 @@ export const SALE_LINE_STEPS_BUT_MONTH_TRIGGERS: readonly SchemaStep[] = Object.
 );
 
 /** The monthly sums made at once from the sale rows and sold lines. */
+/** The yearly sums and the monthly costs made from the monthly sums, with the items' prices of now. */
+export const SALE_SUMS_FROM_MONTHS_SQL: readonly string[] = Object.freeze([
+  `INSERT INTO ${SALE_LINE_YEARS_TABLE} (currency, year, orgId, description, unit, firstMonth, lines, quantity, revenue) ` +
+    `SELECT currency, month / 100, orgId, description, unit, MIN(month), SUM(lines), TOTAL(quantity), TOTAL(revenue) FROM ${SALE_LINE_MONTHS_TABLE} GROUP BY 1, 2, 3, 4, 5`,
+  `INSERT INTO ${SALE_MONTH_COSTS_TABLE} (currency, month, lines, revenue, pricedRevenue, pricedCost) ` +
+    "SELECT m.currency, m.month, SUM(m.lines), TOTAL(m.revenue), TOTAL(CASE WHEN i.p IS NULL THEN 0 ELSE m.revenue END), TOTAL(COALESCE(m.quantity * i.p, 0)) " +
+    `FROM ${SALE_LINE_MONTHS_TABLE} m LEFT JOIN (SELECT id, ${itemPriceSql("items")} AS p FROM items) i ON i.id = m.orgId AND m.orgId != '' GROUP BY 1, 2`,
+]);
+
 export const SALE_MONTHS_FROM_ROWS_SQL: readonly string[] = Object.freeze([
   `INSERT INTO ${SALE_DOCUMENT_MONTHS_TABLE} (currency, month, documents, netSale, interest) ` +
     `SELECT currency, ${MONTH}, COUNT(*), TOTAL(netSale), TOTAL(interest) FROM ${SALE_DOCUMENTS_TABLE} GROUP BY 1, 2`,
   `INSERT INTO ${SALE_LINE_MONTHS_TABLE} (currency, month, orgId, description, unit, lines, quantity, revenue) ` +
     `SELECT currency, ${MONTH}, orgId, description, unit, COUNT(*), TOTAL(quantity), TOTAL(revenue) FROM ${SALE_LINES_TABLE} GROUP BY 1, 2, 3, 4, 5`,
+  ...SALE_SUMS_FROM_MONTHS_SQL,
 ]);
 
 export const SALE_LINE_TABLE_NAMES: readonly string[] = Object.freeze([
@@ -212,4 +314,6 @@ export const SALE_LINE_TABLE_NAMES: readonly string[] = Object.freeze([
   SALE_LINES_TABLE,
   SALE_DOCUMENT_MONTHS_TABLE,
   SALE_LINE_MONTHS_TABLE,
+  SALE_LINE_YEARS_TABLE,
+  SALE_MONTH_COSTS_TABLE,
 ]);

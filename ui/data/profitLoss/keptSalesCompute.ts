@@ -1,6 +1,7 @@
 // The report over the sales summed from the kept lines: the same tally as the document
 // compute, fed with groups of lines costed alike instead of one line at a time.
 import { dayMemory } from "./dayMemory";
+import { itemLookupOf } from "./itemLookup";
 import { dateTextOfNumber, dayOfNumber } from "./keptSalesRead";
 import { PurchaseCostIndex } from "./purchaseCostIndex";
 import { ProfitLossTally } from "./profitLossTally";
@@ -23,7 +24,7 @@ function costIndexOf(input: ProfitLossInput): PurchaseCostIndex {
 
 /** The tally of the input's catalogue and purchases, before any sale. */
 export function tallyOf(input: ProfitLossInput, fallbackProfitPercent: number): ProfitLossTally {
-  return new ProfitLossTally(input.catalogue, costIndexOf(input), fallbackProfitPercent);
+  return new ProfitLossTally(itemLookupOf(input.catalogue), costIndexOf(input), fallbackProfitPercent);
 }
 
 /** The first day of a month number y*100 + m, as a date text. */

@@ -7,26 +7,61 @@ import type { DateNumberRange } from "../analytics/documentRange";
 import type { Db } from "../db/connection";
 import { jalaliDayNumber } from "../expenses/dateToolkit";
 import { dayMemory } from "./dayMemory";
-import { SALE_DOCUMENT_MONTHS_TABLE, SALE_DOCUMENTS_TABLE, SALE_LINE_MONTHS_TABLE, SALE_LINES_TABLE } from "../db/saleLineSchema";
+import {
+  SALE_DOCUMENT_MONTHS_TABLE,
+  SALE_DOCUMENTS_TABLE,
+  SALE_LINE_MONTHS_TABLE,
+  SALE_LINE_YEARS_TABLE,
+  SALE_LINES_TABLE,
+  SALE_MONTH_COSTS_TABLE,
+} from "../db/saleLineSchema";
 import type { ProfitLossTally } from "./profitLossTally";
-import type { KeptDayGroup, KeptMarginLine, KeptMonthSales, KeptSales, KeptSoldGroup } from "./types";
+import type { CatalogueFacts, KeptDayGroup, KeptMarginLine, KeptMonthSales, KeptSales, KeptSoldGroup } from "./types";
 
-/** The parts of a range: whole months (by number y*100 + m) and days of cut months. */
+/** The parts of a range: whole months (by number y*100 + m), the whole years among them (by
+ * number y), and days of cut months. */
 interface RangeParts {
   months: { low: number; high: number };
+  /** Empty (low above high) when no whole year lies in the range. */
+  years: { low: number; high: number };
   /** Inclusive date-number spans of the months the range cuts. */
   days: { low: number; high: number }[];
 }
 
 const monthOf = (dateNumber: number): number => Math.floor(dateNumber / 100);
 
+/** Whether a stored sale of the currency is dated in the inclusive span. */
+async function salesBetween(db: Db, currency: string, low: number, high: number): Promise<boolean> {
+  if (low > high) return false;
+  const [row] = await db.select<{ found: number }>(
+    `SELECT EXISTS (SELECT 1 FROM ${SALE_DOCUMENTS_TABLE} WHERE currency = ? AND dateNumber BETWEEN ? AND ?) AS found`,
+    [currency, low, high],
+  );
+  return Number(row?.found) === 1;
+}
+
 /** Whether a stored sale of the month lies outside the range: then the month is cut. */
 async function monthIsCut(db: Db, currency: string, month: number, range: DateNumberRange): Promise<boolean> {
-  const [row] = await db.select<{ cut: number }>(
-    `SELECT EXISTS (SELECT 1 FROM ${SALE_DOCUMENTS_TABLE} WHERE currency = ? AND dateNumber BETWEEN ? AND ? AND dateNumber NOT BETWEEN ? AND ?) AS cut`,
-    [currency, month * 100, month * 100 + 99, range.low, range.high],
-  );
-  return Number(row?.cut) === 1;
+  const [before, after] = await Promise.all([
+    salesBetween(db, currency, month * 100, Math.min(range.low - 1, month * 100 + 99)),
+    salesBetween(db, currency, Math.max(range.high + 1, month * 100), month * 100 + 99),
+  ]);
+  return before || after;
+}
+
+/** The years whose every month is whole, less a first or last year with a stored sale outside
+ * the range (a date number whose month reads outside 1 to 12). */
+async function wholeYears(db: Db, currency: string, months: RangeParts["months"], range: DateNumberRange): Promise<RangeParts["years"]> {
+  let low = months.low % 100 <= 1 ? Math.floor(months.low / 100) : Math.floor(months.low / 100) + 1;
+  let high = months.high % 100 >= 12 ? Math.floor(months.high / 100) : Math.floor(months.high / 100) - 1;
+  if (low > high) return { low: 1, high: 0 };
+  const [lowCut, highCut] = await Promise.all([
+    salesBetween(db, currency, low * 10000, range.low - 1),
+    salesBetween(db, currency, range.high + 1, high * 10000 + 9999),
+  ]);
+  if (lowCut) low += 1;
+  if (highCut) high -= 1;
+  return low <= high ? { low, high } : { low: 1, high: 0 };
 }
 
 async function rangeParts(db: Db, currency: string, range: DateNumberRange): Promise<RangeParts> {
@@ -40,7 +75,19 @@ async function rangeParts(db: Db, currency: string, range: DateNumberRange): Pro
   if (firstCut) days.push({ low: range.low, high: Math.min(range.high, first * 100 + 99) });
   if (lastCut) days.push({ low: last * 100, high: range.high });
   // Months strictly inside the range hold only dates in it.
-  return { months: { low: firstCut ? first + 1 : first, high: lastCut || (firstCut && last === first) ? last - 1 : last }, days };
+  const months = { low: firstCut ? first + 1 : first, high: lastCut || (firstCut && last === first) ? last - 1 : last };
+  return { months, years: await wholeYears(db, currency, months, range), days };
+}
+
+/** The spans of whole months outside the whole years. */
+function monthSpans(parts: RangeParts): { low: number; high: number }[] {
+  const { months, years } = parts;
+  if (months.low > months.high) return [];
+  if (years.low > years.high) return [months];
+  return [
+    { low: months.low, high: years.low * 100 - 1 },
+    { low: (years.high + 1) * 100, high: months.high },
+  ].filter((span) => span.low <= span.high);
 }
 
 /** The values and condition of the cut days of `parts` over a table with `dateNumber`. */
@@ -58,17 +105,37 @@ function monthsThenDays(parts: RangeParts, months: string, days: string): string
   return parts.days.length === 0 ? months : `${months} UNION ALL ${days}`;
 }
 
-/** Line sums of the range as (orgId, description, unit, month, lines, quantity, revenue) rows. */
-function lineSumsSql(parts: RangeParts): { sql: string; values: unknown[] } {
-  const days = daysWhere(parts);
-  return {
-    sql: monthsThenDays(
-      parts,
+/** Line sums of the range as (orgId, description, unit, month, lines, quantity, revenue) rows:
+ * a whole year's from its one row per item (its month the item's first of that year), the
+ * other whole months' from their monthly rows, the cut days' from the lines. */
+function lineSumsSql(parts: RangeParts): { sql: string; values: unknown[]; single: boolean } {
+  const selects: string[] = [];
+  const values: unknown[] = [];
+  if (parts.years.low <= parts.years.high) {
+    selects.push(
+      `SELECT orgId, description, unit, firstMonth AS month, lines, quantity, revenue FROM ${SALE_LINE_YEARS_TABLE} WHERE currency = ?1 AND year BETWEEN ? AND ?`,
+    );
+    values.push(parts.years.low, parts.years.high);
+  }
+  for (const span of monthSpans(parts)) {
+    selects.push(
       `SELECT orgId, description, unit, month, lines, quantity, revenue FROM ${SALE_LINE_MONTHS_TABLE} WHERE currency = ?1 AND month BETWEEN ? AND ?`,
-      `SELECT orgId, description, unit, dateNumber / 100, 1, quantity, revenue FROM ${SALE_LINES_TABLE} WHERE currency = ?1 AND ${days.sql}`,
-    ),
-    values: [parts.months.low, parts.months.high, ...days.values],
-  };
+    );
+    values.push(span.low, span.high);
+  }
+  if (parts.days.length) {
+    const days = daysWhere(parts);
+    selects.push(
+      `SELECT orgId, description, unit, dateNumber / 100 AS month, 1 AS lines, quantity, revenue FROM ${SALE_LINES_TABLE} WHERE currency = ?1 AND ${days.sql}`,
+    );
+    values.push(...days.values);
+  }
+  // An empty range still reads through one (empty) select.
+  if (!selects.length)
+    selects.push(
+      `SELECT orgId, description, unit, month, lines, quantity, revenue FROM ${SALE_LINE_MONTHS_TABLE} WHERE currency = ?1 AND 0`,
+    );
+  return { sql: selects.join(" UNION ALL "), values, single: selects.length === 1 && parts.years.low === parts.years.high };
 }
 
 interface MonthDocs {
@@ -159,22 +226,52 @@ export interface KeptSaleSums {
   parts: RangeParts;
   monthDocs: MonthDocs[];
   groups: KeptSoldGroup[];
+  /** The catalogue items the groups name by id. */
+  catalogue: CatalogueFacts[];
 }
 
 /** The months and the per-item sums of the range, read before the costing is settled. */
 export async function readKeptSaleSums(db: Db, currency: string, range: DateNumberRange): Promise<KeptSaleSums> {
   const parts = await rangeParts(db, currency, range);
   const sums = lineSumsSql(parts);
+  const grouped = sums.single
+    ? // One year alone holds one row per item already.
+      `SELECT orgId, description, unit, month AS firstMonth, lines, quantity, revenue FROM (${sums.sql}) WHERE lines > 0`
+    : "SELECT orgId, description, unit, MIN(month) AS firstMonth, SUM(lines) AS lines, TOTAL(quantity) AS quantity, TOTAL(revenue) AS revenue " +
+      `FROM (${sums.sql}) GROUP BY orgId, description, unit HAVING SUM(lines) > 0`;
   const [monthDocs, groupRows] = await Promise.all([
     documentMonths(db, currency, parts),
-    db.select<GroupRow>(
-      `SELECT orgId, description, unit, SUM(lines) AS lines, TOTAL(quantity) AS quantity, TOTAL(revenue) AS revenue FROM (${sums.sql}) ` +
-        "GROUP BY orgId, description, unit HAVING SUM(lines) > 0 ORDER BY MIN(month), orgId, description, unit",
+    // With each item's catalogue entry, so that lines naming their item need no second read.
+    db.select<GroupRow & { itemId: string | null; itemName: unknown; itemUnit: unknown; itemBuyPrice: unknown }>(
+      "SELECT g.orgId AS orgId, g.description AS description, g.unit AS unit, g.lines AS lines, g.quantity AS quantity, g.revenue AS revenue, " +
+        `i.id AS itemId, i.name AS itemName, i.unit AS itemUnit, i.buyPrice AS itemBuyPrice FROM (${grouped}) g ` +
+        "LEFT JOIN items i ON i.id = g.orgId AND g.orgId != '' ORDER BY g.firstMonth, g.orgId, g.description, g.unit",
       [currency, ...sums.values],
     ),
     warnUnreadable(db, currency, range),
   ]);
-  return { parts, monthDocs, groups: groupRows.map(groupOf) };
+  const catalogue = new Map<string, CatalogueFacts>();
+  for (const row of groupRows) {
+    if (row.itemId === null || catalogue.has(row.itemId)) continue;
+    catalogue.set(row.itemId, { id: row.itemId, name: row.itemName, unit: row.itemUnit, buyPrice: row.itemBuyPrice });
+  }
+  return { parts, monthDocs, groups: groupRows.map(groupOf), catalogue: [...catalogue.values()] };
+}
+
+interface KeptMonthCost {
+  month: number;
+  revenue: number;
+  pricedRevenue: number;
+  pricedCost: number;
+}
+
+/** The kept costs of the whole months of the range: every line at its item's buy price of now. */
+function wholeMonthCosts(db: Db, currency: string, parts: RangeParts): Promise<KeptMonthCost[]> {
+  if (parts.months.low > parts.months.high) return Promise.resolve([]);
+  return db.select<KeptMonthCost>(
+    `SELECT month, revenue, pricedRevenue, pricedCost FROM ${SALE_MONTH_COSTS_TABLE} WHERE currency = ? AND month BETWEEN ? AND ?`,
+    [currency, parts.months.low, parts.months.high],
+  );
 }
 
 /** Items per read of the day sums: one answer stays far below the host's answer limit. */
@@ -251,21 +348,26 @@ export async function readKeptSales(
   const margins = costed.filter((c) => c[3] === null).map((c) => c.slice(0, 3).join("\u001f"));
   const rangeValues = [currency, range.low, range.high];
 
-  const [monthCosts, dayRows, marginRows] = await Promise.all([
-    costed.length
+  // Whole months take their costs from the monthly costs kept at the catalogue's prices; the
+  // lines costed otherwise there are set right below. Cut days sum their own lines.
+  const nameLookups = costed.some((c) => c[0] === "" && c[3] !== null);
+  const [keptCosts, dayCosts, nameRows, dayRows, marginRows] = await Promise.all([
+    wholeMonthCosts(db, currency, parts),
+    costed.length && parts.days.length
       ? db.select<{ month: number; catalogCost: number; marginRevenue: number }>(
-          // Each costed item's months, looked up by its key.
           "SELECT month, TOTAL(CASE WHEN cost IS NOT NULL THEN quantity * cost END) AS catalogCost, " +
             "TOTAL(CASE WHEN cost IS NULL THEN revenue END) AS marginRevenue FROM (" +
-            monthsThenDays(
-              parts,
-              "SELECT l.month AS month, l.quantity AS quantity, l.revenue AS revenue, k.value ->> 3 AS cost FROM json_each(?2) k " +
-                `CROSS JOIN ${SALE_LINE_MONTHS_TABLE} l ON l.currency = ?1 AND ${KEY_JOIN} AND l.month BETWEEN ?3 AND ?4`,
-              "SELECT l.dateNumber / 100, l.quantity, l.revenue, k.value ->> 3 FROM json_each(?2) k " +
-                `CROSS JOIN ${SALE_LINES_TABLE} l ON l.currency = ?1 AND ${KEY_JOIN} AND ${daysWhere(parts).sql.replaceAll("dateNumber", "l.dateNumber")}`,
-            ) +
+            "SELECT l.dateNumber / 100 AS month, l.quantity AS quantity, l.revenue AS revenue, k.value ->> 3 AS cost FROM json_each(?2) k " +
+            `CROSS JOIN ${SALE_LINES_TABLE} l ON l.currency = ?1 AND ${KEY_JOIN} AND ${daysWhere(parts).sql.replaceAll("dateNumber", "l.dateNumber")}` +
             ") GROUP BY month",
-          [currency, JSON.stringify(costed), parts.months.low, parts.months.high, ...daysWhere(parts).values],
+          [currency, JSON.stringify(costed), ...daysWhere(parts).values],
+        )
+      : Promise.resolve([]),
+    // Lines without an item id that find a priced item by name: the kept costs know no price for them.
+    nameLookups && parts.months.low <= parts.months.high
+      ? db.select<{ description: string; unit: string; month: number; quantity: number; revenue: number }>(
+          `SELECT description, unit, month, quantity, revenue FROM ${SALE_LINE_MONTHS_TABLE} WHERE currency = ? AND orgId = '' AND month BETWEEN ? AND ?`,
+          [currency, parts.months.low, parts.months.high],
         )
       : Promise.resolve([]),
     dayGroupsOf(db, currency, range, dayKeys),
@@ -298,7 +400,44 @@ export async function readKeptSales(
     .slice(0, maxMarginLines)
     .map(({ order: _order, ...line }) => line);
 
-  const costs = new Map(monthCosts.map((row) => [Number(row.month), row]));
+  const costs = new Map<number, { catalogCost: number; marginRevenue: number }>();
+  const costOf = (month: number) => {
+    let cost = costs.get(month);
+    if (!cost) {
+      cost = { catalogCost: 0, marginRevenue: 0 };
+      costs.set(month, cost);
+    }
+    return cost;
+  };
+  for (const row of keptCosts) {
+    const cost = costOf(Number(row.month));
+    cost.catalogCost += Number(row.pricedCost);
+    cost.marginRevenue += Number(row.revenue) - Number(row.pricedRevenue);
+  }
+  for (const row of dayCosts) {
+    const cost = costOf(Number(row.month));
+    cost.catalogCost += Number(row.catalogCost);
+    cost.marginRevenue += Number(row.marginRevenue);
+  }
+  const whole = (month: number) => month >= parts.months.low && month <= parts.months.high;
+  // The items costed day by day: the kept costs counted their lines at the catalogue's price.
+  for (const day of days) {
+    const month = monthOf(day.dateNumber);
+    if (!whole(month)) continue;
+    const cost = costOf(month);
+    const price = day.orgId === "" ? 0 : (tally.catalogue.withId(day.orgId)?.buyPrice ?? 0);
+    if (price > 0) cost.catalogCost -= Number(day.quantity) * price;
+    else cost.marginRevenue -= Number(day.revenue);
+  }
+  // Lines found by name whose item has a price: costed from it, not from the margin.
+  const byName = new Map(costed.filter((c) => c[0] === "" && c[3] !== null).map((c) => [`${c[1]}\u001f${c[2]}`, c[3]!]));
+  for (const row of nameRows) {
+    const unitCost = byName.get(`${row.description}\u001f${row.unit}`);
+    if (unitCost === undefined) continue;
+    const cost = costOf(Number(row.month));
+    cost.catalogCost += Number(row.quantity) * unitCost;
+    cost.marginRevenue -= Number(row.revenue);
+  }
   const months: KeptMonthSales[] = monthDocs.map((row) => ({
     month: Number(row.month),
     documents: Number(row.documents),

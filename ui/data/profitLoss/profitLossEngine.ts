@@ -5,6 +5,7 @@ import { toLatinDigits } from "../format";
 import { readAmount } from "../format/amounts";
 import { jalaliDayNumber } from "../expenses/dateToolkit";
 import { dayMemory } from "./dayMemory";
+import { ItemLookup } from "./itemLookup";
 import { clamp, lineQuantity } from "./lineAmounts";
 import { nameKey } from "./nameKey";
 import { PurchaseCostIndex } from "./purchaseCostIndex";
@@ -26,7 +27,11 @@ export function fallbackPercentOf(value: unknown): number {
 
 /** The report from whole documents, one line at a time. */
 export function computeProfitLoss(input: ProfitLossInput, range: ProfitLossRange): ProfitLossData {
-  const tally = new ProfitLossTally(input.catalogue, new PurchaseCostIndex(input.purchases, nameKey), range.fallbackProfitPercent);
+  const tally = new ProfitLossTally(
+    new ItemLookup(input.catalogue),
+    new PurchaseCostIndex(input.purchases, nameKey),
+    range.fallbackProfitPercent,
+  );
 
   const dayOf = dayMemory<string>(jalaliDayNumber);
 

@@ -2,27 +2,21 @@
 // lines costed alike), and the expense, payroll and rental lines. Both ways of reading the
 // sales (documents, or the kept line rows) feed it.
 import { readAmount, round2 } from "../format/amounts";
-import { CatalogueIndex, type CatalogueEntry } from "./catalogueIndex";
+import type { CatalogueIndex } from "./catalogueIndex";
 import { ExpenseRows } from "./expenseRows";
 import { ItemRows } from "./itemRows";
 import { trimmedText } from "./lineAmounts";
 import { MonthBuckets, type MonthBucket } from "./monthBuckets";
-import { nameKeyCache } from "./nameKey";
+import type { ItemLookup, LineIdentity } from "./itemLookup";
 import type { PurchaseCostIndex } from "./purchaseCostIndex";
 import { rnd } from "./rounding";
-import type { CatalogueFacts, CostSource, ProfitLossData, ProfitLossOccurrence, ProfitLossRange, UnmatchedLine } from "./types";
+import type { CostSource, ProfitLossData, ProfitLossOccurrence, ProfitLossRange, UnmatchedLine } from "./types";
+
+export type { LineIdentity } from "./itemLookup";
 
 export const DEFAULT_REPORT_CURRENCY = "IRT";
 /** How many margin-costed lines the report lists; all of them are costed and counted. */
 export const MAX_UNMATCHED_LINES = 200;
-
-/** Who a sold line is: its catalogue item (by id, else by the name key of its description). */
-export interface LineIdentity {
-  orgId: string;
-  item: CatalogueEntry | undefined;
-  name: string;
-  nameLookup: string;
-}
 
 /** How a sold line (or a group of lines of one identity, sale day and unit) is costed. */
 export interface Costing {
@@ -40,9 +34,7 @@ export interface SoldLines {
 }
 
 export class ProfitLossTally {
-  readonly key = nameKeyCache();
   readonly months = new MonthBuckets();
-  readonly catalogue: CatalogueIndex;
   private readonly items = new ItemRows();
   private readonly expenseRows = new ExpenseRows();
   private readonly sources: Record<CostSource, number> = { purchase: 0, catalog: 0, margin: 0 };
@@ -55,11 +47,13 @@ export class ProfitLossTally {
   private lineCount = 0;
 
   constructor(
-    catalogue: readonly CatalogueFacts[],
+    private readonly lookup: ItemLookup,
     private readonly costs: PurchaseCostIndex,
     private readonly margin: number,
-  ) {
-    this.catalogue = new CatalogueIndex(catalogue, this.key);
+  ) {}
+
+  get catalogue(): CatalogueIndex {
+    return this.lookup.catalogue;
   }
 
   /** A sale's (or a month's sales') net sale and interest. */
@@ -70,28 +64,9 @@ export class ProfitLossTally {
     this.interest += interest;
   }
 
-  // Kept sales name each item once per sale day: its identity is found once.
-  private readonly identities = new Map<string, LineIdentity>();
-
   /** The identity of a line; the answer is shared between calls and must not be changed. */
   identityOf(rawOrgId: unknown, rawDescription: unknown): LineIdentity {
-    if (typeof rawOrgId !== "string" || typeof rawDescription !== "string") return this.findIdentity(rawOrgId, rawDescription);
-    const key = `${rawOrgId}\u001f${rawDescription}`;
-    let identity = this.identities.get(key);
-    if (!identity) {
-      identity = this.findIdentity(rawOrgId, rawDescription);
-      this.identities.set(key, identity);
-    }
-    return identity;
-  }
-
-  private findIdentity(rawOrgId: unknown, rawDescription: unknown): LineIdentity {
-    const description = trimmedText(rawDescription);
-    let orgId = trimmedText(rawOrgId);
-    const item = orgId !== "" ? this.catalogue.withId(orgId) : this.catalogue.withNameKey(this.key(description));
-    if (orgId === "" && item) orgId = item.id;
-    const name = item?.name || description;
-    return { orgId, item, name, nameLookup: this.key(name) };
+    return this.lookup.identityOf(rawOrgId, rawDescription);
   }
 
   /** Whether any purchase could give the identity an average cost (on some day). */

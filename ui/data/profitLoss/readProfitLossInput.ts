@@ -50,7 +50,7 @@ export async function readProfitLossInput(options: ProfitLossReadOptions): Promi
   const purchases = readDocuments(db, "purchases", currency, { low: 1, high: range.high });
   // Web mode keeps no sold lines: it reads the sales themselves.
   if (db instanceof MemoryDb) {
-    const [sales, catalogue] = await Promise.all([readDocuments(db, "invoices", currency, range), catalogueOf(db, null)]);
+    const [sales, catalogue] = await Promise.all([readDocuments(db, "invoices", currency, range), catalogueOf(db)]);
     const input = {
       sales: sales.map(saleFactsOf),
       purchases: (await purchases).map(purchaseFactsOf),
@@ -60,27 +60,23 @@ export async function readProfitLossInput(options: ProfitLossReadOptions): Promi
     return { startDate, endDate, currency, input };
   }
   const sums = await readKeptSaleSums(db, currency, range);
-  // Lines that name their item find it by id alone; a line without one looks names up.
+  // Lines that name their item find it by id alone (read with the sums); a line without one
+  // looks names up in the whole catalogue.
   const byIdOnly = sums.groups.every((group) => group.orgId !== "");
   const input = {
     sales: [],
     purchases: (await purchases).map(purchaseFactsOf),
-    catalogue: await catalogueOf(db, byIdOnly ? sums.groups.map((group) => group.orgId) : null),
+    catalogue: byIdOnly ? sums.catalogue : await catalogueOf(db),
     occurrences: await occurrences,
   };
   const tally = tallyOf(input, DEFAULT_FALLBACK_PROFIT_PERCENT);
   return { startDate, endDate, currency, input, kept: await readKeptSales(db, currency, range, sums, tally, MAX_UNMATCHED_LINES) };
 }
 
-/** The catalogue items of the ids, or every item (`ids` null). The catalogue's own order (by
- * name) decides which item a shared name key finds. */
-function catalogueOf(db: Db, ids: readonly string[] | null): Promise<CatalogueFacts[]> {
-  const columns = "SELECT id, name, unit, buyPrice FROM items";
-  if (ids === null) return db.select<CatalogueFacts>(`${columns} ORDER BY name ASC, id ASC`);
-  if (ids.length === 0) return Promise.resolve([]);
-  return db.select<CatalogueFacts>(`${columns} WHERE id IN (SELECT value FROM json_each(?)) ORDER BY name ASC, id ASC`, [
-    JSON.stringify(ids),
-  ]);
+/** Every catalogue item, in the catalogue's own order (by name), which decides the item a
+ * shared name key finds. */
+function catalogueOf(db: Db): Promise<CatalogueFacts[]> {
+  return db.select<CatalogueFacts>("SELECT id, name, unit, buyPrice FROM items ORDER BY name ASC, id ASC");
 }
 
 /** The expense, payroll and rental lines of the range, in that order. */

@@ -5,7 +5,9 @@ import {
   SALE_DOCUMENT_MONTHS_TABLE,
   SALE_DOCUMENTS_TABLE,
   SALE_LINE_MONTHS_TABLE,
+  SALE_LINE_YEARS_TABLE,
   SALE_LINES_TABLE,
+  SALE_MONTH_COSTS_TABLE,
   saleDocumentsSql,
   saleLinesSql,
 } from "../db/saleLineSchema";
@@ -47,6 +49,21 @@ export async function saleRowsKeptAndRecomputed(db: Db): Promise<[string, Row[],
       "SELECT currency, orgId, description, unit, dateNumber / 100 AS month, COUNT(*) AS lines, TOTAL(quantity) AS quantity, " +
         `TOTAL(revenue) AS revenue FROM ${SALE_LINES_TABLE} GROUP BY currency, orgId, description, unit, month ` +
         "ORDER BY currency, orgId, description, unit, month",
+    ),
+    await pair(
+      "sold line years",
+      `SELECT * FROM ${SALE_LINE_YEARS_TABLE} ORDER BY currency, year, orgId, description, unit`,
+      "SELECT currency, dateNumber / 10000 AS year, orgId, description, unit, MIN(dateNumber / 100) AS firstMonth, COUNT(*) AS lines, TOTAL(quantity) AS quantity, " +
+        `TOTAL(revenue) AS revenue FROM ${SALE_LINES_TABLE} GROUP BY 1, 2, 3, 4, 5 ORDER BY 1, 2, 3, 4, 5`,
+    ),
+    // The catalogue's buy prices of now, read as the report reads them.
+    await pair(
+      "monthly costs",
+      `SELECT * FROM ${SALE_MONTH_COSTS_TABLE} ORDER BY currency, month`,
+      "SELECT l.currency AS currency, l.dateNumber / 100 AS month, COUNT(*) AS lines, TOTAL(l.revenue) AS revenue, " +
+        "TOTAL(CASE WHEN i.p > 0 THEN l.revenue ELSE 0 END) AS pricedRevenue, TOTAL(CASE WHEN i.p > 0 THEN l.quantity * i.p ELSE 0 END) AS pricedCost " +
+        `FROM ${SALE_LINES_TABLE} l LEFT JOIN (SELECT id, CASE typeof(buyPrice) WHEN 'integer' THEN buyPrice WHEN 'real' THEN buyPrice ` +
+        "ELSE CAST(buyPrice AS REAL) END AS p FROM items) i ON i.id = l.orgId AND l.orgId != '' GROUP BY 1, 2 ORDER BY 1, 2",
     ),
   ];
 }

@@ -5,6 +5,7 @@
 
 #include "bridge/args.h"
 #include "services/sql/collation_fa.h"
+#include "services/sql/row_json.h"
 
 namespace vorna::services::sql {
 
@@ -164,13 +165,19 @@ ExecuteResult Connection::execute(const std::string& query, const nlohmann::json
   return run(query, values, [](sqlite3_stmt*) {}).changes;
 }
 
-Row Connection::select(const std::string& query, const nlohmann::json& values) {
-  Row rows = Row::array();
+std::string Connection::select(const std::string& query, const nlohmann::json& values) {
+  std::string rows = "[";
+  std::optional<RowJsonWriter> writer;
   std::size_t left = limits_.answer_bytes;
   run(query, values, [&](sqlite3_stmt* stmt) {
     spend(stmt, left);
-    rows.push_back(read_row(stmt));
+    if (writer)
+      rows += ',';
+    else
+      writer.emplace(stmt);
+    writer->append(stmt, rows);
   });
+  rows += ']';
   return rows;
 }
 

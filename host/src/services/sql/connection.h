@@ -37,7 +37,8 @@ class Connection {
   Connection& operator=(const Connection&) = delete;
 
   ExecuteResult execute(const std::string& query, const nlohmann::json& values);
-  Row select(const std::string& query, const nlohmann::json& values);  // an array of rows
+  // The rows as the JSON text of an array of row objects.
+  std::string select(const std::string& query, const nlohmann::json& values);
   // One statement of a batch: {rowsAffected, lastInsertId}, and `rows` when the statement
   // answers rows. `answer_left` is what the whole answer may still take, in bytes.
   Row run_entry(const std::string& query, const nlohmann::json& values, std::size_t& answer_left);

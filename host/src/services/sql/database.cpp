@@ -126,8 +126,9 @@ ExecuteResult Database::execute(const std::string& query, const nlohmann::json& 
   return run<ExecuteResult>(tx, [&] { return connection_->execute(query, values); });
 }
 
-Row Database::select(const std::string& query, const nlohmann::json& values, std::int64_t tx) {
-  return run<Row>(tx, [&] { return connection_->select(query, values); });
+std::string Database::select(const std::string& query, const nlohmann::json& values,
+                             std::int64_t tx) {
+  return run<std::string>(tx, [&] { return connection_->select(query, values); });
 }
 
 Row Database::batch(const std::vector<Statement>& statements, std::int64_t tx) {

@@ -33,7 +33,7 @@ class Database {
 
   // `tx` 0: outside any transaction (waits for an open one to end).
   ExecuteResult execute(const std::string& query, const nlohmann::json& values, std::int64_t tx);
-  Row select(const std::string& query, const nlohmann::json& values, std::int64_t tx);
+  std::string select(const std::string& query, const nlohmann::json& values, std::int64_t tx);
   // Runs every statement in one transaction of its own (or, with `tx`, inside that open
   // transaction), all or nothing; answers one entry per statement (Connection::run_entry).
   Row batch(const std::vector<Statement>& statements, std::int64_t tx);

@@ -111,8 +111,7 @@ Reply SqlService::execute(const Args& args) {
 Reply SqlService::select(const Args& args) {
   const sql::StatementCall call = sql::read_statement_call(args, limits_.statements.sql_bytes);
   auto db = find(call.db);
-  sql::Row rows = db->select(call.statement.query, *call.statement.values, call.tx);
-  return Reply::json_text(rows.dump(-1, ' ', false, Json::error_handler_t::replace));
+  return Reply::json_text(db->select(call.statement.query, *call.statement.values, call.tx));
 }
 
 Reply SqlService::batch(const Args& args) {
