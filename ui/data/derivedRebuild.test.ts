@@ -169,6 +169,22 @@ const CASES: readonly [string, (db: Db, tag: string) => Promise<void>][] = [
     },
   ],
   [
+    "a file kept before the yearly sums and the monthly costs, its sold lines in step",
+    async (db, tag) => {
+      await writeOldBook(db, tag);
+      await db.execute("INSERT INTO items (id, name, buyPrice) VALUES (?, 'کالای نو', 300)", [`item-${tag}`]);
+      const line = { orgId: `item-${tag}`, description: "کالای نو", quantity: 3, unitPrice: 400 };
+      await db.execute(
+        "INSERT INTO invoices (id, invoiceNumber, customerId, issueDate, currency, isPaid, data) VALUES (?, '00015', NULL, '۱۴۰۳/۰۲/۰۲', 'IRT', 1, ?)",
+        [`${tag}-00015`, JSON.stringify({ items: [line], calculations: { total: 1200 } })],
+      );
+      for (const name of schemaObjects(DERIVED_SCHEMA_STEPS).filter((n) => /^sale_(line_years|month_costs)/.test(n))) {
+        const kind = /_(insert|delete|update|first_month)$/.test(name) ? "TRIGGER" : "TABLE";
+        await db.execute(`DROP ${kind} IF EXISTS ${name}`);
+      }
+    },
+  ],
+  [
     "a file whose schema is sent again (an index gone) with figures out of step",
     async (db, tag) => {
       await writeOldBook(db, tag);
