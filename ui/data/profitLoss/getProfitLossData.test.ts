@@ -420,3 +420,58 @@ describe("many items bought and sold", () => {
     expect(data.itemProfit.find((row) => row.name === names[0])).toMatchObject({ quantity: 3, cogs });
   });
 });
+
+describe("whole years", () => {
+  /** The report over the whole documents of the currency, as web mode computes it. */
+  async function wholeReport(currency: string, range: { startDate: string; endDate: string }): Promise<ProfitLossData> {
+    const db = await getDb();
+    const numbers = dateNumberRange(range.startDate, range.endDate);
+    const [sales, purchases, catalogue] = await Promise.all([
+      readDocuments(db, "invoices", currency, numbers),
+      readDocuments(db, "purchases", currency, { low: 1, high: numbers.high }),
+      db.select<CatalogueFacts>("SELECT id, name, unit, buyPrice FROM items ORDER BY name ASC, id ASC"),
+    ]);
+    return computeProfitLoss(
+      { sales: sales.map(saleFactsOf), purchases: purchases.map(purchaseFactsOf), catalogue, occurrences: [] },
+      { ...range, currency, fallbackProfitPercent: 20 },
+    );
+  }
+
+  it("read as the documents are, a sale dated outside the range in its year cutting that year, and at the catalogue's prices of now", async () => {
+    await insertItem({ id: "yr-a", name: "کالای سالانه", buyPrice: 70 });
+    await insertItem({ id: "yr-b", name: "کالای بی‌قیمت", buyPrice: 0 });
+    const sold = (quantity: number) => [
+      line({ description: "کالای سالانه", quantity, unitPrice: 100, orgId: "yr-a" }),
+      line({ description: "کالای بی‌قیمت", quantity: 1, unitPrice: 50, orgId: "yr-b" }),
+      line({ description: "کالای سالانه", quantity: 1, unitPrice: 90 }),
+    ];
+    // 1402 has no Esfand 30th, nor any thirteenth month: those two sales lie outside its days.
+    const dates = ["۱۴۰۱/۰۱/۰۱", "۱۴۰۱/۰۷/۱۵", "۱۴۰۱/۱۲/۲۹", "۱۴۰۲/۰۳/۰۳", "۱۴۰۲/۱۲/۳۰", "1402/13/01", "۱۴۰۳/۰۱/۰۱"];
+    for (const [i, issueDate] of dates.entries()) await addSale({ currency: "YRS", issueDate, lines: sold(i + 1) });
+    const ranges = [
+      { startDate: "۱۴۰۱/۰۱/۰۱", endDate: "۱۴۰۱/۱۲/۲۹" },
+      { startDate: "۱۴۰۱/۰۱/۰۱", endDate: "۱۴۰۲/۱۲/۲۹" },
+      { startDate: "۱۴۰۰/۰۱/۰۱", endDate: "۱۴۰۳/۱۲/۳۰" },
+      { startDate: "۱۴۰۱/۰۷/۱۵", endDate: "۱۴۰۲/۱۲/۲۹" },
+    ];
+    for (const range of ranges) {
+      const data = await report("YRS", range);
+      expect(data, `${range.startDate} to ${range.endDate}`).toEqual(await wholeReport("YRS", range));
+    }
+    expect((await report("YRS", ranges[1])).summary.invoiceCount).toBe(4);
+
+    // A new buy price costs every sale already made at it, and a price taken away leaves the margin.
+    const db = await getDb();
+    await db.execute("UPDATE items SET buyPrice = 80 WHERE id = 'yr-a'");
+    await db.execute("UPDATE items SET buyPrice = 40 WHERE id = 'yr-b'");
+    for (const range of ranges) expect(await report("YRS", range)).toEqual(await wholeReport("YRS", range));
+    expect(itemRow(await report("YRS", ranges[0]), "id:yr-a")).toMatchObject({
+      // With the line typed by hand, which finds the item by its name.
+      cogs: (1 + 2 + 3 + 3) * 80,
+      costSource: "catalog",
+    });
+    await db.execute("DELETE FROM items WHERE id = 'yr-a'");
+    for (const range of ranges) expect(await report("YRS", range)).toEqual(await wholeReport("YRS", range));
+    expect(itemRow(await report("YRS", ranges[0]), "id:yr-a")).toMatchObject({ costSource: "margin" });
+  });
+});

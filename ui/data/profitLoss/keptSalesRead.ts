@@ -49,11 +49,15 @@ async function monthIsCut(db: Db, currency: string, month: number, range: DateNu
   return before || after;
 }
 
-/** The years whose every month is whole, less a first or last year with a stored sale outside
- * the range (a date number whose month reads outside 1 to 12). */
-async function wholeYears(db: Db, currency: string, months: RangeParts["months"], range: DateNumberRange): Promise<RangeParts["years"]> {
-  let low = months.low % 100 <= 1 ? Math.floor(months.low / 100) : Math.floor(months.low / 100) + 1;
-  let high = months.high % 100 >= 12 ? Math.floor(months.high / 100) : Math.floor(months.high / 100) - 1;
+/** The years whose every day lies in the range, less a first or last year with a stored
+ * sale outside it (a month cut, or a date number whose month reads outside 1 to 12). The
+ * months of such a year are whole months of the range too. */
+async function wholeYears(db: Db, currency: string, range: DateNumberRange): Promise<RangeParts["years"]> {
+  const first = Math.floor(range.low / 10000);
+  const last = Math.floor(range.high / 10000);
+  let low = range.low <= first * 10000 + 101 ? first : first + 1;
+  // Esfand's 29th ends a year; a 30th of a leap year outside the range finds its sale below.
+  let high = range.high >= last * 10000 + 1229 ? last : last - 1;
   if (low > high) return { low: 1, high: 0 };
   const [lowCut, highCut] = await Promise.all([
     salesBetween(db, currency, low * 10000, range.low - 1),
@@ -67,16 +71,17 @@ async function wholeYears(db: Db, currency: string, months: RangeParts["months"]
 async function rangeParts(db: Db, currency: string, range: DateNumberRange): Promise<RangeParts> {
   const first = monthOf(range.low);
   const last = monthOf(range.high);
-  const [firstCut, lastCut] = await Promise.all([
+  const [firstCut, lastCut, years] = await Promise.all([
     monthIsCut(db, currency, first, range),
     last === first ? Promise.resolve(false) : monthIsCut(db, currency, last, range),
+    wholeYears(db, currency, range),
   ]);
   const days: RangeParts["days"] = [];
   if (firstCut) days.push({ low: range.low, high: Math.min(range.high, first * 100 + 99) });
   if (lastCut) days.push({ low: last * 100, high: range.high });
   // Months strictly inside the range hold only dates in it.
   const months = { low: firstCut ? first + 1 : first, high: lastCut || (firstCut && last === first) ? last - 1 : last };
-  return { months, years: await wholeYears(db, currency, months, range), days };
+  return { months, years, days };
 }
 
 /** The spans of whole months outside the whole years. */
