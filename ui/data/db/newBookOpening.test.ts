@@ -1,0 +1,26 @@
+// A new book is made in a few calls: its tables, indexes and added columns go in batches, and
+// the added columns come after the created ones, in their listed order, as on an upgraded file.
+import { describe, expect, it } from "vitest";
+import { bridgeCalls, resetBridgeCalls } from "../bridge/client";
+import { useHost } from "../testing/hostFixture";
+import { getDb } from "./sharedConnection";
+import { TABLES } from "./tables";
+
+useHost();
+
+describe("opening a new book", () => {
+  it("makes the schema in a few calls, added columns included", async () => {
+    resetBridgeCalls();
+    const db = await getDb();
+    const calls = bridgeCalls();
+    // The guarded item indexes alone, the schema's mark and the kept figures' mark; nothing
+    // sent per column.
+    expect(calls.get("plugin:sql|execute") ?? 0).toBeLessThanOrEqual(5);
+    expect(calls.get("plugin:sql|batch") ?? 0).toBeLessThanOrEqual(3);
+    const columns = (await db.select<{ name: string }>("PRAGMA table_info(cheques)")).map((c) => c.name);
+    const created = TABLES.cheques.columns.filter(([, , added]) => added !== "only").map(([name]) => name);
+    const addedOnly = TABLES.cheques.columns.filter(([, , added]) => added === "only").map(([name]) => name);
+    expect(addedOnly.length).toBeGreaterThan(0);
+    expect(columns).toEqual([...created, ...addedOnly]);
+  });
+});
