@@ -5,7 +5,7 @@ import { HostDb, type Db } from "../db/connection";
 import { getDb } from "../db/sharedConnection";
 import { getNextItemCodeWith, SQL_TRIM_CHARACTERS, sqlTrimmedCode } from "../catalogue/itemCodes";
 import { withSavepoint } from "../db/savepoint";
-import { APP_DATA_DIR, markLegacyFileImported, readLegacyList, type LegacyListName } from "./legacyLists";
+import { APP_DATA_DIR, legacyFileMayExist, markLegacyFileImported, readLegacyList, type LegacyListName } from "./legacyLists";
 import { insertLegacyItems, insertLegacyNotes, takenItemKeys, type InsertOutcome } from "./legacyRows";
 
 export interface LegacyImportCounts {
@@ -71,8 +71,11 @@ async function importList(db: Db, name: LegacyListName): Promise<number> {
  * `notes` is empty; answers how many entries of each went in. */
 export async function migrateLegacyItemsNotes(db: Db): Promise<LegacyImportCounts> {
   if (!hasBridge()) return { items: 0, notes: 0, skipped: true };
-  const items = await importList(db, "items");
-  const notes = await importList(db, "notes");
+  // Most books have no such file (imported and renamed, or never had one), and a missing file
+  // imports nothing: both are looked for at once, and a list is read only when its file is there.
+  const [itemsFile, notesFile] = await Promise.all([legacyFileMayExist("items"), legacyFileMayExist("notes")]);
+  const items = itemsFile ? await importList(db, "items") : 0;
+  const notes = notesFile ? await importList(db, "notes") : 0;
   return { items, notes };
 }
 
