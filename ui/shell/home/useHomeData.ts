@@ -1,6 +1,8 @@
 // The home page's reads, all in parallel when the page opens; each block shows as soon as its
-// own answer is in, and a failed one is logged and left out.
-import { useEffect, useState } from "react";
+// own answer is in, and a failed one is logged and left out. They are asked for as the page is
+// put in, before its skeleton is first drawn: the first drawing of the frame is slow, and the
+// answers need not wait for it.
+import { useLayoutEffect, useState } from "react";
 import { getAnalyticsData, getAnalyticsDataPurchases, type AnalyticsData, type PurchaseAnalyticsData } from "../../data/analytics";
 import { useCustomers, useInvoices } from "../../data/context";
 import { getChequesFallingDue, getFollowUps, type ChequesFallingDue, type FollowUps } from "../../data/followUps";
@@ -26,7 +28,7 @@ export function useHomeData(today: string | null): HomeData {
   const { getCustomersTotal } = useCustomers();
   const [data, setData] = useState<HomeData>(EMPTY);
 
-  useEffect(() => {
+  useLayoutEffect(() => {
     if (!today) return;
     let live = true;
     const put =
@@ -66,7 +68,7 @@ export interface HomeCharts {
 /** The six months of sales and purchases in the shop's currency, read on their own. */
 export function useHomeCharts(today: string | null, currency: string): HomeCharts {
   const [charts, setCharts] = useState<HomeCharts>({ sales: null, purchases: null, loading: true });
-  useEffect(() => {
+  useLayoutEffect(() => {
     if (!today) return;
     let live = true;
     const start = sixMonthStart(today);

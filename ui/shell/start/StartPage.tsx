@@ -1,5 +1,5 @@
 // The page "/": decides where the user belongs and moves on.
-import { useEffect, useState } from "react";
+import { useEffect, useLayoutEffect, useState } from "react";
 import { useNavigate } from "react-router";
 import { useSettings } from "../../data/context";
 import { checkForcedUpdateWithin, hasSkippedUpdateThisSession } from "../update/forcedUpdate";
@@ -25,7 +25,8 @@ export function StartPage() {
   const decided = !isLoading && updateRequired !== null;
   const target = decided ? startTarget({ updateRequired: updateRequired === true, settings, settingsFailed: loadError !== null }) : null;
 
-  useEffect(() => {
+  // Moved on before the loading view is drawn again: the next screen is what the user waits for.
+  useLayoutEffect(() => {
     if (target && target !== "settings-error") navigate(target);
   }, [target, navigate]);
 
