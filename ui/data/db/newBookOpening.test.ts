@@ -1,5 +1,6 @@
-// A new book is made in a few calls: its tables, indexes and added columns go in batches, and
-// the added columns come after the created ones, in their listed order, as on an upgraded file.
+// A new book is made in a few calls: its tables, indexes and added columns go in batches, the
+// kept figures are checked together, and the added columns come after the created ones, in
+// their listed order, as on an upgraded file.
 import { describe, expect, it } from "vitest";
 import { bridgeCalls, resetBridgeCalls } from "../bridge/client";
 import { useHost } from "../testing/hostFixture";
@@ -16,7 +17,10 @@ describe("opening a new book", () => {
     // The guarded item indexes alone, the schema's mark and the kept figures' mark; nothing
     // sent per column.
     expect(calls.get("plugin:sql|execute") ?? 0).toBeLessThanOrEqual(5);
-    expect(calls.get("plugin:sql|batch") ?? 0).toBeLessThanOrEqual(3);
+    // The kept figures' checks of a new book travel together too.
+    let total = 0;
+    for (const n of calls.values()) total += n;
+    expect(total).toBeLessThanOrEqual(24);
     const columns = (await db.select<{ name: string }>("PRAGMA table_info(cheques)")).map((c) => c.name);
     const created = TABLES.cheques.columns.filter(([, , added]) => added !== "only").map(([name]) => name);
     const addedOnly = TABLES.cheques.columns.filter(([, , added]) => added === "only").map(([name]) => name);
