@@ -53,7 +53,8 @@ const MARK = "figures";
 /** The mark's value: figures made by other triggers or rules are not in step with these. */
 export const DERIVED_FIGURES_FINGERPRINT = schemaFingerprint(DERIVED_SCHEMA_STEPS);
 
-async function markedInStep(db: Db): Promise<boolean> {
+/** Whether the file is marked in step with these figures: the start-up rebuild's look. */
+export async function markedInStep(db: Db): Promise<boolean> {
   const [row] = await db.select<{ fingerprint: number }>(`SELECT fingerprint FROM ${DERIVED_STATE_TABLE} WHERE name = ?`, [MARK]);
   return row !== undefined && Number(row.fingerprint) === DERIVED_FIGURES_FINGERPRINT;
 }

@@ -17,10 +17,8 @@ describe("opening a new book", () => {
     // The guarded item indexes alone, the schema's mark and the kept figures' mark; nothing
     // sent per column.
     expect(calls.get("plugin:sql|execute") ?? 0).toBeLessThanOrEqual(5);
-    // The kept figures' checks of a new book travel together too.
-    let total = 0;
-    for (const n of calls.values()) total += n;
-    expect(total).toBeLessThanOrEqual(24);
+    // The kept figures' checks travel together: one call, not one per figure.
+    expect(calls.get("plugin:sql|select") ?? 0).toBeLessThanOrEqual(12);
     const columns = (await db.select<{ name: string }>("PRAGMA table_info(cheques)")).map((c) => c.name);
     const created = TABLES.cheques.columns.filter(([, , added]) => added !== "only").map(([name]) => name);
     const addedOnly = TABLES.cheques.columns.filter(([, , added]) => added === "only").map(([name]) => name);

@@ -67,6 +67,13 @@ async function importList(db: Db, name: LegacyListName): Promise<number> {
   }
 }
 
+/** Start-up step 1's look: true when there is no host or neither legacy file is there. */
+export async function legacyFilesGone(): Promise<boolean> {
+  if (!hasBridge()) return true;
+  const present = await Promise.all([legacyFileMayExist("items"), legacyFileMayExist("notes")]);
+  return !present.includes(true);
+}
+
 /** Start-up step 1: imports "items.json" while `items` is empty and "notes.json" while
  * `notes` is empty; answers how many entries of each went in. */
 export async function migrateLegacyItemsNotes(db: Db): Promise<LegacyImportCounts> {
@@ -79,14 +86,23 @@ export async function migrateLegacyItemsNotes(db: Db): Promise<LegacyImportCount
   return { items, notes };
 }
 
+/** The items without a code, in name order. */
+function itemsWithoutCode(db: Db): Promise<{ id: string }[]> {
+  return db.select<{ id: string }>(`SELECT id FROM items WHERE code IS NULL OR ${sqlTrimmedCode("code")} = '' ORDER BY name ASC, id ASC`, [
+    SQL_TRIM_CHARACTERS,
+  ]);
+}
+
+/** Start-up step 2's look: true when every item has a code. */
+export async function itemCodesComplete(db: Db): Promise<boolean> {
+  return (await itemsWithoutCode(db)).length === 0;
+}
+
 /** Start-up step 2: every item without a code gets the next automatic code, in name order.
  * Items that have a code keep it. Logs and swallows its own failure. */
 export async function backfillItemCodes(db: Db): Promise<void> {
   try {
-    const missing = await db.select<{ id: string }>(
-      `SELECT id FROM items WHERE code IS NULL OR ${sqlTrimmedCode("code")} = '' ORDER BY name ASC, id ASC`,
-      [SQL_TRIM_CHARACTERS],
-    );
+    const missing = await itemsWithoutCode(db);
     if (missing.length === 0) return;
     // One batch, all or none: thousands of imported items get their codes in one call.
     await db.transaction(async (tx) => {
