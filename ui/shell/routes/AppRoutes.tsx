@@ -6,6 +6,7 @@ import { Suspense } from "react";
 import { Outlet, Route, Routes } from "react-router";
 import { DashboardLayout } from "../layout/DashboardLayout";
 import { NotFoundPage } from "../pages/NotFoundPage";
+import { askForcedUpdateAhead } from "../update/forcedUpdate";
 import { AppLoadingScreen } from "../start/AppLoadingScreen";
 import { ALL_ROUTES } from "./allRoutes";
 import { ExportedPathAlias } from "./ExportedPathAlias";
@@ -24,7 +25,12 @@ const HOME = pageOf(table.home);
 const FRAMED = table.framed.map(({ path, page }) => ({ path, page: pageOf(page) }));
 const STANDALONE = table.standalone.map(({ path, page }) => ({ path, page: pageOf(page) }));
 
-if (isStartAddress(window.location.pathname)) preloadPages([STANDALONE.find(({ path }) => path === START_PATH)?.page, HOME]);
+// A start at the start page: its script, the home page's and the update rule's questions are
+// asked for at once, while the settings, the lock and the book are read.
+if (isStartAddress(window.location.pathname)) {
+  preloadPages([STANDALONE.find(({ path }) => path === START_PATH)?.page, HOME]);
+  askForcedUpdateAhead();
+}
 
 function DashboardFrame() {
   return (
