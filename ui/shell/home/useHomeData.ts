@@ -3,11 +3,11 @@
 // put in, before its skeleton is first drawn: the first drawing of the frame is slow, and the
 // answers need not wait for it.
 import { useLayoutEffect, useState } from "react";
-import { getAnalyticsData, getAnalyticsDataPurchases, type AnalyticsData, type PurchaseAnalyticsData } from "../../data/analytics";
+import type { AnalyticsData, PurchaseAnalyticsData } from "../../data/analytics";
 import { useCustomers, useInvoices } from "../../data/context";
-import { getChequesFallingDue, getFollowUps, type ChequesFallingDue, type FollowUps } from "../../data/followUps";
+import type { ChequesFallingDue, FollowUps } from "../../data/followUps";
 import type { Invoice, InvoiceStats } from "../../data/invoices";
-import { sixMonthStart } from "./homeDates";
+import { startChartReads, startHomeReads, takeChartReads, takeHomeReads } from "./homeReads";
 import { HOME_TEXTS as T } from "./texts";
 
 export interface HomeData {
@@ -39,16 +39,15 @@ export function useHomeData(today: string | null): HomeData {
     const logged = (error: unknown) => {
       console.error(T.loadFailed, error);
     };
+    const asked =
+      takeHomeReads(today) ??
+      startHomeReads({ invoices: { getInvoicesPaginated, getInvoiecsTotal, getInvoiceStats }, customers: { getCustomersTotal } }, today);
     const reads = [
-      getInvoicesPaginated(1, 5)
-        .then((page) => put("recent")(page.data))
-        .catch(logged),
-      Promise.all([getInvoiecsTotal(), getCustomersTotal()])
-        .then(([invoices, customers]) => put("counts")({ invoices, customers }))
-        .catch(logged),
-      getInvoiceStats().then(put("stats")).catch(logged),
-      getFollowUps(today).then(put("followUps")).catch(logged),
-      getChequesFallingDue(today).then(put("cheques")).catch(logged),
+      asked.recent.then(put("recent")).catch(logged),
+      asked.counts.then(put("counts")).catch(logged),
+      asked.stats.then(put("stats")).catch(logged),
+      asked.followUps.then(put("followUps")).catch(logged),
+      asked.cheques.then(put("cheques")).catch(logged),
     ];
     void Promise.allSettled(reads).then(() => put("settled")(true));
     return () => {
@@ -71,10 +70,9 @@ export function useHomeCharts(today: string | null, currency: string): HomeChart
   useLayoutEffect(() => {
     if (!today) return;
     let live = true;
-    const start = sixMonthStart(today);
     setCharts((c) => ({ ...c, loading: true }));
-    Promise.all([getAnalyticsData(currency, start, today), getAnalyticsDataPurchases(currency, start, today)])
-      .then(([sales, purchases]) => {
+    (takeChartReads(today, currency) ?? startChartReads(today, currency))
+      .then(({ sales, purchases }) => {
         if (live) setCharts({ sales, purchases, loading: false });
       })
       .catch((error: unknown) => {

@@ -2,6 +2,7 @@
 import { useEffect, useLayoutEffect, useState } from "react";
 import { useNavigate } from "react-router";
 import { useSettings } from "../../data/context";
+import { useHomeAhead } from "../home/useHomeAhead";
 import { checkForcedUpdateWithin, hasSkippedUpdateThisSession } from "../update/forcedUpdate";
 import { AppLoadingScreen } from "./AppLoadingScreen";
 import { SettingsLoadError } from "./SettingsLoadError";
@@ -11,6 +12,7 @@ export function StartPage() {
   const navigate = useNavigate();
   const { settings, isLoading, loadError, refreshSettings } = useSettings();
   const [updateRequired, setUpdateRequired] = useState<boolean | null>(null);
+  const askHomeAhead = useHomeAhead();
 
   useEffect(() => {
     let active = true;
@@ -26,9 +28,12 @@ export function StartPage() {
   const target = decided ? startTarget({ updateRequired: updateRequired === true, settings, settingsFailed: loadError !== null }) : null;
 
   // Moved on before the loading view is drawn again: the next screen is what the user waits for.
+  // The home page's reads start with the move, not once the dashboard's frame is drawn.
   useLayoutEffect(() => {
-    if (target && target !== "settings-error") navigate(target);
-  }, [target, navigate]);
+    if (!target || target === "settings-error") return;
+    if (target === "/dashboard") askHomeAhead();
+    navigate(target);
+  }, [target, navigate, askHomeAhead]);
 
   if (target === "settings-error") return <SettingsLoadError onRetry={refreshSettings} detail={loadError} />;
   return <AppLoadingScreen />;
