@@ -1,5 +1,5 @@
 // The page "/": decides where the user belongs and moves on.
-import { useEffect, useLayoutEffect, useState } from "react";
+import { useLayoutEffect, useState } from "react";
 import { useNavigate } from "react-router";
 import { useSettings } from "../../data/context";
 import { useHomeAhead } from "../home/useHomeAhead";
@@ -14,7 +14,8 @@ export function StartPage() {
   const [updateRequired, setUpdateRequired] = useState<boolean | null>(null);
   const askHomeAhead = useHomeAhead();
 
-  useEffect(() => {
+  // Asked for as the page is put in, not after it is drawn.
+  useLayoutEffect(() => {
     let active = true;
     void checkForcedUpdateWithin().then((result) => {
       if (active) setUpdateRequired(result.forced && !hasSkippedUpdateThisSession());
