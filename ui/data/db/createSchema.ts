@@ -56,6 +56,40 @@ function createdWithTable(table: string, column: string): boolean {
   return described?.columns.some(([name, , added]) => name === column && added !== "only") ?? false;
 }
 
+/** The statements a file lacks, in the steps' order: every plain and guarded statement, and
+ * the column additions of the columns it does not have. */
+function missingStatements(steps: readonly SchemaStep[], columns: Map<string, Set<string>>): string[] {
+  const statements: string[] = [];
+  for (const step of steps) {
+    if (step.kind === "statement") statements.push(step.sql);
+    else if (step.kind === "guarded") statements.push(...step.statements);
+    else {
+      const has = columns.get(step.table);
+      if (!(has ? has.has(step.column) : createdWithTable(step.table, step.column))) statements.push(step.sql);
+    }
+  }
+  return statements;
+}
+
+/**
+ * Every statement the file lacks and then `last` (the schema's mark), as one batch: all or
+ * nothing. Answers false, having changed nothing, when any of them fails (old data that breaks
+ * a guarded index, a column made meanwhile); `createSchemaBatched` then brings the file up to
+ * date step by step. A new book is made in this one call.
+ */
+export async function createSchemaAtOnce(db: Db, steps: readonly SchemaStep[], last: string): Promise<boolean> {
+  const statements = missingStatements(steps, await existingColumns(db));
+  try {
+    await db.transaction(async (tx) => {
+      for (const sql of statements) await tx.write(sql);
+      await tx.write(last);
+    });
+    return true;
+  } catch {
+    return false;
+  }
+}
+
 interface PendingStatement {
   sql: string;
   /** A column addition, which may fail when another opening made the column meanwhile. */

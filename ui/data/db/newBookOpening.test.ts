@@ -1,6 +1,6 @@
-// A new book is made in a few calls: its tables, indexes and added columns go in batches, the
-// kept figures are checked together, and the added columns come after the created ones, in
-// their listed order, as on an upgraded file.
+// A new book is made in a few calls: its tables, indexes, added columns and the schema's mark
+// go in one batch, the kept figures are checked together, and the added columns come after the
+// created ones, in their listed order, as on an upgraded file.
 import { describe, expect, it } from "vitest";
 import { bridgeCalls, resetBridgeCalls } from "../bridge/client";
 import { useHost } from "../testing/hostFixture";
@@ -10,13 +10,14 @@ import { TABLES } from "./tables";
 useHost();
 
 describe("opening a new book", () => {
-  it("makes the schema in a few calls, added columns included", async () => {
+  it("makes the schema and its mark in one batch, added columns included", async () => {
     resetBridgeCalls();
     const db = await getDb();
     const calls = bridgeCalls();
-    // The guarded item indexes alone, the schema's mark and the kept figures' mark; nothing
-    // sent per column.
-    expect(calls.get("plugin:sql|execute") ?? 0).toBeLessThanOrEqual(5);
+    // The whole schema with its mark goes as one batch: the only statement sent alone is the
+    // kept figures' mark.
+    expect(calls.get("plugin:sql|execute") ?? 0).toBeLessThanOrEqual(1);
+    expect(calls.get("plugin:sql|batch") ?? 0).toBeLessThanOrEqual(3);
     // The kept figures' checks travel together: one call, not one per figure.
     expect(calls.get("plugin:sql|select") ?? 0).toBeLessThanOrEqual(12);
     const columns = (await db.select<{ name: string }>("PRAGMA table_info(cheques)")).map((c) => c.name);
