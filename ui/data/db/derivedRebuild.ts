@@ -59,8 +59,9 @@ export async function markedInStep(db: Db): Promise<boolean> {
   return row !== undefined && Number(row.fingerprint) === DERIVED_FIGURES_FINGERPRINT;
 }
 
+// Collected with the transaction's other writes: a file found in step is marked in one call.
 async function markInStep(db: Db): Promise<void> {
-  await db.execute(
+  await db.write(
     `INSERT INTO ${DERIVED_STATE_TABLE} (name, fingerprint) VALUES (?, ?) ON CONFLICT (name) DO UPDATE SET fingerprint = excluded.fingerprint`,
     [MARK, DERIVED_FIGURES_FINGERPRINT],
   );

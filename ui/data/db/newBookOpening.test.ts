@@ -14,10 +14,11 @@ describe("opening a new book", () => {
     resetBridgeCalls();
     const db = await getDb();
     const calls = bridgeCalls();
-    // The whole schema with its mark goes as one batch: the only statement sent alone is the
-    // kept figures' mark.
-    expect(calls.get("plugin:sql|execute") ?? 0).toBeLessThanOrEqual(1);
-    expect(calls.get("plugin:sql|batch") ?? 0).toBeLessThanOrEqual(3);
+    // Nothing is sent alone: the schema with its mark, the figures' checks, the cheque list and
+    // the figures' mark each go as one batch, without an open host transaction.
+    expect(calls.get("plugin:sql|execute") ?? 0).toBe(0);
+    expect(calls.get("plugin:sql|begin") ?? 0).toBe(0);
+    expect(calls.get("plugin:sql|batch") ?? 0).toBeLessThanOrEqual(4);
     // The kept figures' checks travel together: one call, not one per figure.
     expect(calls.get("plugin:sql|select") ?? 0).toBeLessThanOrEqual(12);
     const columns = (await db.select<{ name: string }>("PRAGMA table_info(cheques)")).map((c) => c.name);
