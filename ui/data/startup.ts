@@ -1,7 +1,7 @@
 // The data layer's composition root: the one place that hands the database its start-up steps
 // and the document writes their cheque-register hooks. Every entry that reaches the database
 // (the app's pages, the public entry used by Node tests and benchmarks) starts here.
-import { backfillCheques } from "./cheques/backfill";
+import { backfillCheques, chequesInStep } from "./cheques/backfill";
 import { syncInvoiceChequesWith, syncPurchaseChequesWith } from "./cheques/chequeSync";
 import { settleEndorsedChequesWith } from "./cheques/endorsedSettle";
 import {
@@ -14,31 +14,42 @@ import {
 } from "./cheques/transferGuard";
 import { configureDatabase, isDatabaseConfigured } from "./db/configuration";
 import type { DocumentHooks } from "./db/documentHooks";
-import { rebuildDerivedFigures } from "./db/derivedRebuild";
+import { markedInStep, rebuildDerivedFigures } from "./db/derivedRebuild";
 import { STARTUP_MIGRATION_ORDER, type StartupMigration, type StartupMigrationName } from "./db/startupMigrations";
-import { backfillItemCodes, migrateLegacyItemsNotes } from "./notes/legacyImport";
+import { backfillItemCodes, itemCodesComplete, legacyFilesGone, migrateLegacyItemsNotes } from "./notes/legacyImport";
 import { updatePaymentFromPurchaseWith } from "./purchases/purchasePayments";
-import { backfillRentalLedger } from "./rentals/store/rentalLedgerBackfill";
+import { backfillRentalLedger, rentalLedgerInStep } from "./rentals/store/rentalLedgerBackfill";
 
 // Keyed by the chain's names, so a named step cannot be left out; each logs and swallows its
-// own failures or names the text its failure is logged with.
+// own failures or names the text its failure is logged with. Each gives its first look as
+// `upToDate`, the same read it starts with, so that an up-to-date book is seen in one call.
 const STEPS: Record<StartupMigrationName, Omit<StartupMigration, "name">> = {
   // The legacy import runs before any screen reads the catalogue; the next step codes what it imported.
   migrateLegacyItemsNotes: {
     run: async (db) => {
       await migrateLegacyItemsNotes(db);
     },
+    upToDate: () => legacyFilesGone(),
   },
-  backfillItemCodes: { failureLog: "Could not backfill item codes:", run: (db) => backfillItemCodes(db) },
+  backfillItemCodes: {
+    failureLog: "Could not backfill item codes:",
+    run: (db) => backfillItemCodes(db),
+    upToDate: (db) => itemCodesComplete(db),
+  },
   // Compares first and writes only differences.
-  backfillCheques: { failureLog: "Cheques backfill failed:", run: (db) => backfillCheques(db) },
-  backfillRentalLedger: { failureLog: "Rental ledger backfill skipped:", run: (db) => backfillRentalLedger(db) },
+  backfillCheques: { failureLog: "Cheques backfill failed:", run: (db) => backfillCheques(db), upToDate: (db) => chequesInStep(db) },
+  backfillRentalLedger: {
+    failureLog: "Rental ledger backfill skipped:",
+    run: (db) => backfillRentalLedger(db),
+    upToDate: (db) => rentalLedgerInStep(db),
+  },
   // Counts first and rebuilds only what is out of step (an older file, a restored archive).
   rebuildDerivedFigures: {
     failureLog: "Derived figures rebuild failed:",
     run: async (db) => {
       await rebuildDerivedFigures(db);
     },
+    upToDate: (db) => markedInStep(db),
   },
 };
 

@@ -114,14 +114,26 @@ interface SyncState {
   pending: number;
 }
 
+/** Whether the file keeps its list of documents written since the last sync, and whether
+ * that list names any. */
+async function syncState(handle: Db): Promise<{ listed: boolean; pending: boolean }> {
+  const [state] = await handle.select<SyncState>(
+    `SELECT (SELECT COUNT(*) FROM ${CHEQUE_SYNC_STATE} WHERE id = 1) AS tracked, EXISTS (SELECT 1 FROM ${CHEQUE_SYNC_PENDING}) AS pending`,
+  );
+  return { listed: Number(state?.tracked) === 1, pending: Number(state?.pending) !== 0 };
+}
+
+/** The third start-up migration's look: true when it has nothing to sync. */
+export async function chequesInStep(handle: Db): Promise<boolean> {
+  const { listed, pending } = await syncState(handle);
+  return listed && !pending;
+}
+
 /** The third start-up migration, on the connection being opened. */
 export async function backfillCheques(handle: Db): Promise<void> {
   try {
-    const [state] = await handle.select<SyncState>(
-      `SELECT (SELECT COUNT(*) FROM ${CHEQUE_SYNC_STATE} WHERE id = 1) AS tracked, EXISTS (SELECT 1 FROM ${CHEQUE_SYNC_PENDING}) AS pending`,
-    );
-    const listed = Number(state?.tracked) === 1;
-    if (listed && Number(state?.pending) === 0) return;
+    const { listed, pending } = await syncState(handle);
+    if (listed && !pending) return;
     const stamp = syncStamp();
     const failedSales: string[] = [];
     const failedPurchases: string[] = [];

@@ -1,6 +1,6 @@
 // The held catalogue items and the catalogue accessors. None of them announces a change: the
 // ones that change the list bring the held items up to date themselves.
-import { useCallback, useEffect, useMemo, useRef, useState } from "react";
+import { useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState } from "react";
 import {
   addItem as storeItem,
   addItemCategory as storeItemCategory,
@@ -84,7 +84,9 @@ export function useCatalogueState() {
     [applySaleReturnsToHeldItems],
   );
 
-  useEffect(() => {
+  // Asked for as the provider is put in, not after the first drawing: it opens the book, which
+  // the start waits on.
+  useLayoutEffect(() => {
     void (async () => {
       await guarded("Error loading items:", () => undefined, reloadItems);
       setIsItemsLoading(false);

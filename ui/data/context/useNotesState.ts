@@ -1,6 +1,6 @@
 // The held ready-made texts and their accessors. They announce nothing and let failures reach
 // the screen; the held list follows every write.
-import { useCallback, useEffect, useMemo, useState } from "react";
+import { useCallback, useLayoutEffect, useMemo, useState } from "react";
 import {
   addNote as storeNote,
   deleteNote as deleteStoredNote,
@@ -16,7 +16,8 @@ export function useNotesState() {
   const [notes, setNotes] = useState<InvoiceNote[]>([]);
   const [isNotesLoading, setIsNotesLoading] = useState(true);
 
-  useEffect(() => {
+  // Asked for as the provider is put in, beside the items (see useCatalogueState).
+  useLayoutEffect(() => {
     void (async () => {
       await guarded(
         "Error loading notes:",

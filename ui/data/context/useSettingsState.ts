@@ -1,6 +1,6 @@
 // The held settings: read at mount, kept in step with "settings-changed", written through the
 // two settings accessors. A failed read is an error state of its own, never "no business".
-import { useCallback, useEffect, useMemo, useRef, useState } from "react";
+import { useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState } from "react";
 import { getUserSettings, updateUserSettings, updateUserSettingsBatch, type UserSettings } from "../settings";
 import { SETTINGS_CHANGED_EVENT } from "./events";
 import { applySettingsChange, dispatchSettingsChanged } from "./settingsEvents";
@@ -61,7 +61,8 @@ export function useSettingsState(): SettingsState {
     }
   }, [hold]);
 
-  useEffect(() => {
+  // Asked for as the provider is put in, not after the first drawing: the start waits on it.
+  useLayoutEffect(() => {
     void refreshSettings();
   }, [refreshSettings]);
 

@@ -56,38 +56,95 @@ function createdWithTable(table: string, column: string): boolean {
   return described?.columns.some(([name, , added]) => name === column && added !== "only") ?? false;
 }
 
+/** The statements a file lacks, in the steps' order: every plain and guarded statement, and
+ * the column additions of the columns it does not have. */
+function missingStatements(steps: readonly SchemaStep[], columns: Map<string, Set<string>>): string[] {
+  const statements: string[] = [];
+  for (const step of steps) {
+    if (step.kind === "statement") statements.push(step.sql);
+    else if (step.kind === "guarded") statements.push(...step.statements);
+    else {
+      const has = columns.get(step.table);
+      if (!(has ? has.has(step.column) : createdWithTable(step.table, step.column))) statements.push(step.sql);
+    }
+  }
+  return statements;
+}
+
+/**
+ * Every statement the file lacks and then `last` (the schema's mark), as one batch: all or
+ * nothing. Answers false, having changed nothing, when any of them fails (old data that breaks
+ * a guarded index, a column made meanwhile); `createSchemaBatched` then brings the file up to
+ * date step by step. A new book is made in this one call.
+ */
+export async function createSchemaAtOnce(db: Db, steps: readonly SchemaStep[], last: string): Promise<boolean> {
+  const statements = missingStatements(steps, await existingColumns(db));
+  try {
+    await db.transaction(async (tx) => {
+      for (const sql of statements) await tx.write(sql);
+      await tx.write(last);
+    });
+    return true;
+  } catch {
+    return false;
+  }
+}
+
+interface PendingStatement {
+  sql: string;
+  /** A column addition, which may fail when another opening made the column meanwhile. */
+  column: boolean;
+}
+
+/** One run as one batch. A run that fails with a column addition in it is sent again one
+ * statement at a time, where only a plain statement's failure rejects, as `createSchema` does. */
+async function sendRun(db: Db, run: readonly PendingStatement[]): Promise<void> {
+  try {
+    await db.transaction(async (tx) => {
+      for (const { sql } of run) await tx.write(sql);
+    });
+  } catch (err) {
+    if (!run.some((statement) => statement.column)) throw err;
+    for (const { sql, column } of run) {
+      if (!column) {
+        await db.execute(sql);
+        continue;
+      }
+      try {
+        await db.execute(sql);
+      } catch {
+        // Made meanwhile by another opening: nothing is missing.
+      }
+    }
+  }
+}
+
 /**
  * `createSchema` in few round trips: the runs of plain statements between the guarded groups
  * go as one batch each (all or nothing, so a failing one still rejects), and of the column
- * additions only those the file lacks are sent, each alone as before. The caller learns the
- * triggers again afterwards.
+ * additions only those the file lacks are sent, in the run where they stand (a new book gains
+ * every added column in the same batch as its tables). The caller learns the triggers again
+ * afterwards.
  */
 export async function createSchemaBatched(db: Db, steps: readonly SchemaStep[] = SCHEMA_STEPS): Promise<boolean> {
   const columns = await existingColumns(db);
-  let pending: string[] = [];
+  let pending: PendingStatement[] = [];
   const flush = async () => {
     if (pending.length === 0) return;
     const run = pending;
     pending = [];
-    await db.transaction(async (tx) => {
-      for (const sql of run) await tx.write(sql);
-    });
+    await sendRun(db, run);
   };
   let complete = true;
   for (const step of steps) {
     switch (step.kind) {
       case "statement":
-        pending.push(step.sql);
+        pending.push({ sql: step.sql, column: false });
         break;
       case "column": {
         const has = columns.get(step.table);
         if (has ? has.has(step.column) : createdWithTable(step.table, step.column)) break;
-        await flush();
-        try {
-          await db.execute(step.sql);
-        } catch {
-          // Made meanwhile by another opening: nothing is missing.
-        }
+        pending.push({ sql: step.sql, column: true });
         break;
       }
       case "guarded":

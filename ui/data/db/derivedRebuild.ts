@@ -56,13 +56,15 @@ const MARK = "figures";
 /** The mark's value: figures made by other triggers or rules are not in step with these. */
 export const DERIVED_FIGURES_FINGERPRINT = schemaFingerprint(DERIVED_SCHEMA_STEPS);
 
-async function markedInStep(db: Db): Promise<boolean> {
+/** Whether the file is marked in step with these figures: the start-up rebuild's look. */
+export async function markedInStep(db: Db): Promise<boolean> {
   const [row] = await db.select<{ fingerprint: number }>(`SELECT fingerprint FROM ${DERIVED_STATE_TABLE} WHERE name = ?`, [MARK]);
   return row !== undefined && Number(row.fingerprint) === DERIVED_FIGURES_FINGERPRINT;
 }
 
+// Collected with the transaction's other writes: a file found in step is marked in one call.
 async function markInStep(db: Db): Promise<void> {
-  await db.execute(
+  await db.write(
     `INSERT INTO ${DERIVED_STATE_TABLE} (name, fingerprint) VALUES (?, ?) ON CONFLICT (name) DO UPDATE SET fingerprint = excluded.fingerprint`,
     [MARK, DERIVED_FIGURES_FINGERPRINT],
   );
@@ -306,34 +308,46 @@ export async function rebuildDerivedFigures(db: Db): Promise<DerivedRebuild> {
     saleSums: false,
   };
   if (await markedInStep(db)) return done;
-  for (const table of TOTALLED_TABLES) {
-    if (await totalsInStep(db, table)) continue;
+  // Each check reads only its own derived table and what that derives from, which no rebuild
+  // here writes: the checks are asked for together (one call), and the rebuilds follow in order.
+  const [totalsKept, balancesKept, listCountsKept, numberEndingsKept, followUpsKept, chequeFollowUpsKept, saleLinesKept] =
+    await Promise.all([
+      Promise.all(TOTALLED_TABLES.map((table) => totalsInStep(db, table))),
+      Promise.all(BALANCED_LEDGERS.map((ledger) => balancesInStep(db, ledger))),
+      listCountsInStep(db),
+      numberEndingsInStep(db),
+      Promise.all(FOLLOWED_TABLES.map((table) => followUpsInStep(db, table))),
+      chequeFollowUpsInStep(db),
+      saleLinesInStep(db),
+    ]);
+  for (const [i, table] of TOTALLED_TABLES.entries()) {
+    if (totalsKept[i]) continue;
     await rebuildTotals(db, table);
     done.totals.push(table);
   }
-  for (const ledger of BALANCED_LEDGERS) {
-    if (await balancesInStep(db, ledger)) continue;
+  for (const [i, ledger] of BALANCED_LEDGERS.entries()) {
+    if (balancesKept[i]) continue;
     await rebuildBalances(db, ledger);
     done.balances.push(ledger);
   }
-  if (!(await listCountsInStep(db))) {
+  if (!listCountsKept) {
     await rebuildListCounts(db);
     done.listCounts = true;
   }
-  if (!(await numberEndingsInStep(db))) {
+  if (!numberEndingsKept) {
     await rebuildNumberEndings(db);
     done.numberEndings = true;
   }
-  for (const table of FOLLOWED_TABLES) {
-    if (await followUpsInStep(db, table)) continue;
+  for (const [i, table] of FOLLOWED_TABLES.entries()) {
+    if (followUpsKept[i]) continue;
     await rebuildFollowUps(db, table);
     done.followUps.push(table);
   }
-  if (!(await chequeFollowUpsInStep(db))) {
+  if (!chequeFollowUpsKept) {
     await rebuildChequeFollowUps(db);
     done.chequeFollowUps = true;
   }
-  if (!(await saleLinesInStep(db))) {
+  if (!saleLinesKept) {
     await rebuildSaleLines(db);
     done.saleLines = true;
   } else if (!(await saleSumsInStep(db))) {

@@ -3,11 +3,11 @@
 // succeeded.
 import { CHEQUE_SYNC_SCHEMA_STEPS } from "./chequeSyncSchema";
 import type { HostDb } from "./connection";
-import { createSchemaBatched } from "./createSchema";
+import { createSchemaAtOnce, createSchemaBatched } from "./createSchema";
 import { DERIVED_SCHEMA_STEPS } from "./derivedSchema";
 import { SALE_LINE_READ_INDEX_STEPS } from "./saleLineSchema";
 import { SCHEMA_STEPS, type SchemaStep } from "./schema";
-import { markSchemaCurrent, schemaIsCurrent } from "./schemaVersion";
+import { markSchemaCurrent, markSchemaSql, schemaIsCurrent } from "./schemaVersion";
 
 /** Every schema step of an opening, in the order they run. */
 export const OPENING_SCHEMA_STEPS: readonly SchemaStep[] = Object.freeze([
@@ -21,9 +21,11 @@ export const OPENING_SCHEMA_STEPS: readonly SchemaStep[] = Object.freeze([
  * triggers write. */
 export async function openSchema(db: HostDb, steps: readonly SchemaStep[] = OPENING_SCHEMA_STEPS): Promise<void> {
   if (!(await schemaIsCurrent(db, steps))) {
-    // The guarded item indexes may fail on older data; then the file is not marked, and the
-    // next open tries them again.
-    if (await createSchemaBatched(db, steps)) await markSchemaCurrent(db, steps);
+    // Everything with its mark in one call; when some statement fails, step by step. The
+    // guarded item indexes may fail on older data; then the file is not marked, and the next
+    // open tries them again.
+    if (!(await createSchemaAtOnce(db, steps, markSchemaSql(steps))) && (await createSchemaBatched(db, steps)))
+      await markSchemaCurrent(db, steps);
   }
   await db.learnWriteEffects();
 }

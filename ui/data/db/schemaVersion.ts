@@ -60,7 +60,12 @@ export async function schemaIsCurrent(db: Db, steps: readonly SchemaStep[]): Pro
   return row !== undefined && Number(row.version) === schemaFingerprint(steps) && Number(row.complete) === 1;
 }
 
+/** The statement that records that the file has the schema of these steps. */
+export function markSchemaSql(steps: readonly SchemaStep[]): string {
+  return `PRAGMA user_version = ${schemaFingerprint(steps)}`;
+}
+
 /** Records that the file has the schema of these steps. */
 export async function markSchemaCurrent(db: Db, steps: readonly SchemaStep[]): Promise<void> {
-  await db.execute(`PRAGMA user_version = ${schemaFingerprint(steps)}`);
+  await db.execute(markSchemaSql(steps));
 }

@@ -52,4 +52,34 @@ describe("the start-up migration chain", () => {
     ]);
     expect(seen).toEqual(["migrateLegacyItemsNotes", "backfillCheques", "backfillRentalLedger", "extra", "later"]);
   });
+
+  it("passes over steps whose looks found nothing to do only until one step runs", async () => {
+    const db = await getDb();
+    const seen: string[] = [];
+    const looked: string[] = [];
+    const step = (name: string, upToDate?: boolean | "fails"): StartupMigration => ({
+      name,
+      run: async () => void seen.push(name),
+      ...(upToDate === undefined
+        ? {}
+        : {
+            upToDate: async () => {
+              looked.push(name);
+              if (upToDate === "fails") throw new Error("no look");
+              return upToDate;
+            },
+          }),
+    });
+    await runStartupMigrations(db, [step("a", true), step("b", "fails"), step("c", true), step("d")]);
+    // Every look is asked for before any step runs; a failed look runs its step, and after it
+    // the step found up to date runs too, as something may have been written meanwhile.
+    expect(looked).toEqual(["a", "b", "c"]);
+    expect(seen).toEqual(["b", "c", "d"]);
+
+    seen.length = 0;
+    await runStartupMigrations(db, [step("a", true), step("c", true)]);
+    expect(seen).toEqual([]);
+    await runStartupMigrations(db, [step("a", true), step("b", false), step("c", true)]);
+    expect(seen).toEqual(["b", "c"]);
+  });
 });

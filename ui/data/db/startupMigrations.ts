@@ -1,6 +1,7 @@
 // The data migrations that run on every open, right after the schema, on the connection that
 // is being opened. Each is written so that running it on an up-to-date database changes
-// nothing; there is no record of which have run.
+// nothing; there is no record of which have run. A step may say how it finds that it has
+// nothing to do: those looks are asked for together, before any step runs.
 import type { Db } from "./connection";
 
 export interface StartupMigration {
@@ -10,6 +11,9 @@ export interface StartupMigration {
   run(db: Db): Promise<void>;
   /** Console text logged with the error when the step fails; defaults to "<name> failed:". */
   failureLog?: string;
+  /** The step's own first look, as a read alone: true when `run` would find nothing to do
+   * and return. A failed look counts as false (the step runs). */
+  upToDate?(db: Db): Promise<boolean>;
 }
 
 /** The chain's step names, in the order they run; the one list of them. Steps of any other
@@ -42,10 +46,17 @@ export function startupMigrationRuns(): number {
 
 /** Runs each step in the chain's order, each in its own transaction: a step that fails is
  * rolled back whole and logged with its own text, and the next one still runs, so the chain
- * never fails the open. */
+ * never fails the open. The steps' looks are asked for at once; a step whose look found
+ * nothing to do is passed over while no step before it has run, since then nothing has been
+ * written since the look. From the first step that runs on, every step runs in full. */
 export async function runStartupMigrations(db: Db, steps: readonly StartupMigration[]): Promise<void> {
   runs += 1;
-  for (const step of orderedStartupMigrations(steps)) {
+  const ordered = orderedStartupMigrations(steps);
+  const upToDate = await Promise.all(ordered.map((step) => (step.upToDate ? step.upToDate(db).catch(() => false) : false)));
+  let ran = false;
+  for (const [i, step] of ordered.entries()) {
+    if (!ran && upToDate[i]) continue;
+    ran = true;
     try {
       await db.transaction((tx) => step.run(tx));
     } catch (err) {

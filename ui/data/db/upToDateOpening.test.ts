@@ -33,9 +33,10 @@ describe("opening an up-to-date database", () => {
     expect(await userVersion()).toBeGreaterThan(0);
     const opened = await reopen();
     expect(opened.writes).toBe(0);
-    // The load, the schema's check and its triggers, then the start-up steps' own looks (the
-    // legacy files, item codes, the cheque list, rentals, the kept figures' mark).
-    expect(opened.calls).toBeLessThanOrEqual(16);
+    // The load, the schema's check and its triggers, then the start-up steps' own looks, asked
+    // together (whether the two legacy files are there, item codes, the cheque list, rentals,
+    // the kept figures' mark); no step runs after them.
+    expect(opened.calls).toBeLessThanOrEqual(9);
   });
 
   it("sends the schema of a file not up to date in a few batches", async () => {

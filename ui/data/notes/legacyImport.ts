@@ -5,7 +5,7 @@ import { HostDb, type Db } from "../db/connection";
 import { getDb } from "../db/sharedConnection";
 import { getNextItemCodeWith, SQL_TRIM_CHARACTERS, sqlTrimmedCode } from "../catalogue/itemCodes";
 import { withSavepoint } from "../db/savepoint";
-import { APP_DATA_DIR, markLegacyFileImported, readLegacyList, type LegacyListName } from "./legacyLists";
+import { APP_DATA_DIR, legacyFileMayExist, markLegacyFileImported, readLegacyList, type LegacyListName } from "./legacyLists";
 import { insertLegacyItems, insertLegacyNotes, takenItemKeys, type InsertOutcome } from "./legacyRows";
 
 export interface LegacyImportCounts {
@@ -67,23 +67,42 @@ async function importList(db: Db, name: LegacyListName): Promise<number> {
   }
 }
 
+/** Start-up step 1's look: true when there is no host or neither legacy file is there. */
+export async function legacyFilesGone(): Promise<boolean> {
+  if (!hasBridge()) return true;
+  const present = await Promise.all([legacyFileMayExist("items"), legacyFileMayExist("notes")]);
+  return !present.includes(true);
+}
+
 /** Start-up step 1: imports "items.json" while `items` is empty and "notes.json" while
  * `notes` is empty; answers how many entries of each went in. */
 export async function migrateLegacyItemsNotes(db: Db): Promise<LegacyImportCounts> {
   if (!hasBridge()) return { items: 0, notes: 0, skipped: true };
-  const items = await importList(db, "items");
-  const notes = await importList(db, "notes");
+  // Most books have no such file (imported and renamed, or never had one), and a missing file
+  // imports nothing: both are looked for at once, and a list is read only when its file is there.
+  const [itemsFile, notesFile] = await Promise.all([legacyFileMayExist("items"), legacyFileMayExist("notes")]);
+  const items = itemsFile ? await importList(db, "items") : 0;
+  const notes = notesFile ? await importList(db, "notes") : 0;
   return { items, notes };
+}
+
+/** The items without a code, in name order. */
+function itemsWithoutCode(db: Db): Promise<{ id: string }[]> {
+  return db.select<{ id: string }>(`SELECT id FROM items WHERE code IS NULL OR ${sqlTrimmedCode("code")} = '' ORDER BY name ASC, id ASC`, [
+    SQL_TRIM_CHARACTERS,
+  ]);
+}
+
+/** Start-up step 2's look: true when every item has a code. */
+export async function itemCodesComplete(db: Db): Promise<boolean> {
+  return (await itemsWithoutCode(db)).length === 0;
 }
 
 /** Start-up step 2: every item without a code gets the next automatic code, in name order.
  * Items that have a code keep it. Logs and swallows its own failure. */
 export async function backfillItemCodes(db: Db): Promise<void> {
   try {
-    const missing = await db.select<{ id: string }>(
-      `SELECT id FROM items WHERE code IS NULL OR ${sqlTrimmedCode("code")} = '' ORDER BY name ASC, id ASC`,
-      [SQL_TRIM_CHARACTERS],
-    );
+    const missing = await itemsWithoutCode(db);
     if (missing.length === 0) return;
     // One batch, all or none: thousands of imported items get their codes in one call.
     await db.transaction(async (tx) => {

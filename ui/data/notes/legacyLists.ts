@@ -24,6 +24,17 @@ export async function readLegacyList(name: LegacyListName): Promise<unknown[]> {
   return Array.isArray(value) ? value : [];
 }
 
+/** Whether the file is in the application folder. True when that cannot be told, so that the
+ * import then reads it as before. */
+export async function legacyFileMayExist(name: LegacyListName): Promise<boolean> {
+  try {
+    const found = await invoke<boolean>("plugin:fs|exists", { path: legacyFileName(name), options: { baseDir: APP_DATA_DIR } });
+    return found !== false;
+  } catch {
+    return true;
+  }
+}
+
 /** "items.json" becomes "items.json.bak" in the same folder. */
 export async function markLegacyFileImported(name: LegacyListName): Promise<void> {
   const file = legacyFileName(name);

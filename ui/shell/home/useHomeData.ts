@@ -1,11 +1,13 @@
 // The home page's reads, all in parallel when the page opens; each block shows as soon as its
-// own answer is in, and a failed one is logged and left out.
-import { useEffect, useState } from "react";
-import { getAnalyticsData, getAnalyticsDataPurchases, type AnalyticsData, type PurchaseAnalyticsData } from "../../data/analytics";
+// own answer is in, and a failed one is logged and left out. They are asked for as the page is
+// put in, before its skeleton is first drawn: the first drawing of the frame is slow, and the
+// answers need not wait for it.
+import { useLayoutEffect, useState } from "react";
+import type { AnalyticsData, PurchaseAnalyticsData } from "../../data/analytics";
 import { useCustomers, useInvoices } from "../../data/context";
-import { getChequesFallingDue, getFollowUps, type ChequesFallingDue, type FollowUps } from "../../data/followUps";
+import type { ChequesFallingDue, FollowUps } from "../../data/followUps";
 import type { Invoice, InvoiceStats } from "../../data/invoices";
-import { sixMonthStart } from "./homeDates";
+import { startChartReads, startHomeReads, takeChartReads, takeHomeReads } from "./homeReads";
 import { HOME_TEXTS as T } from "./texts";
 
 export interface HomeData {
@@ -26,7 +28,7 @@ export function useHomeData(today: string | null): HomeData {
   const { getCustomersTotal } = useCustomers();
   const [data, setData] = useState<HomeData>(EMPTY);
 
-  useEffect(() => {
+  useLayoutEffect(() => {
     if (!today) return;
     let live = true;
     const put =
@@ -37,16 +39,15 @@ export function useHomeData(today: string | null): HomeData {
     const logged = (error: unknown) => {
       console.error(T.loadFailed, error);
     };
+    const asked =
+      takeHomeReads(today) ??
+      startHomeReads({ invoices: { getInvoicesPaginated, getInvoiecsTotal, getInvoiceStats }, customers: { getCustomersTotal } }, today);
     const reads = [
-      getInvoicesPaginated(1, 5)
-        .then((page) => put("recent")(page.data))
-        .catch(logged),
-      Promise.all([getInvoiecsTotal(), getCustomersTotal()])
-        .then(([invoices, customers]) => put("counts")({ invoices, customers }))
-        .catch(logged),
-      getInvoiceStats().then(put("stats")).catch(logged),
-      getFollowUps(today).then(put("followUps")).catch(logged),
-      getChequesFallingDue(today).then(put("cheques")).catch(logged),
+      asked.recent.then(put("recent")).catch(logged),
+      asked.counts.then(put("counts")).catch(logged),
+      asked.stats.then(put("stats")).catch(logged),
+      asked.followUps.then(put("followUps")).catch(logged),
+      asked.cheques.then(put("cheques")).catch(logged),
     ];
     void Promise.allSettled(reads).then(() => put("settled")(true));
     return () => {
@@ -66,13 +67,12 @@ export interface HomeCharts {
 /** The six months of sales and purchases in the shop's currency, read on their own. */
 export function useHomeCharts(today: string | null, currency: string): HomeCharts {
   const [charts, setCharts] = useState<HomeCharts>({ sales: null, purchases: null, loading: true });
-  useEffect(() => {
+  useLayoutEffect(() => {
     if (!today) return;
     let live = true;
-    const start = sixMonthStart(today);
     setCharts((c) => ({ ...c, loading: true }));
-    Promise.all([getAnalyticsData(currency, start, today), getAnalyticsDataPurchases(currency, start, today)])
-      .then(([sales, purchases]) => {
+    (takeChartReads(today, currency) ?? startChartReads(today, currency))
+      .then(({ sales, purchases }) => {
         if (live) setCharts({ sales, purchases, loading: false });
       })
       .catch((error: unknown) => {

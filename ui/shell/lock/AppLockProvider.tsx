@@ -1,7 +1,7 @@
 // Whether the application is locked: locked at start when the lock is active, after the idle
 // time, and on Ctrl+L. A configuration that cannot be read keeps it locked (it could hold a
 // password), until a read succeeds.
-import { useCallback, useEffect, useMemo, useRef, useState, type ReactNode } from "react";
+import { useCallback, useEffect, useLayoutEffect, useMemo, useRef, useState, type ReactNode } from "react";
 import { useSettings } from "../../data/context";
 import { AppLockContext, type AppLockValue } from "./AppLockContext";
 import { markBodyLocked } from "./lockedBody";
@@ -58,9 +58,10 @@ export function AppLockProvider({ children }: { children: ReactNode }) {
     setLocked(false);
   }, [setLocked]);
 
-  // Start: once the settings have loaded for the first time.
-  useEffect(() => {
-    if (isLoading || started.current) return;
+  // Start: as the provider is put in, beside the settings' first read (both go through the
+  // one handle on the settings file), instead of after it and after the first drawing.
+  useLayoutEffect(() => {
+    if (started.current) return;
     started.current = true;
     void (async () => {
       try {
@@ -79,7 +80,7 @@ export function AppLockProvider({ children }: { children: ReactNode }) {
       lastActivity.current = Date.now();
       setIsReady(true);
     })();
-  }, [isLoading, applyConfig, setLocked, setFailed]);
+  }, [applyConfig, setLocked, setFailed]);
 
   const refreshSecurityConfig = useCallback(async () => {
     try {
@@ -102,12 +103,13 @@ export function AppLockProvider({ children }: { children: ReactNode }) {
   const storedSecurity = settings?.security;
   const seenSecurity = useRef<unknown>(UNSEEN);
   useEffect(() => {
-    if (!isReady || seenSecurity.current === storedSecurity) return;
+    // Compared once the settings are in: the start read may finish before them.
+    if (!isReady || isLoading || seenSecurity.current === storedSecurity) return;
     // The value the start read already reflects needs no second read.
     const first = seenSecurity.current === UNSEEN;
     seenSecurity.current = storedSecurity;
     if (!first) void refreshSecurityConfig();
-  }, [isReady, storedSecurity, refreshSecurityConfig]);
+  }, [isReady, isLoading, storedSecurity, refreshSecurityConfig]);
 
   const retryRead = useCallback(async () => {
     await refreshSettings();

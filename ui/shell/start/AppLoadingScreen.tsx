@@ -8,7 +8,9 @@ export function AppLoadingScreen() {
       aria-live="polite"
       className="fixed inset-0 z-50 grid place-items-center overflow-hidden bg-background/80 backdrop-blur-md"
     >
-      <div aria-hidden="true" className="absolute size-[36rem] rounded-full bg-primary/15 blur-3xl" />
+      {/* The glow is a gradient, not a blurred disc: without a GPU a blur is drawn again on every
+          frame of the bar's animation, and that holds back the start it is shown for. */}
+      <div aria-hidden="true" className="absolute size-[46rem] bg-radial from-primary/15 from-38% to-transparent to-70%" />
       <div className="relative flex flex-col items-center gap-4 text-center">
         <img src="/logo.png" width={120} height={120} alt="ورنا فاکتور" className="size-[120px] drop-shadow-xl" />
         <h1 className="text-3xl font-extrabold tracking-tight">ورنا فاکتور</h1>

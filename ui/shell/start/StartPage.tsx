@@ -1,7 +1,8 @@
 // The page "/": decides where the user belongs and moves on.
-import { useEffect, useState } from "react";
+import { useLayoutEffect, useState } from "react";
 import { useNavigate } from "react-router";
 import { useSettings } from "../../data/context";
+import { useHomeAhead } from "../home/useHomeAhead";
 import { checkForcedUpdateWithin, hasSkippedUpdateThisSession } from "../update/forcedUpdate";
 import { AppLoadingScreen } from "./AppLoadingScreen";
 import { SettingsLoadError } from "./SettingsLoadError";
@@ -11,8 +12,10 @@ export function StartPage() {
   const navigate = useNavigate();
   const { settings, isLoading, loadError, refreshSettings } = useSettings();
   const [updateRequired, setUpdateRequired] = useState<boolean | null>(null);
+  const askHomeAhead = useHomeAhead();
 
-  useEffect(() => {
+  // Asked for as the page is put in, not after it is drawn.
+  useLayoutEffect(() => {
     let active = true;
     void checkForcedUpdateWithin().then((result) => {
       if (active) setUpdateRequired(result.forced && !hasSkippedUpdateThisSession());
@@ -25,9 +28,13 @@ export function StartPage() {
   const decided = !isLoading && updateRequired !== null;
   const target = decided ? startTarget({ updateRequired: updateRequired === true, settings, settingsFailed: loadError !== null }) : null;
 
-  useEffect(() => {
-    if (target && target !== "settings-error") navigate(target);
-  }, [target, navigate]);
+  // Moved on before the loading view is drawn again: the next screen is what the user waits for.
+  // The home page's reads start with the move, not once the dashboard's frame is drawn.
+  useLayoutEffect(() => {
+    if (!target || target === "settings-error") return;
+    if (target === "/dashboard") askHomeAhead();
+    navigate(target);
+  }, [target, navigate, askHomeAhead]);
 
   if (target === "settings-error") return <SettingsLoadError onRetry={refreshSettings} detail={loadError} />;
   return <AppLoadingScreen />;

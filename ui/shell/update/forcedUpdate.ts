@@ -50,6 +50,16 @@ export async function checkForcedUpdate(): Promise<ForcedUpdateResult> {
   }
 }
 
+/** Asks the host the check's two questions ahead (both answers are kept for the session), so
+ * that a check made later answers without waiting for them. A failure is left to the check,
+ * which asks again and logs it. */
+export function askForcedUpdateAhead(): void {
+  if (!hasBridge()) return;
+  if (typeof navigator !== "undefined" && navigator.onLine === false) return;
+  getAppVersion().catch(() => undefined);
+  startUpdateOffer().catch(() => undefined);
+}
+
 /** The start page waits this long for the check; then it counts as no forced update. */
 export const START_UPDATE_CHECK_LIMIT_MS = 5000;
 
