@@ -310,7 +310,7 @@ export async function rebuildDerivedFigures(db: Db): Promise<DerivedRebuild> {
   if (await markedInStep(db)) return done;
   // Each check reads only its own derived table and what that derives from, which no rebuild
   // here writes: the checks are asked for together (one call), and the rebuilds follow in order.
-  const [totalsKept, balancesKept, listCountsKept, numberEndingsKept, followUpsKept, chequeFollowUpsKept, saleLinesKept] =
+  const [totalsKept, balancesKept, listCountsKept, numberEndingsKept, followUpsKept, chequeFollowUpsKept, saleLinesKept, saleSumsKept] =
     await Promise.all([
       Promise.all(TOTALLED_TABLES.map((table) => totalsInStep(db, table))),
       Promise.all(BALANCED_LEDGERS.map((ledger) => balancesInStep(db, ledger))),
@@ -319,6 +319,7 @@ export async function rebuildDerivedFigures(db: Db): Promise<DerivedRebuild> {
       Promise.all(FOLLOWED_TABLES.map((table) => followUpsInStep(db, table))),
       chequeFollowUpsInStep(db),
       saleLinesInStep(db),
+      saleSumsInStep(db),
     ]);
   for (const [i, table] of TOTALLED_TABLES.entries()) {
     if (totalsKept[i]) continue;
@@ -350,7 +351,7 @@ export async function rebuildDerivedFigures(db: Db): Promise<DerivedRebuild> {
   if (!saleLinesKept) {
     await rebuildSaleLines(db);
     done.saleLines = true;
-  } else if (!(await saleSumsInStep(db))) {
+  } else if (!saleSumsKept) {
     await rebuildSaleSums(db);
     done.saleSums = true;
   }
