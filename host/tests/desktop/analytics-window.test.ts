@@ -12,7 +12,7 @@ import { startDataLayer } from "../../../ui/data/startup";
 import { monthStartBefore } from "../../../ui/reports/shared/reportPeriods";
 import { startHost } from "../../../ui/testing/host";
 import { type CheckWindow, openCheckWindow } from "./checkWindow";
-import { PROGRAM_TITLE as TITLE, settledPage, WINDOW } from "./pageArea";
+import { belowHeader, PROGRAM_TITLE as TITLE, settledPage, WINDOW } from "./pageArea";
 import { distinctColours, pixels, poll, screenshot, startXvfb, windowsTitled, type Display } from "./x11";
 
 startDataLayer();
@@ -124,8 +124,15 @@ describe("the analytics page in the desktop window", () => {
     await run("xdotool", ["mousemove", "--window", id!, "300", "90", "click", "1"], display);
     await run("xdotool", ["key", "Next"], display);
     await settledPage(display, id!, "the charts to settle", 60000);
-    const bars = pixelsOf(await pixels(display, id!), INDIGO);
-    expect(bars.length).toBeGreaterThan(500);
+    // The charts come in with their script and draw their bars growing: waited for, not sampled once.
+    const bars = await poll(
+      "the monthly bars",
+      async () => pixelsOf(await pixels(display, id!), INDIGO),
+      (found) => found.length > 500,
+      60000,
+      250,
+    );
+    await settledPage(display, id!, "the bars to settle", 60000);
     await mkdir(SHOTS, { recursive: true });
     await screenshot(display, id!, join(window.profile, "analytics-window.png"));
     await copyFile(join(window.profile, "analytics-window.png"), join(SHOTS, "desktop-analytics.png"));
@@ -134,7 +141,15 @@ describe("the analytics page in the desktop window", () => {
     const [x, y] = bars[Math.floor(bars.length / 2)]!;
     const before = await settledPage(display, id!, "the page before the pointer moves", 60000);
     await run("xdotool", ["mousemove", "--window", id!, String(x), String(y)], display);
-    const after = await settledPage(display, id!, "the tip to open", 60000);
+    // The tip may take longer to come than two equal looks at the page do.
+    await poll(
+      "the tip to open",
+      async () => belowHeader(await pixels(display, id!)),
+      (now) => !now.equals(before),
+      60000,
+      250,
+    );
+    const after = await settledPage(display, id!, "the tip to settle", 60000);
     expect(after.equals(before)).toBe(false);
     await screenshot(display, id!, join(window.profile, "analytics-tip.png"));
     await copyFile(join(window.profile, "analytics-tip.png"), join(SHOTS, "desktop-analytics-tip.png"));
