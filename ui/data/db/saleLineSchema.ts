@@ -19,25 +19,27 @@ export const SALE_MONTH_COSTS_TABLE = "sale_month_costs";
 /** Places of a text amount whose digits are read in any script. */
 const AMOUNT_POSITIONS = 24;
 
+/** The text `v` read from its leading number, in any digit script. */
+function sqlTextAmount(v: string): string {
+  const latin = sqlTranslateChars(v, `${PERSIAN_DIGITS}${ARABIC_DIGITS}`, "01234567890123456789", AMOUNT_POSITIONS);
+  return `CAST(CASE WHEN ${v} GLOB '*[${PERSIAN_DIGITS[0]}-${PERSIAN_DIGITS[9]}${ARABIC_DIGITS[0]}-${ARABIC_DIGITS[9]}]*' THEN ${latin} ELSE ${v} END AS REAL)`;
+}
+
 /** The amount at `path` of the JSON `json` as the report reads it: a number as it is, a text
  * from its leading number, anything else 0. */
 export function sqlJsonAmount(json: string, path: string): string {
-  const latin = sqlTranslateChars("v", `${PERSIAN_DIGITS}${ARABIC_DIGITS}`, "01234567890123456789", AMOUNT_POSITIONS);
   return (
-    `(SELECT CASE t WHEN 'integer' THEN v WHEN 'real' THEN v WHEN 'text' THEN ` +
-    `CAST(CASE WHEN v GLOB '*[${PERSIAN_DIGITS[0]}-${PERSIAN_DIGITS[9]}${ARABIC_DIGITS[0]}-${ARABIC_DIGITS[9]}]*' THEN ${latin} ELSE v END AS REAL) ` +
+    `(SELECT CASE t WHEN 'integer' THEN v WHEN 'real' THEN v WHEN 'text' THEN ${sqlTextAmount("v")} ` +
     `ELSE 0 END FROM (SELECT json_type(${json}, '${path}') AS t, json_extract(${json}, '${path}') AS v))`
   );
 }
 
-/** A stored amount column as the report reads it: a number as it is, a text from its leading
- * number (in any digit script), anything else 0. */
+/** A stored amount column as the report reads it: a number as it is (a non-finite one as 0),
+ * a text from its leading number, anything else 0. */
 function sqlColumnAmount(expr: string): string {
-  const latin = sqlTranslateChars("v", `${PERSIAN_DIGITS}${ARABIC_DIGITS}`, "01234567890123456789", AMOUNT_POSITIONS);
   return (
     "(SELECT CASE typeof(v) WHEN 'integer' THEN v WHEN 'real' THEN (CASE WHEN abs(v) <= 1.7976931348623157e308 THEN v ELSE 0 END) " +
-    `WHEN 'text' THEN CAST(CASE WHEN v GLOB '*[${PERSIAN_DIGITS[0]}-${PERSIAN_DIGITS[9]}${ARABIC_DIGITS[0]}-${ARABIC_DIGITS[9]}]*' THEN ${latin} ELSE v END AS REAL) ` +
-    `ELSE 0 END FROM (SELECT ${expr} AS v))`
+    `WHEN 'text' THEN ${sqlTextAmount("v")} ELSE 0 END FROM (SELECT ${expr} AS v))`
   );
 }
 

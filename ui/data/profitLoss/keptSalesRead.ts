@@ -355,7 +355,9 @@ export async function readKeptSales(
 
   // Whole months take their costs from the monthly costs kept at the catalogue's prices; the
   // lines costed otherwise there are set right below. Cut days sum their own lines.
-  const nameLookups = costed.some((c) => c[0] === "" && c[3] !== null);
+  // Lines without an item id that find a priced item by name, by description and unit: the
+  // kept costs know no price for them.
+  const byName = new Map(costed.filter((c) => c[0] === "" && c[3] !== null).map((c) => [`${c[1]}\u001f${c[2]}`, c[3]!]));
   const [keptCosts, dayCosts, nameRows, dayRows, marginRows] = await Promise.all([
     wholeMonthCosts(db, currency, parts),
     costed.length && parts.days.length
@@ -368,8 +370,7 @@ export async function readKeptSales(
           [currency, JSON.stringify(costed), ...daysWhere(parts).values],
         )
       : Promise.resolve([]),
-    // Lines without an item id that find a priced item by name: the kept costs know no price for them.
-    nameLookups && parts.months.low <= parts.months.high
+    byName.size && parts.months.low <= parts.months.high
       ? db.select<{ description: string; unit: string; month: number; quantity: number; revenue: number }>(
           `SELECT description, unit, month, quantity, revenue FROM ${SALE_LINE_MONTHS_TABLE} WHERE currency = ? AND orgId = '' AND month BETWEEN ? AND ?`,
           [currency, parts.months.low, parts.months.high],
@@ -435,7 +436,6 @@ export async function readKeptSales(
     else cost.marginRevenue -= Number(day.revenue);
   }
   // Lines found by name whose item has a price: costed from it, not from the margin.
-  const byName = new Map(costed.filter((c) => c[0] === "" && c[3] !== null).map((c) => [`${c[1]}\u001f${c[2]}`, c[3]!]));
   for (const row of nameRows) {
     const unitCost = byName.get(`${row.description}\u001f${row.unit}`);
     if (unitCost === undefined) continue;
