@@ -11,7 +11,7 @@ import { promisify } from "node:util";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { repoRoot } from "./app";
 import { type CheckWindow, openCheckWindow } from "./checkWindow";
-import { PROGRAM_TITLE } from "./pageArea";
+import { PROGRAM_TITLE, WINDOW } from "./pageArea";
 import { type Display, distinctColours, pixels, poll, screenshot, startXvfb, windowsTitled } from "./x11";
 
 const run = promisify(execFile);
@@ -19,6 +19,29 @@ const SHOTS = "/tmp/shots/l28";
 const PASSWORD = "Desk-2026";
 const NEW_PASSWORD = "Fresh-77";
 const ANSWER = "teacher karimi";
+
+// The lock screen's card, centred in the window. Its clock changes a few digits every second
+// and the blurred page behind it shows through faintly; a new form changes far more.
+const CARD = { left: 380, right: 820 };
+const MOVED_BY = 48;
+const CLOCK_TICK_PIXELS = 1500;
+
+function card(rgb: Buffer): Buffer {
+  const rowBytes = WINDOW.width * 3;
+  const rows: Buffer[] = [];
+  for (let y = 0; y < WINDOW.height; y += 1) rows.push(rgb.subarray(y * rowBytes + CARD.left * 3, y * rowBytes + CARD.right * 3));
+  return Buffer.concat(rows);
+}
+
+/** How many pixels differ clearly between two looks at the card. */
+function changedPixels(a: Buffer, b: Buffer): number {
+  if (a.length !== b.length) return Number.POSITIVE_INFINITY;
+  let changed = 0;
+  for (let i = 0; i + 2 < a.length; i += 3) {
+    if (Math.max(Math.abs(a[i] - b[i]), Math.abs(a[i + 1] - b[i + 1]), Math.abs(a[i + 2] - b[i + 2])) > MOVED_BY) changed += 1;
+  }
+  return changed;
+}
 
 const key = (secret: string, salt: Buffer) => pbkdf2Sync(Buffer.from(secret, "utf8"), salt, 200_000, 32, "sha256").toString("base64");
 
@@ -83,6 +106,23 @@ describe("the application lock in the desktop window", () => {
       30000,
       100,
     );
+  /** The card once two looks 250 ms apart differ by no more than the clock's tick, and, given
+   * `from`, once it differs from that look by more: the form it was waited for is drawn. */
+  const settledCard = (id: string, what: string, from?: Buffer) => {
+    let previous: Buffer = Buffer.alloc(0);
+    return poll(
+      what,
+      async () => {
+        const now = card(await pixels(display, id));
+        const still = changedPixels(now, previous) <= CLOCK_TICK_PIXELS && distinctColours(now) >= 16;
+        previous = now;
+        return still && (!from || changedPixels(now, from) > CLOCK_TICK_PIXELS) ? now : null;
+      },
+      (look): look is Buffer => look !== null,
+      30000,
+      250,
+    ) as Promise<Buffer>;
+  };
   const shoot = async (id: string, name: string) => {
     const file = join(window!.profile, name);
     await screenshot(display, id, file);
@@ -137,24 +177,29 @@ describe("the application lock in the desktop window", () => {
     await waitStored("the count to be cleared by the right password", (s) => s.failedAttempts === 0);
     await new Promise((r) => setTimeout(r, 1000));
     await shoot(id!, "desktop-unlocked.png");
+    const unlocked = card(await pixels(display, id!));
 
-    // Ctrl+L locks again: a typed password is taken by the lock screen.
+    // Ctrl+L locks again: a typed password is taken by the lock screen once it is drawn.
     await xdo("key", "ctrl+l");
-    await new Promise((r) => setTimeout(r, 1000));
+    await settledCard(id!, "the lock screen after Ctrl+L", unlocked);
     await xdo("type", "--delay", "20", "wrong-two");
+    const typed = await settledCard(id!, "the typed password");
     await xdo("key", "Return");
     await waitStored("the lock screen to count a failure after Ctrl+L", (s) => s.failedAttempts === 1);
 
-    // Forgotten: the show button, then the link to the question.
+    // Forgotten: once the failure is shown the field has the focus again; the show button,
+    // then the link to the question.
+    const counted = await settledCard(id!, "the failure to be shown", typed);
     await xdo("key", "Tab");
     await xdo("key", "Tab");
     await xdo("key", "Return");
-    await new Promise((r) => setTimeout(r, 800));
+    await settledCard(id!, "the recovery question", counted);
     await shoot(id!, "desktop-lock-question.png");
+    const question = card(await pixels(display, id!));
     await xdo("type", "--delay", "20", "  Teacher   KARIMI ");
     await xdo("key", "Return");
     await waitStored("the right answer to clear the count", (s) => s.failedAttempts === 0);
-    await new Promise((r) => setTimeout(r, 800));
+    await settledCard(id!, "the new password's form", question);
     await shoot(id!, "desktop-lock-reset.png");
     await xdo("type", "--delay", "20", NEW_PASSWORD);
     await xdo("key", "Tab");
@@ -182,8 +227,9 @@ describe("the application lock in the desktop window", () => {
 
     // Locked again, the exit ends the program: the show button, the link, then the exit.
     await new Promise((r) => setTimeout(r, 800));
+    const again = card(await pixels(display, id!));
     await xdo("key", "ctrl+l");
-    await new Promise((r) => setTimeout(r, 1000));
+    await settledCard(id!, "the lock screen after the second Ctrl+L", again);
     await xdo("key", "Tab");
     await xdo("key", "Tab");
     await xdo("key", "Tab");
