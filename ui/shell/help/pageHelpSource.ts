@@ -1,5 +1,7 @@
 // The help content of the pages lives in its own folder; the shell picks it up at build time
-// when it is there. Without it the frame shows no help bubble.
+// when it is there. Without it the frame shows no help bubble. The content is a script of its
+// own, asked for once a frame shows the mascot, so the program's start does not read it.
+import { useEffect, useState } from "react";
 import type { HelpSection } from "./helpTypes";
 
 interface HelpContent {
@@ -7,11 +9,45 @@ interface HelpContent {
   FALLBACK_HELP?: HelpSection;
 }
 
-const found = import.meta.glob<HelpContent>("../../help/index.ts", { eager: true });
-const content: HelpContent | undefined = Object.values(found)[0];
+const found = import.meta.glob<HelpContent>("../../help/index.ts");
+const importContent = Object.values(found)[0] as (() => Promise<HelpContent>) | undefined;
+
+/** undefined until the script is in; null where there is no content or it failed to load. */
+let content: HelpContent | null | undefined = importContent ? undefined : null;
+let loading: Promise<void> | undefined;
+
+function loadContent(): Promise<void> {
+  loading ??= (importContent ?? (() => Promise.resolve(null)))().then(
+    (loaded) => {
+      content = loaded;
+    },
+    (err: unknown) => {
+      // A later frame asks again.
+      loading = undefined;
+      console.error("Could not load the help content:", err);
+    },
+  );
+  return loading;
+}
 
 /** The page's own help, the general help when the page has none, or null without content. */
-export function resolvePageHelp(pathname: string): HelpSection | null {
-  if (!content?.getPageHelp && !content?.FALLBACK_HELP) return null;
-  return content.getPageHelp?.(pathname) ?? content.FALLBACK_HELP ?? null;
+export function resolvePageHelp(help: HelpContent | null | undefined, pathname: string): HelpSection | null {
+  if (!help?.getPageHelp && !help?.FALLBACK_HELP) return null;
+  return help.getPageHelp?.(pathname) ?? help.FALLBACK_HELP ?? null;
+}
+
+/** The help of the page at `pathname` once the content is in; null before, and while not wanted. */
+export function usePageHelp(pathname: string, wanted: boolean): HelpSection | null {
+  const [, setLoaded] = useState(content !== undefined);
+  useEffect(() => {
+    if (!wanted || content !== undefined) return;
+    let live = true;
+    void loadContent().then(() => {
+      if (live) setLoaded(content !== undefined);
+    });
+    return () => {
+      live = false;
+    };
+  }, [wanted]);
+  return wanted ? resolvePageHelp(content, pathname) : null;
 }

@@ -43,9 +43,14 @@ function SidebarHeader({ expanded }: { expanded: boolean }) {
   );
 }
 
-// The active entry is brought into view when a page opens from outside the menu.
+// The active entry is brought into view when a page opens from outside the menu. At the next
+// frame, where the layout is made anyway: asked during the commit, it would lay the whole
+// window out once more while the program starts.
 function scrollIntoViewOnce(element: HTMLAnchorElement | null): void {
-  element?.scrollIntoView({ block: "nearest" });
+  if (!element) return;
+  requestAnimationFrame(() => {
+    if (element.isConnected) element.scrollIntoView({ block: "nearest" });
+  });
 }
 
 function MenuGroup({

@@ -4,7 +4,7 @@ import type { ReactNode } from "react";
 import { useLocation } from "react-router";
 import { useSettings } from "../../data/context";
 import { HelpBubble } from "../help/HelpBubble";
-import { resolvePageHelp } from "../help/pageHelpSource";
+import { usePageHelp } from "../help/pageHelpSource";
 import { AppHeader } from "./AppHeader";
 import { AppSidebar } from "./AppSidebar";
 import { DashboardWorkers } from "./DashboardWorkers";
@@ -13,8 +13,8 @@ import { SidebarProvider } from "./SidebarContext";
 function PageHelp() {
   const { pathname } = useLocation();
   const { settings, isLoading } = useSettings();
-  const help = resolvePageHelp(pathname);
-  if (!help || isLoading || settings?.showMascot === false) return null;
+  const help = usePageHelp(pathname, !isLoading && settings?.showMascot !== false);
+  if (!help) return null;
   return <HelpBubble help={help} pathname={pathname} greet={pathname === "/dashboard"} />;
 }
 
