@@ -1,7 +1,7 @@
 // The data layer's composition root: the one place that hands the database its start-up steps
 // and the document writes their cheque-register hooks. Every entry that reaches the database
 // (the app's pages, the public entry used by Node tests and benchmarks) starts here.
-import { backfillCheques, chequesInStep } from "./cheques/backfill";
+import { backfillCheques, chequesInStep, markChequesListed } from "./cheques/backfill";
 import { syncInvoiceChequesWith, syncPurchaseChequesWith } from "./cheques/chequeSync";
 import { settleEndorsedChequesWith } from "./cheques/endorsedSettle";
 import {
@@ -14,7 +14,7 @@ import {
 } from "./cheques/transferGuard";
 import { configureDatabase, isDatabaseConfigured } from "./db/configuration";
 import type { DocumentHooks } from "./db/documentHooks";
-import { markedInStep, rebuildDerivedFigures } from "./db/derivedRebuild";
+import { markedInStep, markFiguresInStep, rebuildDerivedFigures } from "./db/derivedRebuild";
 import { STARTUP_MIGRATION_ORDER, type StartupMigration, type StartupMigrationName } from "./db/startupMigrations";
 import { backfillItemCodes, itemCodesComplete, legacyFilesGone, migrateLegacyItemsNotes } from "./notes/legacyImport";
 import { updatePaymentFromPurchaseWith } from "./purchases/purchasePayments";
@@ -37,7 +37,12 @@ const STEPS: Record<StartupMigrationName, Omit<StartupMigration, "name">> = {
     upToDate: (db) => itemCodesComplete(db),
   },
   // Compares first and writes only differences.
-  backfillCheques: { failureLog: "Cheques backfill failed:", run: (db) => backfillCheques(db), upToDate: (db) => chequesInStep(db) },
+  backfillCheques: {
+    failureLog: "Cheques backfill failed:",
+    run: (db) => backfillCheques(db),
+    upToDate: (db) => chequesInStep(db),
+    newBook: (db) => markChequesListed(db),
+  },
   backfillRentalLedger: {
     failureLog: "Rental ledger backfill skipped:",
     run: (db) => backfillRentalLedger(db),
@@ -50,6 +55,7 @@ const STEPS: Record<StartupMigrationName, Omit<StartupMigration, "name">> = {
       await rebuildDerivedFigures(db);
     },
     upToDate: (db) => markedInStep(db),
+    newBook: (db) => markFiguresInStep(db),
   },
 };
 

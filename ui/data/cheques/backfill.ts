@@ -129,6 +129,12 @@ export async function chequesInStep(handle: Db): Promise<boolean> {
   return listed && !pending;
 }
 
+/** Notes that every document's cheques are listed from now on: what the backfill leaves in a
+ * new book too, whose documents hold no cheque yet. */
+export async function markChequesListed(handle: Db): Promise<void> {
+  await handle.write(`INSERT OR IGNORE INTO ${CHEQUE_SYNC_STATE} (id, completeSince) VALUES (1, ?)`, [new Date().toISOString()]);
+}
+
 /** The third start-up migration, on the connection being opened. */
 export async function backfillCheques(handle: Db): Promise<void> {
   try {
@@ -154,8 +160,7 @@ export async function backfillCheques(handle: Db): Promise<void> {
         for (const id of ids) await handle.write(`INSERT OR IGNORE INTO ${CHEQUE_SYNC_PENDING} (source, id) VALUES (?, ?)`, [source, id]);
       }
     }
-    if (!listed)
-      await handle.write(`INSERT OR IGNORE INTO ${CHEQUE_SYNC_STATE} (id, completeSince) VALUES (1, ?)`, [new Date().toISOString()]);
+    if (!listed) await markChequesListed(handle);
     if (invoices > 0 || purchases > 0) console.log(`Cheques backfill: synced ${invoices} invoice(s), ${purchases} purchase(s)`);
   } catch (err) {
     console.error("Cheques backfill failed:", err);

@@ -75,13 +75,21 @@ function missingStatements(steps: readonly SchemaStep[], columns: Map<string, Se
  * Every statement the file lacks and then `last` (the schema's mark), as one batch: all or
  * nothing. Answers false, having changed nothing, when any of them fails (old data that breaks
  * a guarded index, a column made meanwhile); `createSchemaBatched` then brings the file up to
- * date step by step. A new book is made in this one call.
+ * date step by step. A new book (a file without a table) is made in this one call, with the
+ * writes of `newBook`.
  */
-export async function createSchemaAtOnce(db: Db, steps: readonly SchemaStep[], last: string): Promise<boolean> {
-  const statements = missingStatements(steps, await existingColumns(db));
+export async function createSchemaAtOnce(
+  db: Db,
+  steps: readonly SchemaStep[],
+  last: string,
+  newBook?: (tx: Db) => Promise<void>,
+): Promise<boolean> {
+  const columns = await existingColumns(db);
+  const statements = missingStatements(steps, columns);
   try {
     await db.transaction(async (tx) => {
       for (const sql of statements) await tx.write(sql);
+      if (columns.size === 0) await newBook?.(tx);
       await tx.write(last);
     });
     return true;

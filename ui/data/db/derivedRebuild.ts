@@ -62,8 +62,9 @@ export async function markedInStep(db: Db): Promise<boolean> {
   return row !== undefined && Number(row.fingerprint) === DERIVED_FIGURES_FINGERPRINT;
 }
 
-// Collected with the transaction's other writes: a file found in step is marked in one call.
-async function markInStep(db: Db): Promise<void> {
+// Collected with the transaction's other writes: a file found in step is marked in one call; a
+// new book, whose figures are all empty, is marked as it is made.
+export async function markFiguresInStep(db: Db): Promise<void> {
   await db.write(
     `INSERT INTO ${DERIVED_STATE_TABLE} (name, fingerprint) VALUES (?, ?) ON CONFLICT (name) DO UPDATE SET fingerprint = excluded.fingerprint`,
     [MARK, DERIVED_FIGURES_FINGERPRINT],
@@ -355,6 +356,6 @@ export async function rebuildDerivedFigures(db: Db): Promise<DerivedRebuild> {
     await rebuildSaleSums(db);
     done.saleSums = true;
   }
-  await markInStep(db);
+  await markFiguresInStep(db);
   return done;
 }

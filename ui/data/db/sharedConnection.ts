@@ -5,8 +5,8 @@ import { hasBridge } from "../bridge/client";
 import { databaseConfiguration } from "./configuration";
 import { HostDb, type Db } from "./connection";
 import { createMemoryDb } from "./memoryDb";
-import { openSchema } from "./schemaOpening";
-import { runStartupMigrations } from "./startupMigrations";
+import { OPENING_SCHEMA_STEPS, openSchema } from "./schemaOpening";
+import { markNewBook, runStartupMigrations } from "./startupMigrations";
 
 export const DATABASE_PATH = "sqlite:vorna-invoice.db";
 
@@ -25,7 +25,7 @@ async function openHostDb(): Promise<HostDb> {
   loads += 1;
   const db = await HostDb.load(DATABASE_PATH);
   try {
-    await openSchema(db);
+    await openSchema(db, OPENING_SCHEMA_STEPS, (tx) => markNewBook(tx, migrations));
   } catch (err) {
     console.error("Database schema init failed, resetting connection:", err);
     try {

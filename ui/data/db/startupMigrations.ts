@@ -14,6 +14,15 @@ export interface StartupMigration {
   /** The step's own first look, as a read alone: true when `run` would find nothing to do
    * and return. A failed look counts as false (the step runs). */
   upToDate?(db: Db): Promise<boolean>;
+  /** Writes only: what `run` would leave in a new book, one whose every table was made by
+   * this opening. They go in the batch that makes the book, so that its look finds nothing to
+   * do at this first opening too. */
+  newBook?(db: Db): Promise<void>;
+}
+
+/** The new-book writes of the steps, in the chain's order. */
+export async function markNewBook(db: Db, steps: readonly StartupMigration[]): Promise<void> {
+  for (const step of orderedStartupMigrations(steps)) await step.newBook?.(db);
 }
 
 /** The chain's step names, in the order they run; the one list of them. Steps of any other

@@ -97,6 +97,7 @@ std::string view_uri(const SchemeHost& host) {
 void serve_page(WebKitURISchemeRequest* request, gpointer data) {
   auto& host = *static_cast<SchemeHost*>(data);
   std::string path = webkit_uri_scheme_request_get_path(request);
+  if (host.trace_bridge) std::fprintf(stderr, "page: asked %s\n", path.c_str());
   // The work refers only to what outlives the window: the tables and the configuration.
   answer_later(
       host, request,
@@ -125,6 +126,7 @@ void serve_bridge(WebKitURISchemeRequest* request, gpointer data) {
     return;
   }
   auto call = std::get<bridge::Request>(std::move(outcome));
+  if (host.trace_bridge) std::fprintf(stderr, "bridge: asked %s\n", call.command.c_str());
   std::string traced = host.trace_bridge ? call.command : std::string();
   host.env.runtime.spawn([request = RequestRef::retain(request), &bridge = host.bridge,
                           call = std::move(call), traced = std::move(traced)]() mutable {

@@ -22,8 +22,9 @@ struct SchemeHost {
   const pages::Site& pages;
   std::string key;
   WebKitWebView* view = nullptr;  // the main window's view, once it exists (main thread only)
-  // Writes a line to stderr as each bridge answer is handed to the page, for measuring start-up
-  // from outside (VORNA_TRACE_BRIDGE=1); off for users.
+  // Writes a line to stderr as each page file and bridge call is asked for and as each bridge
+  // answer is handed to the page, for measuring start-up from outside (VORNA_TRACE_BRIDGE=1);
+  // off for users.
   bool trace_bridge = false;
 };
 
