@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <future>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/host_env.h"
 #include "events/event_hub.h"
@@ -243,6 +245,27 @@ TEST_F(SqlTest, CloseAndLoadAgain) {
   EXPECT_FALSE(fs::exists(app_dir / "test.db-wal"));
   RawDb raw(app_dir / "test.db");
   EXPECT_EQ(raw.count("t"), 2);
+}
+
+TEST_F(SqlTest, ACallMeetingAReloadWaitsForTheNewConnection) {
+  exec("INSERT INTO t (name) VALUES ('kept')");
+  std::atomic<bool> done{false};
+  std::thread reloading([&] {
+    for (int i = 0; i < 100; ++i) invoke(*sql, "load", {{"db", kDb}});
+    done = true;
+  });
+  int reads = 0;
+  std::vector<std::string> failures;
+  while (!done) {
+    Answer a =
+        call("select", {{"db", kDb}, {"query", "SELECT name FROM t"}, {"values", Json::array()}});
+    ++reads;
+    if (!a.ok) failures.push_back(a.text);
+  }
+  reloading.join();
+  EXPECT_GT(reads, 0);
+  EXPECT_EQ(failures, std::vector<std::string>{});
+  EXPECT_EQ(rows("SELECT name FROM t")[0]["name"], "kept");
 }
 
 TEST_F(SqlTest, CommitAppliesTogetherAndRollbackLeavesNothing) {

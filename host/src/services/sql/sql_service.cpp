@@ -37,11 +37,19 @@ Reply SqlService::call(std::string_view command, const bridge::Call& call) {
   return Reply::error("Command plugin:sql|" + std::string(command) + " not found");
 }
 
-std::shared_ptr<sql::Database> SqlService::find(const std::string& db) const {
+std::shared_ptr<sql::Database> SqlService::loaded(const std::string& db) const {
   std::lock_guard lock(mutex_);
   auto it = databases_.find(db);
-  if (it == databases_.end()) throw CommandError("database " + db + " is not loaded");
-  return it->second;
+  return it == databases_.end() ? nullptr : it->second;
+}
+
+std::shared_ptr<sql::Database> SqlService::find(const std::string& db) const {
+  if (auto database = loaded(db)) return database;
+  // Between a reload's close of the old connection and the opening of the new one the name
+  // has none: a call from another page of the same host waits for the reload to end.
+  std::lock_guard serial(lifecycle_);
+  if (auto database = loaded(db)) return database;
+  throw CommandError("database " + db + " is not loaded");
 }
 
 std::shared_ptr<sql::Database> SqlService::holder_of(std::int64_t tx) const {
@@ -101,23 +109,47 @@ Reply SqlService::close(const Args& args) {
   return Reply::null();
 }
 
+template <typename Run>
+auto SqlService::on_database(const std::string& db, std::int64_t tx, Run&& run) const {
+  std::shared_ptr<sql::Database> database = find(db);
+  for (;;) {
+    try {
+      return run(*database);
+    } catch (const CommandError&) {
+      // A reload of the name (another page of the same host) closed the connection this call
+      // was queued or running on; a call outside any transaction had nothing of it committed
+      // there, and runs again on the new one. A transaction ends with its connection.
+      if (tx != 0) throw;
+      std::shared_ptr<sql::Database> current;
+      {
+        std::lock_guard serial(lifecycle_);
+        current = loaded(db);
+      }
+      if (!current || current == database) throw;
+      database = std::move(current);
+    }
+  }
+}
+
 Reply SqlService::execute(const Args& args) {
   const sql::StatementCall call = sql::read_statement_call(args, limits_.statements.sql_bytes);
-  auto db = find(call.db);
-  sql::ExecuteResult result = db->execute(call.statement.query, *call.statement.values, call.tx);
+  sql::ExecuteResult result = on_database(call.db, call.tx, [&](sql::Database& db) {
+    return db.execute(call.statement.query, *call.statement.values, call.tx);
+  });
   return Reply::json_text(Json::array({result.rows_affected, result.last_insert_id}).dump());
 }
 
 Reply SqlService::select(const Args& args) {
   const sql::StatementCall call = sql::read_statement_call(args, limits_.statements.sql_bytes);
-  auto db = find(call.db);
-  return Reply::json_text(db->select(call.statement.query, *call.statement.values, call.tx));
+  return Reply::json_text(on_database(call.db, call.tx, [&](sql::Database& db) {
+    return db.select(call.statement.query, *call.statement.values, call.tx);
+  }));
 }
 
 Reply SqlService::batch(const Args& args) {
   const sql::BatchCall call = sql::read_batch_call(args, limits_.statements.sql_bytes);
-  auto db = find(call.db);
-  sql::Row results = db->batch(call.statements, call.tx);
+  sql::Row results = on_database(
+      call.db, call.tx, [&](sql::Database& db) { return db.batch(call.statements, call.tx); });
   return Reply::json_text(results.dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 

@@ -49,11 +49,17 @@ class SqlService : public bridge::Service {
   bridge::Reply end(const bridge::Args& args, bool commit);
 
   std::shared_ptr<sql::Database> find(const std::string& db) const;
+  std::shared_ptr<sql::Database> loaded(const std::string& db) const;
+  // Runs `run` on the database of that name, and once more on its new connection when a
+  // reload closed the one it ran on (calls outside a transaction only).
+  template <typename Run>
+  auto on_database(const std::string& db, std::int64_t tx, Run&& run) const;
+
   std::shared_ptr<sql::Database> holder_of(std::int64_t tx) const;
 
   HostEnv& env_;
   const sql::Limits limits_;
-  std::mutex lifecycle_;  // one load or close at a time
+  mutable std::mutex lifecycle_;  // one load or close at a time
   mutable std::mutex mutex_;
   std::map<std::string, std::shared_ptr<sql::Database>> databases_;
   std::atomic<std::int64_t> next_tx_{1};
