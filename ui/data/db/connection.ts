@@ -2,6 +2,7 @@
 // transactions that group several statements into one atomic write, sent as one batch.
 import { invoke } from "../bridge/client";
 import { HostTransaction } from "./hostTransaction";
+import { ReadsAtOnce } from "./readsAtOnce";
 import { SerialQueue } from "./serialQueue";
 import { TRIGGERS_SQL, WriteEffects, type TriggerRow } from "./writeEffects";
 
@@ -33,6 +34,24 @@ export class HostDb implements Db {
   async learnWriteEffects(): Promise<void> {
     this.effectsStale = false;
     this.effects = WriteEffects.fromTriggers(await this.select<TriggerRow>(TRIGGERS_SQL));
+  }
+
+  /** Takes the triggers as read beside other reads (`TRIGGERS_SQL`), instead of reading them again. */
+  takeTriggers(rows: readonly TriggerRow[]): void {
+    this.effectsStale = false;
+    this.effects = WriteEffects.fromTriggers(rows);
+  }
+
+  /** The schema changed: what the triggers write is read again before the next transaction. */
+  forgetWriteEffects(): void {
+    this.effects = null;
+    this.effectsStale = true;
+  }
+
+  /** Runs `fn` on a handle that only reads, whose reads started side by side go out as one
+   * call and fail together. */
+  readAtOnce<T>(fn: (reads: Db) => Promise<T>): Promise<T> {
+    return fn(new ReadsAtOnce(this.path, normalise));
   }
 
   static async load(path: string): Promise<HostDb> {

@@ -6,7 +6,8 @@ import { databaseConfiguration } from "./configuration";
 import { HostDb, type Db } from "./connection";
 import { createMemoryDb } from "./memoryDb";
 import { OPENING_SCHEMA_STEPS, openSchema } from "./schemaOpening";
-import { markNewBook, runStartupMigrations } from "./startupMigrations";
+import { markNewBook, runStartupMigrations, startupLooks } from "./startupMigrations";
+import { TRIGGERS_SQL, type TriggerRow } from "./writeEffects";
 
 export const DATABASE_PATH = "sqlite:vorna-invoice.db";
 
@@ -24,8 +25,13 @@ async function openHostDb(): Promise<HostDb> {
   const { migrations } = databaseConfiguration();
   loads += 1;
   const db = await HostDb.load(DATABASE_PATH);
+  // The start-up steps' looks go out beside the schema's check: on an up-to-date book, nearly
+  // every start, the opening costs one round trip after the load. Where the schema was brought
+  // up to date they are read again, as it may have changed their answers.
+  const looks = db.readAtOnce((reads) => startupLooks(reads, migrations));
+  let current: boolean;
   try {
-    await openSchema(db, OPENING_SCHEMA_STEPS, (tx) => markNewBook(tx, migrations));
+    current = await openSchema(db, OPENING_SCHEMA_STEPS, (tx) => markNewBook(tx, migrations));
   } catch (err) {
     console.error("Database schema init failed, resetting connection:", err);
     try {
@@ -35,8 +41,18 @@ async function openHostDb(): Promise<HostDb> {
     }
     throw err;
   }
+  let looked = await looks;
+  if (!current) {
+    // The triggers and the looks of the schema now in place, in one call; when it fails the
+    // triggers are read before the first transaction, and every step runs.
+    const [triggers, fresh] = await db.readAtOnce((reads) =>
+      Promise.all([reads.select<TriggerRow>(TRIGGERS_SQL).catch(() => null), startupLooks(reads, migrations)]),
+    );
+    if (triggers) db.takeTriggers(triggers);
+    looked = fresh;
+  }
   // The migrations get the handle itself: waiting on this opening from inside it would never end.
-  await runStartupMigrations(db, migrations);
+  await runStartupMigrations(db, migrations, looked);
   return db;
 }
 

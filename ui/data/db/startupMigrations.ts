@@ -53,15 +53,22 @@ export function startupMigrationRuns(): number {
   return runs;
 }
 
+/** The steps' looks in the chain's order; a failed look answers false. */
+export function startupLooks(db: Db, steps: readonly StartupMigration[]): Promise<boolean[]> {
+  return Promise.all(orderedStartupMigrations(steps).map((step) => (step.upToDate ? step.upToDate(db).catch(() => false) : false)));
+}
+
 /** Runs each step in the chain's order, each in its own transaction: a step that fails is
  * rolled back whole and logged with its own text, and the next one still runs, so the chain
  * never fails the open. The steps' looks are asked for at once; a step whose look found
  * nothing to do is passed over while no step before it has run, since then nothing has been
- * written since the look. From the first step that runs on, every step runs in full. */
-export async function runStartupMigrations(db: Db, steps: readonly StartupMigration[]): Promise<void> {
+ * written since the look. From the first step that runs on, every step runs in full.
+ * `looks`: the steps' looks already read on this connection, in the chain's order, with
+ * nothing written since; without them they are read here. */
+export async function runStartupMigrations(db: Db, steps: readonly StartupMigration[], looks?: readonly boolean[]): Promise<void> {
   runs += 1;
   const ordered = orderedStartupMigrations(steps);
-  const upToDate = await Promise.all(ordered.map((step) => (step.upToDate ? step.upToDate(db).catch(() => false) : false)));
+  const upToDate = looks ?? (await startupLooks(db, steps));
   let ran = false;
   for (const [i, step] of ordered.entries()) {
     if (!ran && upToDate[i]) continue;

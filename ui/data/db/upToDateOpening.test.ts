@@ -1,6 +1,8 @@
 // Opening a database that is already up to date sends no schema statement and writes nothing;
 // a file that is not (older, or with parts of its schema gone) is brought up to date again,
 // and the cheque re-sync at start looks only at what was written since the last one.
+import { existsSync, statSync } from "node:fs";
+import { join } from "node:path";
 import { describe, expect, it } from "vitest";
 import { bridgeCalls, resetBridgeCalls } from "../bridge/client";
 import { chequePayment, chequeRowsOf, newCustomer, saleWith } from "../testing/chequeFixtures";
@@ -8,18 +10,24 @@ import { useHost } from "../testing/hostFixture";
 import { CHEQUE_SYNC_PENDING, CHEQUE_SYNC_STATE } from "./chequeSyncSchema";
 import { closeDb, getDb } from "./sharedConnection";
 
-useHost();
+const fixture = useHost();
 
-const WRITES = ["plugin:sql|execute", "plugin:sql|batch", "plugin:sql|begin", "plugin:sql|commit"];
+// The close of the last connection moves the log into the file and deletes it, so what the
+// log holds after an opening is what that opening wrote (schema statements included).
+function loggedBytes(): number {
+  const log = join(fixture.host.appDir, "vorna-invoice.db-wal");
+  return existsSync(log) ? statSync(log).size : 0;
+}
 
 async function reopen(): Promise<{ writes: number; calls: number }> {
   await closeDb();
+  expect(loggedBytes()).toBe(0);
   resetBridgeCalls();
   await getDb();
   const calls = bridgeCalls();
   let total = 0;
   for (const n of calls.values()) total += n;
-  return { writes: WRITES.reduce((sum, c) => sum + (calls.get(c) ?? 0), 0), calls: total };
+  return { writes: loggedBytes(), calls: total };
 }
 
 async function userVersion(): Promise<number> {
@@ -33,10 +41,10 @@ describe("opening an up-to-date database", () => {
     expect(await userVersion()).toBeGreaterThan(0);
     const opened = await reopen();
     expect(opened.writes).toBe(0);
-    // The load, the schema's check and its triggers, then the start-up steps' own looks, asked
-    // together (whether the two legacy files are there, item codes, the cheque list, rentals,
-    // the kept figures' mark); no step runs after them.
-    expect(opened.calls).toBeLessThanOrEqual(9);
+    // The load; then side by side the schema's check with the triggers as one call, the
+    // start-up steps' looks as another (item codes, the cheque list, rentals, the kept
+    // figures' mark) and whether the two legacy files are there; no step runs after them.
+    expect(opened.calls).toBeLessThanOrEqual(5);
   });
 
   it("sends the schema of a file not up to date in a few batches", async () => {
