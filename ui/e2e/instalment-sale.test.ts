@@ -86,6 +86,10 @@ describe("issuing an instalment sale", () => {
 
   it("saves a collected cheque drafted on instalment 3 as one cheque payment, listed collected and incoming", async () => {
     const { page, errors, context } = await openInstalmentSale(browser, host.host);
+    const warnings: string[] = [];
+    page.on("console", (m) => {
+      if (m.type() === "warning") warnings.push(m.text());
+    });
     try {
       await page.setViewportSize(WINDOW);
       await fillSale(page, "12000000");
@@ -107,9 +111,13 @@ describe("issuing an instalment sale", () => {
         ["چک قسط شماره ۳", "cheque", third?.id],
       ]);
       expect(third).toMatchObject({ isCheque: true, isSubmitted: true, isPaid: true });
-      const listed = (await getCheques(1, 50, {})).data.filter((c) => c.number === "778899");
-      expect(listed.map((c) => [c.status, c.direction])).toEqual([["collected", "incoming"]]);
+      // A cheque run that failed says why in the page's errors and warnings.
       expect(errors).toEqual([]);
+      const listed = (await getCheques(1, 50, {})).data.filter((c) => c.number === "778899");
+      expect(
+        listed.map((c) => [c.status, c.direction]),
+        warnings.join("\n"),
+      ).toEqual([["collected", "incoming"]]);
     } finally {
       await context.close();
     }
