@@ -31,9 +31,9 @@ let savepointCounter = 0;
 
 /** Microtasks a read waits for others to join it: enough for reads started side by side
  * through a few layers of async calls, far less than a round trip. */
-const READ_WINDOW_TICKS = 24;
+export const READ_WINDOW_TICKS = 24;
 
-interface PendingRead {
+export interface PendingRead {
   query: string;
   values: unknown[];
   resolve: (rows: Row[]) => void;

@@ -3,23 +3,13 @@
 // whether the file has the tables they read. A failing read fails every read of its call.
 import { invoke } from "../bridge/client";
 import type { Db, ExecuteResult, Row } from "./dbHandle";
-
-/** Microtasks a read waits for the others of its call: reads started by a few layers of async
- * functions side by side, far less than a round trip. */
-const WINDOW_TICKS = 24;
-
-interface Waiting {
-  query: string;
-  values: unknown[];
-  resolve: (rows: Row[]) => void;
-  reject: (err: unknown) => void;
-}
+import { READ_WINDOW_TICKS, type PendingRead } from "./hostTransaction";
 
 const READ_ONLY = "this handle only reads";
 
 export class ReadsAtOnce implements Db {
   readonly inTransaction = false;
-  private waiting: Waiting[] = [];
+  private waiting: PendingRead[] = [];
   private scheduled = false;
 
   constructor(
@@ -54,7 +44,7 @@ export class ReadsAtOnce implements Db {
     if (this.scheduled) return;
     this.scheduled = true;
     void (async () => {
-      for (let i = 0; i < WINDOW_TICKS; i += 1) await null;
+      for (let i = 0; i < READ_WINDOW_TICKS; i += 1) await null;
       this.scheduled = false;
       const reads = this.waiting;
       this.waiting = [];

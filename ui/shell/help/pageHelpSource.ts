@@ -16,8 +16,8 @@ const importContent = Object.values(found)[0] as (() => Promise<HelpContent>) | 
 let content: HelpContent | null | undefined = importContent ? undefined : null;
 let loading: Promise<void> | undefined;
 
-function loadContent(): Promise<void> {
-  loading ??= (importContent ?? (() => Promise.resolve(null)))().then(
+function loadContent(importing: () => Promise<HelpContent>): Promise<void> {
+  loading ??= importing().then(
     (loaded) => {
       content = loaded;
     },
@@ -31,7 +31,7 @@ function loadContent(): Promise<void> {
 }
 
 /** The page's own help, the general help when the page has none, or null without content. */
-export function resolvePageHelp(help: HelpContent | null | undefined, pathname: string): HelpSection | null {
+function resolvePageHelp(help: HelpContent | null | undefined, pathname: string): HelpSection | null {
   if (!help?.getPageHelp && !help?.FALLBACK_HELP) return null;
   return help.getPageHelp?.(pathname) ?? help.FALLBACK_HELP ?? null;
 }
@@ -40,9 +40,9 @@ export function resolvePageHelp(help: HelpContent | null | undefined, pathname: 
 export function usePageHelp(pathname: string, wanted: boolean): HelpSection | null {
   const [, setLoaded] = useState(content !== undefined);
   useEffect(() => {
-    if (!wanted || content !== undefined) return;
+    if (!wanted || content !== undefined || !importContent) return;
     let live = true;
-    void loadContent().then(() => {
+    void loadContent(importContent).then(() => {
       if (live) setLoaded(content !== undefined);
     });
     return () => {
