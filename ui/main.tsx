@@ -1,8 +1,9 @@
-import { StrictMode } from "react";
+import { StrictMode, startTransition } from "react";
 import { createRoot } from "react-dom/client";
 import { App } from "./App";
 import { startDataLayer } from "./data/startup";
 import { getDb } from "./data/db";
+import { askHomeAtStart } from "./shell/start/homeAtStart";
 import "@fontsource-variable/vazirmatn";
 import "./styles.css";
 
@@ -12,9 +13,16 @@ startDataLayer();
 // screen's first read; every read waits for this same opening, and a failed one is tried again
 // by the next read, which meets its failure.
 void getDb().catch(() => undefined);
+// And when the program is to open on the home page, its reads follow the opening at once.
+askHomeAtStart();
 
-createRoot(document.getElementById("root")!).render(
-  <StrictMode>
-    <App />
-  </StrictMode>,
+// A transition, so that the first drawing yields between its parts: the answers of the calls
+// above are taken as they come, instead of once the whole tree is drawn.
+const root = createRoot(document.getElementById("root")!);
+startTransition(() =>
+  root.render(
+    <StrictMode>
+      <App />
+    </StrictMode>,
+  ),
 );

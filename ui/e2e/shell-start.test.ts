@@ -3,7 +3,8 @@ import type { Browser } from "playwright-core";
 import { join } from "node:path";
 import { launchBrowser } from "../testing/browser";
 import { REPO_ROOT } from "../testing/host";
-import { answerUpdateCheck, BUSINESS, openShellPage, pathOf, startShellHost } from "./support/shell";
+import { securityOf } from "./support/lock";
+import { answerUpdateCheck, bridgeArgs, bridgeCommand, BUSINESS, openShellPage, pathOf, startShellHost } from "./support/shell";
 
 describe("the start-up decision", () => {
   let browser: Browser;
@@ -49,6 +50,39 @@ describe("the start-up decision", () => {
       // The move is a push: going back returns to the start page.
       expect(await page.evaluate(() => history.length)).toBeGreaterThan(1);
       expect(errors.filter((e) => /Content Security Policy|Refused/.test(e))).toEqual([]);
+    } finally {
+      await context.close();
+      await shell.stop();
+    }
+  });
+
+  // The book's load and the home page's reads go out as the program starts, before the start
+  // page has decided: each must still go out once (behind the lock too, where the home page is
+  // drawn under the lock screen).
+  it.each([
+    { name: "a finished setup", settings: BUSINESS, locked: false },
+    { name: "a finished setup behind the lock", settings: { ...BUSINESS, security: securityOf({ password: "1234" }) }, locked: true },
+  ])("$name: one load of the book, and each of the home page's reads once", async ({ settings, locked }) => {
+    const shell = await startShellHost(settings);
+    const { context, page, errors } = await openShellPage(browser, shell.host);
+    const sent: string[] = [];
+    page.on("request", (request) => {
+      const command = bridgeCommand(request);
+      if (command === "plugin:sql|load") sent.push("load");
+      const args = command === "plugin:sql|select" ? (bridgeArgs(request) as { query?: string }) : null;
+      if (args?.query?.includes("FROM invoices_list_counts")) sent.push("count");
+      if (args?.query?.includes("invoices_follow_")) sent.push("follow-ups");
+    });
+    try {
+      await answerUpdateCheck(page, null);
+      await page.goto(shell.host.url + "/");
+      // Behind the lock the page is drawn but hidden.
+      await page.getByTestId("welcome-card").waitFor({ state: locked ? "attached" : "visible" });
+      if (locked) await page.getByTestId("lock-screen").waitFor();
+      expect(sent.filter((s) => s === "load")).toEqual(["load"]);
+      const homeReads = sent.filter((s) => s !== "load").sort();
+      expect(homeReads).toEqual(["count", "follow-ups"]);
+      expect(errors).toEqual([]);
     } finally {
       await context.close();
       await shell.stop();

@@ -18,9 +18,11 @@ export {
   useSuppliers,
 } from "./hooks";
 export {
+  currencyOf,
   FALLBACK_CURRENCY,
   FALLBACK_LOCALE,
   FALLBACK_UNIT,
+  localeOf,
   useBankDetails,
   useCurrency,
   useDefaultUnit,
@@ -37,9 +39,9 @@ export {
   type UpdateCustomerAnswer,
 } from "./customerSave";
 export { CUSTOMER_PARTY_WORD, partyExistsMessage, type PartyExists } from "./partyRefusal";
-export type { CustomerAccessors } from "./customerAccessors";
+export { createCustomerAccessors, type CustomerAccessors } from "./customerAccessors";
 export type { SupplierAccessors } from "./supplierAccessors";
-export type { CloseAnswer, InvoiceAccessors } from "./invoiceAccessors";
+export { readInvoicesTotal, type CloseAnswer, type InvoiceAccessors } from "./invoiceAccessors";
 export type { PurchaseAccessors, PurchaseStatsAnswer } from "./purchaseAccessors";
 export type { InstalmentAccessors } from "./instalmentAccessors";
 export type { LedgerAccessors } from "./ledgerAccessors";

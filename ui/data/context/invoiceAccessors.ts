@@ -32,6 +32,9 @@ import { withEnsuredCustomer } from "./documentParties";
 import { announceDataUpdated } from "./events";
 import { emptyPage, guarded, isRefusal } from "./guard";
 
+/** The number of invoices; 0 on a failure, which is logged. */
+export const readInvoicesTotal = (): Promise<number> => guarded("Error fetching total invoices:", () => 0, getInvoicesTotal);
+
 /** A delete refused while a cheque of the document is passed on to someone else. */
 export type ChequeTransferredRefusal = { error: "cheque_transferred" };
 
@@ -206,9 +209,7 @@ export function createInvoiceAccessors(deps: DocumentWriteDeps) {
     },
 
     // The name is misspelt, and callers use it so.
-    async getInvoiecsTotal(): Promise<number> {
-      return guarded("Error fetching total invoices:", () => 0, getInvoicesTotal);
-    },
+    getInvoiecsTotal: readInvoicesTotal,
 
     async getInvoiceById(id: string): Promise<Invoice | null> {
       return guarded(

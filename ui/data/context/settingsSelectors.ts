@@ -2,7 +2,7 @@
 // default unit, each with its fallback and its one-key write.
 import { useCallback, useMemo } from "react";
 import { getCurrencies, getLocales, type CalendarOption } from "../format";
-import type { BankAccount } from "../settings";
+import type { BankAccount, UserSettings } from "../settings";
 import { text } from "./guard";
 import { useSettings } from "./hooks";
 
@@ -25,9 +25,15 @@ export function useBankDetails() {
   return { bankDetails, defaultBankId, getDefaultBank, setDefaultBank };
 }
 
+/** The settings' currency, or the fallback. */
+export const currencyOf = (settings: UserSettings | null | undefined): string => text(settings?.currency) || FALLBACK_CURRENCY;
+
+/** The settings' calendar, or the fallback. */
+export const localeOf = (settings: UserSettings | null | undefined): string => text(settings?.locale) || FALLBACK_LOCALE;
+
 export function useCurrency() {
   const { settings, updateSetting } = useSettings();
-  const currency = text(settings?.currency) || FALLBACK_CURRENCY;
+  const currency = currencyOf(settings);
   const entry = CURRENCIES.find((c) => c.value === currency);
   const changeCurrency = useCallback((code: string) => updateSetting("currency", code), [updateSetting]);
   return { currency, currencyName: entry?.label ?? currency, currencySymbol: entry?.symbol ?? "", changeCurrency };
@@ -35,7 +41,7 @@ export function useCurrency() {
 
 export function useLocale() {
   const { settings, updateSetting } = useSettings();
-  const userLocale = text(settings?.locale) || FALLBACK_LOCALE;
+  const userLocale = localeOf(settings);
   const userLocaleCode: CalendarOption | undefined = CALENDARS.find((c) => c.value === userLocale);
   const changeLocale = useCallback((value: string) => updateSetting("locale", value), [updateSetting]);
   return { userLocale, userLocaleCode, changeLocale };

@@ -37,4 +37,21 @@ describe("the home page's reads asked ahead", () => {
     await Promise.all([reads!.stats, reads!.followUps, reads!.cheques]);
     expect(bridgeCalls().get("plugin:sql|select") ?? 0).toBe(sent);
   });
+
+  it("asked again for the same day and currency before being taken, send nothing new", async () => {
+    await getDb();
+    const selectsOf = async (asks: string[]) => {
+      resetBridgeCalls();
+      for (const currency of asks) askHomeAhead(readers, TODAY, currency);
+      const reads = takeHomeReads(TODAY)!;
+      const charts = takeChartReads(TODAY, asks.at(-1)!);
+      expect(charts).not.toBeNull();
+      await Promise.all([reads.counts, reads.recent, reads.stats, reads.followUps, reads.cheques, charts]);
+      return bridgeCalls().get("plugin:sql|select") ?? 0;
+    };
+    const once = await selectsOf(["IRR"]);
+    expect(await selectsOf(["IRR", "IRR"])).toBe(once);
+    // Another currency is asked afresh, and its reads serve.
+    expect(await selectsOf(["IRR", "USD"])).toBeGreaterThan(once);
+  });
 });

@@ -64,6 +64,9 @@ const quiet = (promise: Promise<unknown>) => void promise.catch(() => undefined)
 /** Starts the home page's reads now, for the page about to open. A failure is met by the page
  * that takes the read (and logged there); one not taken stays silent. */
 export function askHomeAhead(readers: HomeReaders, today: string, currency: string): void {
+  // Asked already as the program started, and not taken yet: those reads serve.
+  const asked = fresh(today);
+  if (asked && asked.currency === currency && asked.reads && asked.charts) return;
   const reads = startHomeReads(readers, today);
   const charts = startChartReads(today, currency);
   for (const read of Object.values(reads)) quiet(read);

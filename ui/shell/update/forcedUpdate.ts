@@ -35,8 +35,9 @@ export interface ForcedUpdateResult {
   reason?: "web-mode" | "offline" | "error" | "timeout";
 }
 
-/** Never fails: a check that cannot be made or that fails answers `forced` false. */
-export async function checkForcedUpdate(): Promise<ForcedUpdateResult> {
+/** Never fails: a check that cannot be made or that fails answers `forced` false; the failure
+ * is logged unless `log` is false (a check made beside the start page's own). */
+export async function checkForcedUpdate(log = true): Promise<ForcedUpdateResult> {
   if (!hasBridge()) return { forced: false, reason: "web-mode" };
   if (typeof navigator !== "undefined" && navigator.onLine === false) return { forced: false, reason: "offline" };
   try {
@@ -45,7 +46,7 @@ export async function checkForcedUpdate(): Promise<ForcedUpdateResult> {
     const distance = versionDistance(currentVersion, offer.version);
     return { forced: distance >= FORCED_UPDATE_DISTANCE, currentVersion, latestVersion: offer.version, distance };
   } catch (err) {
-    console.error("checkForcedUpdate failed:", err);
+    if (log) console.error("checkForcedUpdate failed:", err);
     return { forced: false, reason: "error" };
   }
 }
@@ -64,10 +65,10 @@ export function askForcedUpdateAhead(): void {
 export const START_UPDATE_CHECK_LIMIT_MS = 5000;
 
 /** `checkForcedUpdate`, given up after the limit (an unanswered feed must not hold the start). */
-export function checkForcedUpdateWithin(limitMs: number = START_UPDATE_CHECK_LIMIT_MS): Promise<ForcedUpdateResult> {
+export function checkForcedUpdateWithin(limitMs: number = START_UPDATE_CHECK_LIMIT_MS, log = true): Promise<ForcedUpdateResult> {
   return new Promise((resolve) => {
     const timer = setTimeout(() => resolve({ forced: false, reason: "timeout" }), limitMs);
-    void checkForcedUpdate().then((result) => {
+    void checkForcedUpdate(log).then((result) => {
       clearTimeout(timer);
       resolve(result);
     });
