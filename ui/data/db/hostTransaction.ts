@@ -31,7 +31,12 @@ let savepointCounter = 0;
 
 /** Microtasks a read waits for others to join it: enough for reads started side by side
  * through a few layers of async calls, far less than a round trip. */
-export const READ_WINDOW_TICKS = 24;
+const READ_WINDOW_TICKS = 24;
+
+/** Waits out the read window, so that the reads started side by side meanwhile go together. */
+export async function afterReadWindow(): Promise<void> {
+  for (let i = 0; i < READ_WINDOW_TICKS; i += 1) await null;
+}
 
 export interface PendingRead {
   query: string;
@@ -105,7 +110,7 @@ export class HostTransaction implements Db {
     if (this.readsScheduled) return;
     this.readsScheduled = true;
     void (async () => {
-      for (let i = 0; i < READ_WINDOW_TICKS; i += 1) await null;
+      await afterReadWindow();
       this.readsScheduled = false;
       await this.sendReads();
     })();

@@ -3,7 +3,7 @@
 // whether the file has the tables they read. A failing read fails every read of its call.
 import { invoke } from "../bridge/client";
 import type { Db, ExecuteResult, Row } from "./dbHandle";
-import { READ_WINDOW_TICKS, type PendingRead } from "./hostTransaction";
+import { afterReadWindow, type PendingRead } from "./hostTransaction";
 
 const READ_ONLY = "this handle only reads";
 
@@ -44,7 +44,7 @@ export class ReadsAtOnce implements Db {
     if (this.scheduled) return;
     this.scheduled = true;
     void (async () => {
-      for (let i = 0; i < READ_WINDOW_TICKS; i += 1) await null;
+      await afterReadWindow();
       this.scheduled = false;
       const reads = this.waiting;
       this.waiting = [];
