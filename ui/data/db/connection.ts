@@ -85,6 +85,25 @@ export class HostDb implements Db {
   }
 
   async transaction<T>(fn: (tx: Db) => Promise<T>): Promise<T> {
+    return this.runTransaction(fn);
+  }
+
+  /** Runs `fn` in one transaction, as `transaction` does, with `read`'s reads at the end of its
+   * batch, after every write: the writes and a read of what they made in one call. Rejects,
+   * having changed nothing, when the transaction fails. */
+  async transactionThenRead<T>(fn: (tx: Db) => Promise<void>, read: (reads: Db) => Promise<T>): Promise<T> {
+    const answers: Promise<T>[] = [];
+    await this.runTransaction(async (tx) => {
+      await fn(tx);
+      const answer = tx.readAtEnd(read);
+      // Met below once the commit is through; a failed commit fails the transaction itself.
+      answer.catch(() => undefined);
+      answers.push(answer);
+    });
+    return answers[0]!;
+  }
+
+  private async runTransaction<T>(fn: (tx: HostTransaction) => Promise<T>): Promise<T> {
     return this.writes.run(async () => {
       if (this.effectsStale) await this.learnWriteEffects();
       const tx = new HostTransaction(this.path, normalise, this.effects);

@@ -1,5 +1,5 @@
 // Brings an opened database up to the current shape: every missing table, index and column.
-import type { Db } from "./connection";
+import type { Db, HostDb } from "./connection";
 import { SCHEMA_STEPS, type SchemaStep } from "./schema";
 import { TABLES, type TableDescription } from "./tables";
 
@@ -33,11 +33,21 @@ export async function createSchema(db: Db, steps: readonly SchemaStep[] = SCHEMA
   return complete;
 }
 
-/** The columns of each table the file already has, read in one call. */
-async function existingColumns(db: Db): Promise<Map<string, Set<string>>> {
-  const rows = await db.select<{ t: string; c: string }>(
-    "SELECT m.name AS t, p.name AS c FROM sqlite_master m JOIN pragma_table_info(m.name) p WHERE m.type = 'table'",
-  );
+export interface ColumnRow {
+  t: string;
+  c: string;
+}
+
+const COLUMNS_SQL = "SELECT m.name AS t, p.name AS c FROM sqlite_master m JOIN pragma_table_info(m.name) p WHERE m.type = 'table'";
+
+/** The read of the file's columns, answering nothing when its schema mark is `mark`: sent
+ * beside the schema's check, it costs an up-to-date file (nearly every opening) nothing. */
+export function columnsUnlessMarkedSql(mark: number): string {
+  return `${COLUMNS_SQL} AND (SELECT user_version FROM pragma_user_version) <> ${mark}`;
+}
+
+/** The columns of each table, from the rows of the columns' read. */
+export function tableColumns(rows: readonly ColumnRow[]): Map<string, Set<string>> {
   const tables = new Map<string, Set<string>>();
   for (const row of rows) {
     let columns = tables.get(row.t);
@@ -48,6 +58,11 @@ async function existingColumns(db: Db): Promise<Map<string, Set<string>>> {
     columns.add(row.c);
   }
   return tables;
+}
+
+/** The columns of each table the file already has, read in one call. */
+async function existingColumns(db: Db): Promise<Map<string, Set<string>>> {
+  return tableColumns(await db.select<ColumnRow>(COLUMNS_SQL));
 }
 
 /** Whether the table's own CREATE statement makes the column. */
@@ -73,28 +88,42 @@ function missingStatements(steps: readonly SchemaStep[], columns: Map<string, Se
 
 /**
  * Every statement the file lacks and then `last` (the schema's mark), as one batch: all or
- * nothing. Answers false, having changed nothing, when any of them fails (old data that breaks
+ * nothing. Answers null, having changed nothing, when any of them fails (old data that breaks
  * a guarded index, a column made meanwhile); `createSchemaBatched` then brings the file up to
  * date step by step. A new book (a file without a table) is made in this one call, with the
- * writes of `newBook`.
+ * writes of `newBook`; `after`'s reads go at the end of that call and read what it made
+ * (undefined when they fail).
+ * `columns`: the file's columns as read beside the schema's check, if they were.
  */
-export async function createSchemaAtOnce(
-  db: Db,
+export async function createSchemaAtOnce<T>(
+  db: HostDb,
   steps: readonly SchemaStep[],
   last: string,
-  newBook?: (tx: Db) => Promise<void>,
-): Promise<boolean> {
-  const columns = await existingColumns(db);
+  {
+    newBook,
+    columns: known,
+    after,
+  }: {
+    newBook?: (tx: Db) => Promise<void>;
+    columns?: Map<string, Set<string>>;
+    after: (reads: Db) => Promise<T>;
+  },
+): Promise<{ after: T | undefined } | null> {
+  const columns = known ?? (await existingColumns(db));
   const statements = missingStatements(steps, columns);
   try {
-    await db.transaction(async (tx) => {
-      for (const sql of statements) await tx.write(sql);
-      if (columns.size === 0) await newBook?.(tx);
-      await tx.write(last);
-    });
-    return true;
+    const read = await db.transactionThenRead(
+      async (tx) => {
+        for (const sql of statements) await tx.write(sql);
+        if (columns.size === 0) await newBook?.(tx);
+        await tx.write(last);
+      },
+      // A read that fails for itself leaves the schema made: the caller reads again.
+      (reads) => after(reads).catch(() => undefined),
+    );
+    return { after: read };
   } catch {
-    return false;
+    return null;
   }
 }
 

@@ -61,6 +61,10 @@ export class HostTransaction implements Db {
   private readsScheduled = false;
   private readsInFlight: Promise<void>[] = [];
   private flushing: Promise<void> | null = null;
+  // Reads that go at the end of the commit's batch, after every write (`readAtEnd`); null once
+  // that batch has gone, so later reads go alone.
+  private atEnd: PendingRead[] | null = [];
+  private atEndAsked = false;
 
   constructor(
     private readonly path: string,
@@ -158,6 +162,38 @@ export class HostTransaction implements Db {
     });
   }
 
+  /** Runs `fn` on a handle whose reads go at the end of the batch that ends the transaction,
+   * after all its writes, and are answered with it: reads of what the transaction makes, at no
+   * call of their own. Reads started side by side in `fn` join that batch; one started after it
+   * went reads alone; when the transaction fails, they fail with it. */
+  readAtEnd<T>(fn: (reads: Db) => Promise<T>): Promise<T> {
+    this.atEndAsked = true;
+    const reads: Db = {
+      inTransaction: false,
+      select: <R = Row>(query: string, values?: readonly unknown[]): Promise<R[]> => {
+        const queued = this.atEnd;
+        if (queued === null) return invoke<R[]>("plugin:sql|select", { db: this.path, query, values: this.normalise(values) });
+        return new Promise<Row[]>((resolve, reject) => {
+          queued.push({ query, values: this.normalise(values), resolve, reject });
+        }) as Promise<R[]>;
+      },
+      execute: () => Promise.reject(new Error("these reads only read")),
+      write: () => Promise.reject(new Error("these reads only read")),
+      transaction: (inner) => inner(reads),
+      part: (inner) => inner(),
+    };
+    return fn(reads);
+  }
+
+  /** The reads asked at the end, taken out of the queue for the last batch. */
+  private async takeAtEnd(): Promise<PendingRead[]> {
+    // The reads `readAtEnd` starts side by side may come a few microtasks late.
+    if (this.atEndAsked) await afterReadWindow();
+    const reads = this.atEnd ?? [];
+    this.atEnd = null;
+    return reads;
+  }
+
   /** A nested transaction joins this one. */
   async transaction<T>(fn: (tx: Db) => Promise<T>): Promise<T> {
     return fn(this);
@@ -193,17 +229,25 @@ export class HostTransaction implements Db {
   /** Sends what is still collected and ends the transaction. */
   async commit(): Promise<void> {
     await this.sendReads();
-    if (this.hostTx === null) {
-      if (this.queue.length > 0) await this.sendBatch(this.takeQueue(0, this.queue.length), null);
-      return;
+    const atEnd = await this.takeAtEnd();
+    try {
+      if (this.queue.length > 0 || atEnd.length > 0) {
+        const statements = this.takeQueue(0, this.queue.length);
+        const entries = await this.sendBatch([...statements, ...atEnd.map(({ query, values }) => ({ query, values }))], this.hostTx);
+        for (const [i, read] of atEnd.entries()) read.resolve(entries[statements.length + i]?.rows ?? []);
+      }
+      if (this.hostTx !== null) await invoke("plugin:sql|commit", { tx: this.hostTx });
+    } catch (err) {
+      for (const read of atEnd) read.reject(err);
+      throw err;
     }
-    if (this.queue.length > 0) await this.sendBatch(this.takeQueue(0, this.queue.length), this.hostTx);
-    await invoke("plugin:sql|commit", { tx: this.hostTx });
   }
 
   /** Drops what is collected; an open host transaction is rolled back. */
   async rollback(): Promise<void> {
     this.queue = [];
+    for (const read of this.atEnd ?? []) read.reject(new Error("the transaction was rolled back"));
+    this.atEnd = null;
     await this.sendReads();
     if (this.hostTx === null) return;
     try {
@@ -227,9 +271,9 @@ export class HostTransaction implements Db {
     await invoke("plugin:sql|execute", { db: this.path, query, values: [], tx: this.hostTx });
   }
 
-  private async sendBatch(statements: QueuedStatement[], tx: number | null): Promise<void> {
-    if (statements.length === 0) return;
-    await invoke("plugin:sql|batch", { db: this.path, statements, ...(tx !== null ? { tx } : {}) });
+  private async sendBatch(statements: QueuedStatement[], tx: number | null): Promise<BatchEntry[]> {
+    if (statements.length === 0) return [];
+    return invoke<BatchEntry[]>("plugin:sql|batch", { db: this.path, statements, ...(tx !== null ? { tx } : {}) });
   }
 
   /** Opens the host transaction and sends the collected writes inside it. A part that has

@@ -17,15 +17,14 @@ describe("opening a new book", () => {
     const db = await getDb();
     const calls = bridgeCalls();
     // Nothing is sent alone and no start-up step runs: the schema goes with its mark, the
-    // register's list and the figures' mark as one batch, without an open host transaction.
-    // The three others read: the schema's check with the triggers, the steps' looks sent
-    // beside it (which fail on the tables not yet made), and after the batch the new triggers
-    // with the steps' looks again.
+    // register's list and the figures' mark as one batch, without an open host transaction,
+    // and at its end it reads the new triggers and the steps' looks. The two others read: the
+    // schema's check with the triggers and the columns, and the steps' looks sent beside it
+    // (which fail on the tables not yet made).
     expect(calls.get("plugin:sql|execute") ?? 0).toBe(0);
     expect(calls.get("plugin:sql|begin") ?? 0).toBe(0);
-    expect(calls.get("plugin:sql|batch") ?? 0).toBe(4);
-    // Alone: the read of the columns the batch adds to.
-    expect(calls.get("plugin:sql|select") ?? 0).toBe(1);
+    expect(calls.get("plugin:sql|batch") ?? 0).toBe(3);
+    expect(calls.get("plugin:sql|select") ?? 0).toBe(0);
     expect(await chequesInStep(db)).toBe(true);
     expect(await markedInStep(db)).toBe(true);
     const columns = (await db.select<{ name: string }>("PRAGMA table_info(cheques)")).map((c) => c.name);

@@ -18,6 +18,7 @@ import { addPaymentToPurchase, addPurchase, deletePurchase, updatePurchase } fro
 import { chequePayment, newSupplier } from "../testing/chequeFixtures";
 import { useHost } from "../testing/hostFixture";
 import { cash, invoiceOf, ledgerOf, line, newCustomer, newItem, stockOf } from "../testing/invoiceFixtures";
+import { HostDb } from "./connection";
 import { getDb } from "./sharedConnection";
 
 useHost();
@@ -256,6 +257,45 @@ describe("a transaction that reads what it wrote", () => {
       }),
     ).rejects.toThrow(/index 1/);
     expect(await count(id)).toBe(0);
+  });
+
+  it.each([
+    { name: "read what the writes made, in the same call", fail: false },
+    { name: "fail with the batch, which leaves nothing", fail: true },
+  ])("reads at the end of the batch $name", async ({ fail }) => {
+    const db = await getDb();
+    if (!(db instanceof HostDb)) throw new Error("a host database was expected");
+    const id = crypto.randomUUID();
+    resetBridgeCalls();
+    const run = db.transactionThenRead(
+      async (tx) => {
+        await tx.write("INSERT INTO notes (id, caption, description) VALUES (?, 'a', '')", [`${id}-1`]);
+        await tx.write("INSERT INTO notes (id, caption, description) VALUES (?, 'b', '')", [fail ? `${id}-1` : `${id}-2`]);
+      },
+      // Side by side, one of them a few steps late, as the opening's looks are.
+      (reads) =>
+        Promise.all([
+          reads.select<{ id: string }>("SELECT id FROM notes WHERE id LIKE ? ORDER BY id", [`${id}%`]),
+          Promise.resolve()
+            .then(() => undefined)
+            .then(() => reads.select<{ n: number }>("SELECT COUNT(*) AS n FROM notes WHERE id LIKE ?", [`${id}%`])),
+        ]),
+    );
+    const answer = await run.then(
+      (read) => ({ read }),
+      (err: unknown) => ({ err }),
+    );
+    expect(bridgeCalls().get("plugin:sql|batch")).toBe(1);
+    expect(bridgeCalls().get("plugin:sql|select") ?? 0).toBe(0);
+    if (fail) {
+      expect(String("err" in answer ? answer.err : "")).toMatch(/index 1/);
+      expect(await count(id)).toBe(0);
+    } else {
+      if (!("read" in answer)) throw answer.err;
+      const [ids, [counted]] = answer.read;
+      expect(ids.map((row) => row.id)).toEqual([`${id}-1`, `${id}-2`]);
+      expect(counted?.n).toBe(2);
+    }
   });
 
   it("runs write operations of one page one at a time", async () => {

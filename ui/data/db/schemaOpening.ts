@@ -3,11 +3,11 @@
 // succeeded.
 import { CHEQUE_SYNC_SCHEMA_STEPS } from "./chequeSyncSchema";
 import type { Db, HostDb } from "./connection";
-import { createSchemaAtOnce, createSchemaBatched } from "./createSchema";
+import { columnsUnlessMarkedSql, createSchemaAtOnce, createSchemaBatched, tableColumns, type ColumnRow } from "./createSchema";
 import { DERIVED_SCHEMA_STEPS } from "./derivedSchema";
 import { SALE_LINE_READ_INDEX_STEPS } from "./saleLineSchema";
 import { SCHEMA_STEPS, type SchemaStep } from "./schema";
-import { markSchemaCurrent, markSchemaSql, schemaIsCurrent } from "./schemaVersion";
+import { checkSchema, markSchemaCurrent, markSchemaSql, schemaFingerprint } from "./schemaVersion";
 import { TRIGGERS_SQL, type TriggerRow } from "./writeEffects";
 
 /** Every schema step of an opening, in the order they run. */
@@ -18,29 +18,51 @@ export const OPENING_SCHEMA_STEPS: readonly SchemaStep[] = Object.freeze([
   ...CHEQUE_SYNC_SCHEMA_STEPS,
 ]);
 
-/** Brings the schema up to date (a failing plain statement rejects); true when the file was
- * up to date already. What the triggers write is known from then on, read with the check or,
- * after a change, before the next transaction. `newBook` writes, in the batch
- * that makes a new book, what the start-up steps would write in it. */
-export async function openSchema(
+export type SchemaOpening<T> =
+  | { current: true }
+  /** `after`: what `after` read once the schema was in place, when it could be read with it. */
+  | { current: false; after: T | undefined };
+
+/** Brings the schema up to date (a failing plain statement rejects). What the triggers write
+ * is known from then on, read with the check or, after a change, with the schema itself (or
+ * before the next transaction). `newBook` writes, in the batch that makes a new book, what the
+ * start-up steps would write in it; `after` reads, at the end of the batch that brings the
+ * file up to date, what the caller needs to know of it. */
+export async function openSchema<T>(
   db: HostDb,
-  steps: readonly SchemaStep[] = OPENING_SCHEMA_STEPS,
-  newBook?: (tx: Db) => Promise<void>,
-): Promise<boolean> {
-  // The check and the triggers in one call: on an up-to-date file, nearly every opening, the
-  // triggers read there are the ones in force.
-  const [current, triggers] = await db.readAtOnce((reads) =>
-    Promise.all([schemaIsCurrent(reads, steps), reads.select<TriggerRow>(TRIGGERS_SQL)]),
+  steps: readonly SchemaStep[],
+  newBook: ((tx: Db) => Promise<void>) | undefined,
+  after: (reads: Db) => Promise<T>,
+): Promise<SchemaOpening<T>> {
+  // The check, the triggers and the columns in one call: on an up-to-date file, nearly every
+  // opening, the triggers read there are the ones in force and the columns' read answers
+  // nothing; on any other, the columns tell what the file lacks.
+  const [check, triggers, columnRows] = await db.readAtOnce((reads) =>
+    Promise.all([
+      checkSchema(reads, steps),
+      reads.select<TriggerRow>(TRIGGERS_SQL),
+      reads.select<ColumnRow>(columnsUnlessMarkedSql(schemaFingerprint(steps))),
+    ]),
   );
-  if (current) {
+  if (check.current) {
     db.takeTriggers(triggers);
-    return true;
+    return { current: true };
   }
-  // Everything with its mark in one call; when some statement fails, step by step. The
-  // guarded item indexes may fail on older data; then the file is not marked, and the next
-  // open tries them again.
-  if (!(await createSchemaAtOnce(db, steps, markSchemaSql(steps), newBook)) && (await createSchemaBatched(db, steps)))
-    await markSchemaCurrent(db, steps);
+  // Everything with its mark in one call, the triggers it made and `after` read at its end;
+  // when some statement fails, step by step. The guarded item indexes may fail on older data;
+  // then the file is not marked, and the next open tries them again. A marked file that lost
+  // objects answered no columns: they are read again.
+  const made = await createSchemaAtOnce(db, steps, markSchemaSql(steps), {
+    newBook,
+    columns: check.marked ? undefined : tableColumns(columnRows),
+    after: (reads) => Promise.all([reads.select<TriggerRow>(TRIGGERS_SQL), after(reads)]),
+  });
+  if (made?.after) {
+    const [madeTriggers, read] = made.after;
+    db.takeTriggers(madeTriggers);
+    return { current: false, after: read };
+  }
+  if (!made && (await createSchemaBatched(db, steps))) await markSchemaCurrent(db, steps);
   db.forgetWriteEffects();
-  return false;
+  return { current: false, after: undefined };
 }

@@ -8,8 +8,14 @@ import type { SchemaStep } from "./schema";
 
 const stepTexts = (step: SchemaStep): readonly string[] => (step.kind === "guarded" ? step.statements : [step.sql]);
 
+// The steps are fixed lists made once; hashing their hundreds of kilobytes of text again at
+// every use would cost the start milliseconds.
+const fingerprints = new WeakMap<readonly SchemaStep[], number>();
+
 /** A positive 31-bit fingerprint of the statements (FNV-1a), never 0 (the value of a new file). */
 export function schemaFingerprint(steps: readonly SchemaStep[]): number {
+  const known = fingerprints.get(steps);
+  if (known !== undefined) return known;
   let hash = 0x811c9dc5;
   for (const sql of steps.flatMap(stepTexts)) {
     for (let i = 0; i < sql.length; i += 1) {
@@ -19,7 +25,9 @@ export function schemaFingerprint(steps: readonly SchemaStep[]): number {
     hash ^= 10;
     hash = Math.imul(hash, 0x01000193) >>> 0;
   }
-  return hash & 0x7fffffff || 1;
+  const fingerprint = hash & 0x7fffffff || 1;
+  fingerprints.set(steps, fingerprint);
+  return fingerprint;
 }
 
 const MADE = /^\s*CREATE\s+(?:UNIQUE\s+)?(?:TABLE|INDEX|TRIGGER|VIEW)\s+IF\s+NOT\s+EXISTS\s+["`[]?(\w+)/i;
@@ -54,10 +62,23 @@ export function schemaCheckSql(steps: readonly SchemaStep[]): string {
   );
 }
 
+export interface SchemaCheck {
+  /** The file was last brought up to date with these very steps. */
+  marked: boolean;
+  /** And it still has it all. */
+  current: boolean;
+}
+
+/** Whether the file carries the steps' mark, and whether it is up to date with them. */
+export async function checkSchema(db: Db, steps: readonly SchemaStep[]): Promise<SchemaCheck> {
+  const [row] = await db.select<{ version: number; complete: number }>(schemaCheckSql(steps));
+  const marked = row !== undefined && Number(row.version) === schemaFingerprint(steps);
+  return { marked, current: marked && Number(row?.complete) === 1 };
+}
+
 /** True when the file was last brought up to date with these very steps and still has it all. */
 export async function schemaIsCurrent(db: Db, steps: readonly SchemaStep[]): Promise<boolean> {
-  const [row] = await db.select<{ version: number; complete: number }>(schemaCheckSql(steps));
-  return row !== undefined && Number(row.version) === schemaFingerprint(steps) && Number(row.complete) === 1;
+  return (await checkSchema(db, steps)).current;
 }
 
 /** The statement that records that the file has the schema of these steps. */

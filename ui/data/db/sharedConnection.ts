@@ -5,7 +5,7 @@ import { hasBridge } from "../bridge/client";
 import { databaseConfiguration } from "./configuration";
 import { HostDb, type Db } from "./connection";
 import { createMemoryDb } from "./memoryDb";
-import { OPENING_SCHEMA_STEPS, openSchema } from "./schemaOpening";
+import { OPENING_SCHEMA_STEPS, openSchema, type SchemaOpening } from "./schemaOpening";
 import { markNewBook, runStartupMigrations, startupLooks } from "./startupMigrations";
 import { TRIGGERS_SQL, type TriggerRow } from "./writeEffects";
 
@@ -26,12 +26,18 @@ async function openHostDb(): Promise<HostDb> {
   loads += 1;
   const db = await HostDb.load(DATABASE_PATH);
   // The start-up steps' looks go out beside the schema's check: on an up-to-date book, nearly
-  // every start, the opening costs one round trip after the load. Where the schema was brought
-  // up to date they are read again, as it may have changed their answers.
+  // every start, the opening costs one round trip after the load.
   const looks = db.readAtOnce((reads) => startupLooks(reads, migrations));
-  let current: boolean;
+  let opened: SchemaOpening<boolean[]>;
   try {
-    current = await openSchema(db, OPENING_SCHEMA_STEPS, (tx) => markNewBook(tx, migrations));
+    // Where the schema is brought up to date, the looks are read again at the end of that
+    // batch, as it may have changed their answers: a new book is made in one round trip.
+    opened = await openSchema(
+      db,
+      OPENING_SCHEMA_STEPS,
+      (tx) => markNewBook(tx, migrations),
+      (reads) => startupLooks(reads, migrations),
+    );
   } catch (err) {
     console.error("Database schema init failed, resetting connection:", err);
     try {
@@ -42,14 +48,18 @@ async function openHostDb(): Promise<HostDb> {
     throw err;
   }
   let looked = await looks;
-  if (!current) {
-    // The triggers and the looks of the schema now in place, in one call; when it fails the
-    // triggers are read before the first transaction, and every step runs.
-    const [triggers, fresh] = await db.readAtOnce((reads) =>
-      Promise.all([reads.select<TriggerRow>(TRIGGERS_SQL).catch(() => null), startupLooks(reads, migrations)]),
-    );
-    if (triggers) db.takeTriggers(triggers);
-    looked = fresh;
+  if (!opened.current) {
+    if (opened.after) looked = opened.after;
+    else {
+      // The schema came step by step: the triggers and the looks of the schema now in place,
+      // in one call; when it fails the triggers are read before the first transaction, and
+      // every step runs.
+      const [triggers, fresh] = await db.readAtOnce((reads) =>
+        Promise.all([reads.select<TriggerRow>(TRIGGERS_SQL).catch(() => null), startupLooks(reads, migrations)]),
+      );
+      if (triggers) db.takeTriggers(triggers);
+      looked = fresh;
+    }
   }
   // The migrations get the handle itself: waiting on this opening from inside it would never end.
   await runStartupMigrations(db, migrations, looked);
