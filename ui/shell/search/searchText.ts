@@ -30,7 +30,9 @@ export interface PageHit {
   groupLabel: string;
 }
 
-const collator = new Intl.Collator("fa");
+// Made at the first search, not as the program starts: the engine loads its Persian
+// collation data for it.
+let collator: Intl.Collator | null = null;
 
 /** The menu pages whose title holds the key, earliest match first, then by title; at most 8. */
 export function matchPages(key: string, groupLists: readonly (readonly NavigationGroup[])[]): PageHit[] {
@@ -44,6 +46,6 @@ export function matchPages(key: string, groupLists: readonly (readonly Navigatio
       }
     }
   }
-  hits.sort((a, b) => a.position - b.position || collator.compare(a.item.title, b.item.title));
+  hits.sort((a, b) => a.position - b.position || (collator ??= new Intl.Collator("fa")).compare(a.item.title, b.item.title));
   return hits.slice(0, MAX_PAGE_HITS).map(({ item, groupLabel }) => ({ item, groupLabel }));
 }

@@ -1,10 +1,7 @@
 // The header's clock: today's Jalali date and the time, refreshed every second.
 import { useEffect, useState } from "react";
 import { cn } from "../ui/cn";
-
-const weekdayFormat = new Intl.DateTimeFormat("fa-IR", { weekday: "long" });
-const dateFormat = new Intl.DateTimeFormat("fa-IR", { day: "2-digit", month: "long", year: "numeric" });
-const timeFormat = new Intl.DateTimeFormat("fa-IR", { hour: "2-digit", minute: "2-digit", second: "2-digit", hourCycle: "h23" });
+import { clockText } from "./clockText";
 
 export function JalaliClock({ className }: { className?: string }) {
   const [now, setNow] = useState<Date | null>(null);
@@ -16,15 +13,16 @@ export function JalaliClock({ className }: { className?: string }) {
   }, []);
 
   if (!now) return <div aria-hidden="true" className={cn("h-10 w-44 animate-pulse rounded-md bg-muted", className)} />;
+  const text = clockText(now);
   return (
     <div data-testid="jalali-clock" className={cn("flex items-center gap-1.5 text-sm whitespace-nowrap", className)}>
       <span className="text-muted-foreground">امروز</span>
-      <span>{weekdayFormat.format(now)}</span>
+      <span>{text.weekday}</span>
       <span className="-ms-1">،</span>
-      <span>{dateFormat.format(now)}</span>
+      <span>{text.date}</span>
       <span className="text-muted-foreground">|</span>
       <time className="font-semibold text-primary tabular-nums" dateTime={now.toISOString()}>
-        {timeFormat.format(now)}
+        {text.time}
       </time>
     </div>
   );
