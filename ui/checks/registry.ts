@@ -26,4 +26,5 @@ export const CHECK_PAGES: Record<string, () => Promise<CheckPageModule>> = {
   backup: () => import("./backup/BackupCheck"),
   "wizard-backup": () => import("./backup/WizardBackupCheck"),
   notices: () => import("./notices/NoticesCheck"),
+  "transaction-reads": () => import("./transactionReads/TransactionReadsCheck"),
 };

@@ -2,6 +2,7 @@
 // transactions that group several statements into one atomic write, sent as one batch.
 import { invoke } from "../bridge/client";
 import { HostTransaction } from "./hostTransaction";
+import { OutsideReads } from "./outsideReads";
 import { ReadsAtOnce } from "./readsAtOnce";
 import { SerialQueue } from "./serialQueue";
 import { TRIGGERS_SQL, WriteEffects, type TriggerRow } from "./writeEffects";
@@ -26,6 +27,8 @@ export class HostDb implements Db {
   // writes collected before it.
   private effects: WriteEffects | null = null;
   private effectsStale = false;
+  // Reads outside the transactions, held back while one of them is open on the host.
+  private readonly outside = new OutsideReads();
 
   constructor(readonly path: string) {}
 
@@ -51,7 +54,7 @@ export class HostDb implements Db {
   /** Runs `fn` on a handle that only reads, whose reads started side by side go out as one
    * call and fail together. */
   readAtOnce<T>(fn: (reads: Db) => Promise<T>): Promise<T> {
-    return fn(new ReadsAtOnce(this.path, normalise));
+    return fn(new ReadsAtOnce(this.path, normalise, this.outside));
   }
 
   static async load(path: string): Promise<HostDb> {
@@ -81,7 +84,7 @@ export class HostDb implements Db {
   }
 
   async select<T = Row>(query: string, values?: readonly unknown[]): Promise<T[]> {
-    return invoke<T[]>("plugin:sql|select", { db: this.path, query, values: normalise(values) });
+    return this.outside.send(() => invoke<T[]>("plugin:sql|select", { db: this.path, query, values: normalise(values) }));
   }
 
   async transaction<T>(fn: (tx: Db) => Promise<T>): Promise<T> {
@@ -106,7 +109,7 @@ export class HostDb implements Db {
   private async runTransaction<T>(fn: (tx: HostTransaction) => Promise<T>): Promise<T> {
     return this.writes.run(async () => {
       if (this.effectsStale) await this.learnWriteEffects();
-      const tx = new HostTransaction(this.path, normalise, this.effects);
+      const tx = new HostTransaction(this.path, normalise, this.effects, this.outside);
       let result: T;
       try {
         result = await fn(tx);

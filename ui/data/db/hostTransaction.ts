@@ -12,6 +12,7 @@
 // a few microtasks and travel as one call.
 import { invoke } from "../bridge/client";
 import type { Db, ExecuteResult, Row } from "./dbHandle";
+import type { OutsideReads } from "./outsideReads";
 import { readTouches, type WriteEffects } from "./writeEffects";
 
 export interface QueuedStatement {
@@ -71,6 +72,8 @@ export class HostTransaction implements Db {
     private readonly normalise: Normalise,
     /** What the database's triggers write; null: every read waits for the collected writes. */
     private readonly effects: WriteEffects | null,
+    /** The page's reads outside the transaction, told while it is open on the host. */
+    private readonly outside: Pick<OutsideReads, "opening" | "ended"> | null = null,
   ) {}
 
   /** True once the transaction runs as an open host transaction (begin/commit). */
@@ -240,6 +243,8 @@ export class HostTransaction implements Db {
     } catch (err) {
       for (const read of atEnd) read.reject(err);
       throw err;
+    } finally {
+      this.outside?.ended();
     }
   }
 
@@ -248,13 +253,17 @@ export class HostTransaction implements Db {
     this.queue = [];
     for (const read of this.atEnd ?? []) read.reject(new Error("the transaction was rolled back"));
     this.atEnd = null;
-    await this.sendReads();
-    if (this.hostTx === null) return;
     try {
-      await invoke("plugin:sql|rollback", { tx: this.hostTx });
-    } catch (rollbackErr) {
-      // The host may already have rolled it back (timeout or close); the first error is the one that matters.
-      console.error("rollback failed", rollbackErr);
+      await this.sendReads();
+      if (this.hostTx === null) return;
+      try {
+        await invoke("plugin:sql|rollback", { tx: this.hostTx });
+      } catch (rollbackErr) {
+        // The host may already have rolled it back (timeout or close); the first error is the one that matters.
+        console.error("rollback failed", rollbackErr);
+      }
+    } finally {
+      this.outside?.ended();
     }
   }
 
@@ -292,7 +301,10 @@ export class HostTransaction implements Db {
 
   private async sendCollected(beforeExecute: boolean): Promise<void> {
     await this.sendReads();
-    if (this.hostTx === null) this.hostTx = await invoke<number>("plugin:sql|begin", { db: this.path });
+    if (this.hostTx === null) {
+      this.outside?.opening();
+      this.hostTx = await invoke<number>("plugin:sql|begin", { db: this.path });
+    }
     const tx = this.hostTx;
     let sent = 0;
     for (const part of this.parts) {

@@ -4,6 +4,7 @@
 import { invoke } from "../bridge/client";
 import type { Db, ExecuteResult, Row } from "./dbHandle";
 import { afterReadWindow, type PendingRead } from "./hostTransaction";
+import type { OutsideReads } from "./outsideReads";
 
 const READ_ONLY = "this handle only reads";
 
@@ -15,6 +16,7 @@ export class ReadsAtOnce implements Db {
   constructor(
     private readonly path: string,
     private readonly normalise: (values: readonly unknown[] | undefined) => unknown[],
+    private readonly outside: Pick<OutsideReads, "send">,
   ) {}
 
   select<T = Row>(query: string, values?: readonly unknown[]): Promise<T[]> {
@@ -49,10 +51,12 @@ export class ReadsAtOnce implements Db {
       const reads = this.waiting;
       this.waiting = [];
       try {
-        const answers = await invoke<{ rows?: Row[] }[]>("plugin:sql|batch", {
-          db: this.path,
-          statements: reads.map(({ query, values }) => ({ query, values })),
-        });
+        const answers = await this.outside.send(() =>
+          invoke<{ rows?: Row[] }[]>("plugin:sql|batch", {
+            db: this.path,
+            statements: reads.map(({ query, values }) => ({ query, values })),
+          }),
+        );
         for (const [i, read] of reads.entries()) read.resolve(answers[i]?.rows ?? []);
       } catch (err) {
         for (const read of reads) read.reject(err);
