@@ -67,12 +67,14 @@ describe("the rentals page", () => {
     await browser?.close();
   });
   afterEach(async () => {
-    if (open) expect(open.errors.filter((e) => !expectedErrors?.test(e))).toEqual([]);
+    // The page and the host go first, so that a case's errors do not carry into the next case.
+    const errors = open?.errors.filter((e) => !expectedErrors?.test(e)) ?? [];
     expectedErrors = null;
     await open?.context.close();
     open = null;
     await host?.stop();
     host = null;
+    expect(errors).toEqual([]);
   });
 
   async function begin(init: { query?: string; theme?: string } = {}): Promise<Page> {

@@ -104,8 +104,16 @@ describe("backup and restore in the desktop window", () => {
     expect(JSON.parse(new TextDecoder().decode(entries["user-settings.json"]!)).companyName).toBe("فروشگاه بایگانی");
     const database = await readDatabase(entries["vorna-invoice.db"]!);
     expect(database).toEqual({ verdict: "ok", customers: ["سارا", "علی", "مینا"].sort() });
-    // The archive was written under a temporary name in the program's folder; none is left.
-    expect(readdirSync(window.appDir).filter((n) => n.includes(".tmp-"))).toEqual([]);
+    // The archive was written under a temporary name in the program's folder and copied from
+    // there; the staged copy is removed just after the copy is whole, so it goes soon after.
+    const appDir = window.appDir;
+    await poll(
+      "the staged archive's removal",
+      async () => readdirSync(appDir).filter((n) => n.includes(".tmp-")),
+      (names) => names.length === 0,
+      10000,
+      100,
+    );
   });
 
   it("takes the automatic backup's folder from the folder dialog", async () => {
