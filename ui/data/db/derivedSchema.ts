@@ -259,6 +259,22 @@ const stateSteps: readonly SchemaStep[] = [
   statement(`DELETE FROM ${DERIVED_STATE_TABLE}`),
 ];
 
+/** The comparisons the balance lists filter by (debtors, creditors, any open balance), on the
+ * balance rounded to cents. */
+export const BALANCE_FILTERS = Object.freeze({ debtor: "> 0", creditor: "< 0", open: "!= 0" } as const);
+
+/** A party's balances that meet a filter, each filter with an index of those balances alone:
+ * a list's filter then finds whether a party qualifies without a visit to its rows. They only
+ * speed reads, so they stay out of the figures' fingerprint. */
+export const BALANCE_READ_INDEX_STEPS: readonly SchemaStep[] = Object.freeze(
+  BALANCED_LEDGERS.flatMap((ledger) => {
+    const { table, partyColumn } = BALANCE_TABLES[ledger];
+    return Object.entries(BALANCE_FILTERS).map(([name, comparison]) =>
+      statement(`CREATE INDEX IF NOT EXISTS idx_${table}_${name} ON ${table}(${partyColumn}) WHERE ROUND(balance, 2) ${comparison}`),
+    );
+  }),
+);
+
 /** Everything derived, created after the tables it derives from. */
 export const DERIVED_SCHEMA_STEPS: readonly SchemaStep[] = Object.freeze([
   statement(`CREATE INDEX IF NOT EXISTS idx_invoices_sequence ON invoices(${INVOICE_SEQUENCE_SQL})`),

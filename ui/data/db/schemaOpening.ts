@@ -4,7 +4,7 @@
 import { CHEQUE_SYNC_SCHEMA_STEPS } from "./chequeSyncSchema";
 import type { Db, HostDb } from "./connection";
 import { columnsUnlessMarkedSql, createSchemaAtOnce, createSchemaBatched, tableColumns, type ColumnRow } from "./createSchema";
-import { DERIVED_SCHEMA_STEPS } from "./derivedSchema";
+import { BALANCE_READ_INDEX_STEPS, DERIVED_SCHEMA_STEPS } from "./derivedSchema";
 import { SALE_LINE_READ_INDEX_STEPS } from "./saleLineSchema";
 import { SCHEMA_STEPS, type SchemaStep } from "./schema";
 import { checkSchema, markSchemaCurrent, markSchemaSql, schemaFingerprint } from "./schemaVersion";
@@ -15,6 +15,7 @@ export const OPENING_SCHEMA_STEPS: readonly SchemaStep[] = Object.freeze([
   ...SCHEMA_STEPS,
   ...DERIVED_SCHEMA_STEPS,
   ...SALE_LINE_READ_INDEX_STEPS,
+  ...BALANCE_READ_INDEX_STEPS,
   ...CHEQUE_SYNC_SCHEMA_STEPS,
 ]);
 

@@ -49,9 +49,9 @@ describe("opening a database written by an earlier release", () => {
       expect(names).not.toContain("idx_items_code");
       expect(names).toContain("idx_items_category");
       expect(names).toContain("idx_rental_payments_date");
-      // Every other index of the tables (44), and the twenty-seven that keep the derived figures,
-      // the balance lists, the invoice list, the follow-ups, the open instalment sales and the
-      // sold lines of profit and loss quick.
+      // Every other index of the tables (44), and the thirty-three that keep the derived figures,
+      // the balance lists and their filters, the invoice list, the follow-ups, the open
+      // instalment sales and the sold lines of profit and loss quick.
       expect(names).toContain("idx_invoices_sequence");
       expect(names).toContain("idx_customers_name_fa");
       expect(names).toContain("idx_invoices_debtors_number");
@@ -60,7 +60,8 @@ describe("opening a database written by an earlier release", () => {
       expect(names).toContain("idx_invoices_open_instalments");
       expect(names).toContain("idx_sale_lines_item");
       expect(names).toContain("idx_sale_lines_item_sums");
-      expect(names).toHaveLength(71);
+      expect(names).toContain("idx_customer_ledger_balances_debtor");
+      expect(names).toHaveLength(77);
     } finally {
       warn.mockRestore();
     }

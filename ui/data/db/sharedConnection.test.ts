@@ -2,7 +2,7 @@ import { describe, expect, it } from "vitest";
 import { closeDb, databaseLoads, getDb } from "./sharedConnection";
 import { startupMigrationRuns } from "./startupMigrations";
 import { STARTUP_MIGRATIONS } from "../startup";
-import { DERIVED_SCHEMA_STEPS, DERIVED_TABLE_NAMES } from "./derivedSchema";
+import { BALANCE_READ_INDEX_STEPS, DERIVED_SCHEMA_STEPS, DERIVED_TABLE_NAMES } from "./derivedSchema";
 import { SALE_LINE_READ_INDEX_STEPS } from "./saleLineSchema";
 import { CHEQUE_SYNC_TABLE_NAMES } from "./chequeSyncSchema";
 import { SCHEMA_STEPS, TABLE_NAMES } from "./schema";
@@ -16,7 +16,7 @@ const INDEX_NAMES = SCHEMA_STEPS.flatMap((step) => {
 });
 
 // The figures' indexes, then those that only speed the report's reads.
-const DERIVED_INDEX_NAMES = [...DERIVED_SCHEMA_STEPS, ...SALE_LINE_READ_INDEX_STEPS].flatMap((step) =>
+const DERIVED_INDEX_NAMES = [...DERIVED_SCHEMA_STEPS, ...SALE_LINE_READ_INDEX_STEPS, ...BALANCE_READ_INDEX_STEPS].flatMap((step) =>
   step.kind === "statement" ? (/INDEX IF NOT EXISTS (\w+)/.exec(step.sql)?.[1] ?? []) : [],
 );
 

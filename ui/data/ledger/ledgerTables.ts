@@ -1,6 +1,6 @@
 // The two ledgers and the SQL pieces of the balance rule. Table and column names come only
 // from here.
-import { BALANCE_TABLES } from "../db/derivedSchema";
+import { BALANCE_FILTERS, BALANCE_TABLES } from "../db/derivedSchema";
 import type { LedgerSide } from "./types";
 
 export interface LedgerTables {
@@ -47,9 +47,16 @@ export const ROUNDED_SUM = "ROUND(TOTAL(l.amount), 2)";
 
 /** The comparison a per-currency balance must meet for each list filter. */
 export function filterComparison(filter: string | undefined): "> 0" | "< 0" | "!= 0" {
-  if (filter === "debtor") return "> 0";
-  if (filter === "creditor") return "< 0";
-  return "!= 0";
+  if (filter === "debtor") return BALANCE_FILTERS.debtor;
+  if (filter === "creditor") return BALANCE_FILTERS.creditor;
+  return BALANCE_FILTERS.open;
+}
+
+/** True for a party (of alias `p`) with a kept balance meeting the filter. Written as the
+ * filters' indexes are made, so that each is read from its own index. */
+export function partyQualifiesSql(side: LedgerSide | string, filter: string | undefined): string {
+  const { balances, partyColumn } = ledgerTables(side);
+  return `EXISTS (SELECT 1 FROM ${balances} b WHERE b.${partyColumn} = p.id AND ROUND(b.balance, 2) ${filterComparison(filter)})`;
 }
 
 /** A balance value as answered: a number, with -0 written as 0. */

@@ -6,7 +6,7 @@ import { getDb } from "../db/sharedConnection";
 import { partySearchCondition } from "../customers/partySearch";
 import { parsePartyData, partyColumns } from "../customers/partyRecord";
 import type { Page, PartyRow } from "../customers/types";
-import { balanceValue, filterComparison, keptBalancesSql, ledgerTables } from "./ledgerTables";
+import { balanceValue, keptBalancesSql, ledgerTables, partyQualifiesSql } from "./ledgerTables";
 import type { BalanceFilter, LedgerSide, PartyWithBalances, SupplierWithBalances } from "./types";
 
 const BALANCES_PAGE_SIZE = 15;
@@ -67,7 +67,7 @@ export async function getPartiesWithBalancesPaginatedWith(
   const { limit, offset } = pageWindow(query.page ?? 1, query.pageSize ?? BALANCES_PAGE_SIZE, BALANCES_PAGE_SIZE);
   const search = partySearchCondition(parties, query.search ?? "", "p");
   // A party qualifies when at least one of its per-currency balances meets the filter.
-  const qualifies = `EXISTS (SELECT 1 FROM (${kept}) k WHERE k.partyId = p.id AND k.balance ${filterComparison(query.filter)})`;
+  const qualifies = partyQualifiesSql(side, query.filter);
   const where = `${search.sql} AND ${qualifies}`;
 
   // The page of parties (walked in the name order of the parties' index, so only the parties
