@@ -9,7 +9,7 @@
 // instead of never.
 
 /** Outside reads on their way while this page's host transaction is open. */
-export const READS_BESIDE_OPEN_TRANSACTION = 2;
+const READS_BESIDE_OPEN_TRANSACTION = 2;
 
 export class OutsideReads {
   private transactionOpen = false;

@@ -76,11 +76,6 @@ export async function checkSchema(db: Db, steps: readonly SchemaStep[]): Promise
   return { marked, current: marked && Number(row?.complete) === 1 };
 }
 
-/** True when the file was last brought up to date with these very steps and still has it all. */
-export async function schemaIsCurrent(db: Db, steps: readonly SchemaStep[]): Promise<boolean> {
-  return (await checkSchema(db, steps)).current;
-}
-
 /** The statement that records that the file has the schema of these steps. */
 export function markSchemaSql(steps: readonly SchemaStep[]): string {
   return `PRAGMA user_version = ${schemaFingerprint(steps)}`;
