@@ -1,16 +1,61 @@
-import { defineConfig } from "vitest/config";
+import { availableParallelism } from "node:os";
 import { fileURLToPath } from "node:url";
+import { defineConfig } from "vitest/config";
 
 // Browser and desktop tests: Playwright driving Debian's Chromium, and the real window under Xvfb.
+//
+// Files run side by side, so a test file must not share anything with another run:
+// - no fixed port: startHost lets the host pick a free one; a server of the test's own listens on
+//   port 0;
+// - no fixed display: a desktop file starts its own Xvfb (startXvfb or desktopSuite), which picks a
+//   free display number and brings its own D-Bus session; never read DISPLAY from the environment;
+// - no fixed folder or file name under /tmp: make scratch folders with mkdtemp, and write
+//   screenshots under shotsDir() (test-results/ in the worktree);
+// - no profile of the user: launchApp, makeProfile and openCheckWindow give the program its own
+//   home, XDG folders and runtime folder (single-instance lock), and startHost gives the headless
+//   host its own home and XDG folders.
+// VORNA_E2E_WORKERS sets how many files run at once (half the cores, at least two, by default).
+const workers = Number(process.env.VORNA_E2E_WORKERS) || Math.max(2, Math.floor(availableParallelism() / 2));
+
+// The test host's loopback origins are compiled in with fixed ports (host/tools/test-host.cmake):
+// the files that serve them cannot run beside each other, so they run one at a time, after the rest.
+const FIXED_PORT_FILES = ["ui/e2e/sms-panel.test.ts", "ui/e2e/sms-sending.test.ts", "ui/e2e/updates.test.ts"];
+
+const shared = {
+  environment: "node",
+  testTimeout: 120000,
+  hookTimeout: 120000,
+  retry: 0,
+  // A read through the host and a redraw can take seconds on a loaded machine.
+  expect: { poll: { timeout: 15000, interval: 100 } },
+} as const;
+
 export default defineConfig({
   resolve: { alias: { "@": fileURLToPath(new URL("./ui", import.meta.url)) } },
   test: {
-    include: ["ui/e2e/**/*.test.ts", "host/tests/desktop/**/*.test.ts"],
-    environment: "node",
-    testTimeout: 120000,
-    hookTimeout: 120000,
-    fileParallelism: false,
-    // A read through the host and a redraw can take seconds on a loaded machine.
-    expect: { poll: { timeout: 15000, interval: 100 } },
+    maxWorkers: workers,
+    projects: [
+      {
+        extends: true,
+        test: {
+          ...shared,
+          name: "parallel",
+          include: ["ui/e2e/**/*.test.ts", "host/tests/desktop/**/*.test.ts"],
+          exclude: FIXED_PORT_FILES,
+          maxWorkers: workers,
+          sequence: { groupOrder: 0 },
+        },
+      },
+      {
+        extends: true,
+        test: {
+          ...shared,
+          name: "fixed-ports",
+          include: FIXED_PORT_FILES,
+          maxWorkers: 1,
+          sequence: { groupOrder: 1 },
+        },
+      },
+    ],
   },
 });

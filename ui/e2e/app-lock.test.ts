@@ -88,6 +88,7 @@ describe("the application lock", () => {
       await passwordField(page).focus();
       for (const key of ["Control+s", "Control+k", "Control+b", "Control+q", "Control+p"]) await page.keyboard.press(key);
       await page.locator("body").press("Control+s");
+      // What is checked is that nothing follows the keys: only time shows that.
       await page.waitForTimeout(300);
       expect(await page.locator("[data-sonner-toast]").count()).toBe(0);
       expect(await sidebar.getAttribute("data-state")).toBe(sidebarState);

@@ -2,9 +2,9 @@
 // barcode conflicts, the bulk price change, categories and failed writes, over a headless host
 // seeded through the data layer.
 import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
-import type { Browser, Page } from "playwright-core";
+import type { Browser, Page, Request } from "playwright-core";
 import { getDb } from "../data";
-import { launchBrowser } from "../testing/browser";
+import { framesDrawn, launchBrowser } from "../testing/browser";
 import { startInvoiceHost, type InvoiceHost } from "./support/invoice";
 import {
   addDialog,
@@ -25,6 +25,24 @@ import {
 } from "./support/catalogue";
 
 const BARCODE = "6291041500213";
+
+/** Resolves once the page's lookup of a barcode that no other item holds has had its answers: the
+ * read of the exact barcode, then the wider read that follows when it finds none. */
+function lookupAnswered(page: Page, barcode: string): Promise<void> {
+  return new Promise<void>((resolve) => {
+    let exactAnswered = false;
+    const onFinished = (request: Request) => {
+      const body = request.postData() ?? "";
+      if (!request.url().includes("/ipc/")) return;
+      if (body.includes("i.barcode = ?") && body.includes(`"${barcode}"`)) exactAnswered = true;
+      else if (exactAnswered && body.includes("i.barcode GLOB ?")) {
+        page.off("requestfinished", onFinished);
+        resolve();
+      }
+    };
+    page.on("requestfinished", onFinished);
+  });
+}
 
 describe("the catalogue page", () => {
   let browser: Browser;
@@ -146,17 +164,21 @@ describe("the catalogue page", () => {
     // A conflicting barcode's answer is for that barcode only: a free one typed next shows none.
     await field.fill(BARCODE);
     await eventually(() => conflict.isVisible()).toBe(true);
+    const freeLookup = lookupAnswered(page, "9999999999");
     await field.fill("9999999999");
     expect(await conflict.count()).toBe(0);
-    await page.waitForTimeout(700);
+    await freeLookup;
+    await framesDrawn(page);
     expect(await conflict.count()).toBe(0);
     expect(await addButton.isDisabled()).toBe(false);
     await page.keyboard.press("Escape");
 
     // Editing an item never reports its own barcode.
+    const ownLookup = lookupAnswered(page, BARCODE);
     await itemRow(page, "شیر").getByRole("button", { name: "ویرایش" }).click();
     await editDialog(page).waitFor();
-    await page.waitForTimeout(700);
+    await ownLookup;
+    await framesDrawn(page);
     expect(await editDialog(page).getByTestId("barcode-conflict").count()).toBe(0);
     expect(await editDialog(page).getByRole("button", { name: "ذخیره", exact: true }).isDisabled()).toBe(false);
     expect(errors).toEqual([]);

@@ -110,6 +110,7 @@ describe("the notebook page", () => {
       const before = reads.length;
       await page.getByRole("searchbox").pressSequentially("یادداشت 1", { delay: 40 });
       await eventually(() => rows(page).count()).toBe(11);
+      // What is checked is that no second search follows within the debounce: only time shows it.
       await page.waitForTimeout(800);
       const searches = reads.slice(before);
       expect(searches).toHaveLength(1);
@@ -166,6 +167,8 @@ describe("the notebook page", () => {
       await page.getByRole("button", { name: "صفحه بعد" }).click();
       await page.getByRole("button", { name: "صفحه بعد" }).click();
       await eventually(() => pageLabel(page).innerText()).toBe("صفحه ۳ از ۳");
+      // The pager moves before the third page's read comes back: its one row is shown only then.
+      await eventually(() => rows(page).count()).toBe(1);
       await rows(page).getByRole("button", { name: "حذف" }).click();
       await page.getByRole("button", { name: "بله، حذف شود" }).click();
       await toast(page, "یادداشت حذف شد").waitFor();

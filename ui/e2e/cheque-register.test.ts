@@ -21,6 +21,7 @@ import { hostContext, launchBrowser, watchErrors } from "../testing/browser";
 import { REPO_ROOT } from "../testing/host";
 import { pickDate } from "./support/expenses";
 import { fillNumber, SHOTS, startInvoiceHost, toast, type InvoiceHost } from "./support/invoice";
+import { shotsDir } from "../testing/shots";
 
 const today = getTodayDate("fa");
 const yesterday = addDaysToPersianDate(today, -1);
@@ -45,7 +46,7 @@ async function purchaseOf(supplier: { id: string; name: string }, number: string
   return addPurchase({ purchaseNumber: number, supplier, currency: "IRT", items: [line(1, total)], calculations: { total } });
 }
 
-const SHOTS_OWN = "/tmp/shots/inst22";
+const SHOTS_OWN = shotsDir("inst22");
 
 const rowOf = (page: Page, number: string) => page.getByTestId("cheque-row").filter({ hasText: number });
 

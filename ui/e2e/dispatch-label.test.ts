@@ -14,8 +14,9 @@ import { PRINT_TEXTS } from "../documents/print/texts";
 import { LABEL_TEXTS as T } from "../sheets/dispatch/texts";
 import { hostContext, launchBrowser, watchErrors } from "../testing/browser";
 import { type RunningHost, startHost } from "../testing/host";
+import { shotsDir } from "../testing/shots";
 
-const SHOTS = "/tmp/shots/dispatch30";
+const SHOTS = shotsDir("dispatch30");
 const BUSINESS = Object.freeze({
   companyName: "فروشگاه ورنا",
   id: "business-1",

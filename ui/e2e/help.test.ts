@@ -3,8 +3,9 @@ import { mkdirSync } from "node:fs";
 import type { Browser, Page } from "playwright-core";
 import { launchBrowser } from "../testing/browser";
 import { BUSINESS, openShellPage, startShellHost, type ShellHost } from "./support/shell";
+import { shotsDir } from "../testing/shots";
 
-const SHOTS = "/tmp/shots/help32";
+const SHOTS = shotsDir("help32");
 const VIEWPORT = { width: 1200, height: 800 };
 const MASCOT = "ورنا، دستیار شما — برای مشاهده راهنمای این صفحه کلیک کنید";
 

@@ -6,8 +6,9 @@ import { addCheque, addInvoice, calculateInvoiceAmounts, toPersianDigits, update
 import { launchBrowser } from "../testing/browser";
 import { openShellPage } from "./support/shell";
 import { seedCustomer, startInvoiceHost, type InvoiceHost } from "./support/invoice";
+import { shotsDir } from "../testing/shots";
 
-const SHOTS = "/tmp/shots/h27";
+const SHOTS = shotsDir("h27");
 // 1403/05/20 in the Jalali calendar, at noon of the local day.
 const TODAY_CLOCK = new Date(2024, 7, 10, 12, 0, 0);
 const fa = (text: string) => toPersianDigits(text);

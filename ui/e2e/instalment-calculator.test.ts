@@ -7,8 +7,9 @@ import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { hostContext, launchBrowser, watchErrors } from "../testing/browser";
 import { fillNumber } from "./support/invoice";
 import { startPrintHost, type PrintHost } from "./support/invoicePrint";
+import { shotsDir } from "../testing/shots";
 
-const SHOTS = "/tmp/shots/inst22";
+const SHOTS = shotsDir("inst22");
 const PT_PER_MM = 72 / 25.4;
 
 /** Width and height in whole millimetres of each page of a PDF, from its MediaBox entries. */

@@ -182,8 +182,11 @@ describe("issuing an instalment sale", () => {
       page.on("request", (request) => {
         if (isInvoiceInsert(request)) inserts.push(request);
       });
+      // The sale's insert is held until the second key has come, so it comes while the save runs.
+      let release!: () => void;
+      const released = new Promise<void>((r) => (release = r));
       await page.route("**/ipc/**", async (route) => {
-        if (isInvoiceInsert(route.request())) await new Promise((r) => setTimeout(r, 700));
+        if (isInvoiceInsert(route.request())) await released;
         await route.continue();
       });
       await fillSale(page, "1000000");
@@ -192,7 +195,9 @@ describe("issuing an instalment sale", () => {
       expect(await page.getByTestId("summary-others").innerText()).toContain("۰ تومان");
       await page.keyboard.press("Control+s");
       await page.keyboard.press("Control+s");
+      release();
       await savedSaleId(page);
+      // What is checked is that no second insert follows the first: only time shows that.
       await page.waitForTimeout(500);
       expect(inserts).toHaveLength(1);
       expect(await getInvoicesTotal()).toBe(before + 1);

@@ -1,9 +1,9 @@
 // The new invoice form as the user fills it: live totals, the number fields, the collected
 // warning, the draft, the calendar, the line editor's rules and the keys.
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
-import type { Browser, Page } from "playwright-core";
+import type { Browser, Page, Request } from "playwright-core";
 import { getInvoicesTotal } from "../data";
-import { launchBrowser } from "../testing/browser";
+import { animationsEnded, framesDrawn, launchBrowser } from "../testing/browser";
 import {
   closeSheet,
   fillNumber,
@@ -156,7 +156,7 @@ describe("the new invoice form", () => {
       ]);
       await page.getByTestId("header-number").waitFor();
       await page.mouse.move(0, 0);
-      await page.waitForTimeout(500); // the toast's entrance
+      await animationsEnded(page.locator("body")); // the toast's entrance
       await shoot(page, "invoice-warning.png");
       expect(new URL(page.url()).pathname).toBe("/dashboard/invoice");
       expect(await getInvoicesTotal()).toBe(before);
@@ -290,18 +290,31 @@ describe("the new invoice form", () => {
     const { page, context } = await openInvoicePage(browser, host.host);
     try {
       // The answer for "مر" is held back until after the answer for "مری" has arrived.
+      const isOvertaken = (request: Request) => (request.postData() ?? "").includes('"%مر%"');
+      let held = 0;
+      let answered = 0;
+      let release!: () => void;
+      const released = new Promise<void>((r) => (release = r));
+      page.on("requestfinished", (request) => {
+        if (isOvertaken(request)) answered++;
+      });
       await page.route("**/ipc/**", async (route) => {
-        if ((route.request().postData() ?? "").includes('"%مر%"')) await new Promise((r) => setTimeout(r, 1500));
+        if (isOvertaken(route.request())) {
+          held++;
+          await released;
+        }
         await route.continue();
       });
       await page.getByTestId("customer-selector").click();
       const box = page.getByPlaceholder("جستجو بر اساس نام، هر شماره یا کد ملی...");
       await box.fill("مر");
-      await page.waitForTimeout(500);
+      await expect.poll(() => held).toBeGreaterThan(0);
       await box.fill("مری");
       const names = () => page.getByRole("option").allInnerTexts();
       await expect.poll(names).toEqual(['ایجاد مشتری جدید: "مری"', expect.stringContaining("مریم احمدی")]);
-      await page.waitForTimeout(1500);
+      release();
+      await expect.poll(() => answered).toBe(held);
+      await framesDrawn(page);
       expect(await names()).toEqual(['ایجاد مشتری جدید: "مری"', expect.stringContaining("مریم احمدی")]);
       // A phone search shows the phone that matched.
       await box.fill("۷۶۵۴");
@@ -336,7 +349,8 @@ describe("the new invoice form", () => {
     const { page, context } = await openInvoicePage(browser, host.host, { query: `?customerId=${morteza.id}` });
     try {
       await expect.poll(() => page.getByTestId("customer-selector-value").innerText()).toBe("مرتضی رضایی (۰۹۱۲۷۶۵۴۳۲۱)");
-      // A customer who owes nothing and is owed nothing shows no balance.
+      // A customer who owes nothing and is owed nothing shows no balance. What is checked is that
+      // none comes once the balance is read: only time shows that.
       await page.waitForTimeout(500);
       expect(await page.getByTestId("customer-balance").count()).toBe(0);
       // With selected text in a field, the key cuts the text and the page stays.

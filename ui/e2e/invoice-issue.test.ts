@@ -165,10 +165,12 @@ describe("issuing a new sales invoice", () => {
       page.on("request", (request) => {
         if (isInvoiceInsert(request)) inserts.push(request);
       });
-      // Hold the invoice's insert for a moment, so the second key and the click come while
-      // the first save is still running.
+      // Hold the invoice's insert until the second key and the click have come, so they come
+      // while the first save is still running.
+      let release!: () => void;
+      const released = new Promise<void>((r) => (release = r));
       await page.route("**/ipc/**", async (route) => {
-        if (isInvoiceInsert(route.request())) await new Promise((r) => setTimeout(r, 700));
+        if (isInvoiceInsert(route.request())) await released;
         await route.continue();
       });
       await pickCustomer(page, "سعید", "سعید توکلی");
@@ -179,7 +181,9 @@ describe("issuing a new sales invoice", () => {
       await expect.poll(() => page.getByTestId("save-invoice").getAttribute("aria-busy")).toBe("true");
       await page.getByTestId("save-invoice").click({ force: true });
       await page.keyboard.press("Control+s");
+      release();
       await savedInvoiceId(page);
+      // What is checked is that no second insert follows the first: only time shows that.
       await page.waitForTimeout(500);
       expect(inserts).toHaveLength(1);
       expect(await getInvoicesTotal()).toBe(before + 1);

@@ -3,7 +3,7 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { Browser, Page } from "playwright-core";
 import { chequePayment, installmentSale, newCustomer, saleWith } from "../data/testing/chequeFixtures";
-import { launchBrowser } from "../testing/browser";
+import { animationsEnded, launchBrowser } from "../testing/browser";
 import { shoot, startInvoiceHost, type InvoiceHost } from "./support/invoice";
 import { eventually, headerBox, openListPage, rowAction, rows } from "./support/invoiceList";
 
@@ -29,7 +29,7 @@ describe("pictures of the invoice list", () => {
   const dialogShot = async (page: Page, button: string, name: string) => {
     await rowAction(page, number, button).click();
     await page.getByRole("dialog").waitFor();
-    await page.waitForTimeout(300); // the dialog's opening animation
+    await animationsEnded(page.locator("body")); // the dialog's opening animation
     await shoot(page, name);
     await page.keyboard.press("Escape");
     await page.getByRole("dialog").waitFor({ state: "detached" });
@@ -44,7 +44,7 @@ describe("pictures of the invoice list", () => {
     await shoot(page, `invoice-list-${theme}.png`);
     await page.getByRole("button", { name: /^حذف گروهی \(/ }).click();
     await page.getByRole("dialog").waitFor();
-    await page.waitForTimeout(300);
+    await animationsEnded(page.locator("body"));
     await shoot(page, `invoice-list-batch-${theme}.png`);
     await page.keyboard.press("Escape");
     await page.getByRole("button", { name: "لغو انتخاب" }).click();
@@ -52,7 +52,8 @@ describe("pictures of the invoice list", () => {
     await dialogShot(page, "کپی فاکتور", `invoice-list-copy-${theme}.png`);
     await rowAction(page, number, "اشتراک‌گذاری فاکتور").click();
     await page.getByRole("radio", { name: "کامل" }).click();
-    await page.waitForTimeout(300);
+    await expect.poll(() => page.getByRole("radio", { name: "کامل" }).isChecked()).toBe(true);
+    await animationsEnded(page.locator("body"));
     await shoot(page, `invoice-list-share-${theme}.png`);
     await page.keyboard.press("Escape");
     expect(errors).toEqual([]);

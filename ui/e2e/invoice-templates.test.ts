@@ -10,8 +10,9 @@ import { addPaymentToInvoice, calculateInvoiceAmounts, type LineItem } from "../
 import { hostContext, launchBrowser, watchErrors } from "../testing/browser";
 import { seedCustomer } from "./support/invoice";
 import { lineOf, seedPrintSale, startPrintHost, type PrintHost } from "./support/invoicePrint";
+import { shotsDir } from "../testing/shots";
 
-const SHOTS = "/tmp/shots/s19b";
+const SHOTS = shotsDir("s19b");
 const IDS = ["default", "vorna", "nova", "retro", "minimal", "modern", "ledger"] as const;
 const ACCOUNT = "1700000000000";
 

@@ -7,7 +7,7 @@ import { extname, join, normalize } from "node:path";
 import { build } from "vite";
 import type { Browser, BrowserContext, Page } from "playwright-core";
 import { addCustomer, addInvoice, calculateInvoiceAmounts } from "../data";
-import { hostContext, launchBrowser, watchErrors } from "../testing/browser";
+import { framesDrawn, hostContext, launchBrowser, watchErrors } from "../testing/browser";
 import { REPO_ROOT } from "../testing/host";
 import { shoot, startInvoiceHost, type InvoiceHost } from "./support/invoice";
 
@@ -165,8 +165,13 @@ describe("the shared document widgets", () => {
 
   it("copies a chosen image into the uploads folder, previews it, and removes only the stored path", async () => {
     const field = page.getByRole("button", { name: "انتخاب تصویر" });
+    // The first dialog is cancelled: once its answer is in, nothing is stored.
+    const cancelled = page.waitForEvent("requestfinished", (request) =>
+      decodeURIComponent(request.url()).includes("/ipc/plugin:dialog|open"),
+    );
     await field.click();
-    await page.waitForTimeout(300);
+    await cancelled;
+    await framesDrawn(page);
     expect(await page.getByTestId("image").innerText()).toBe("");
     await field.click();
     await expect

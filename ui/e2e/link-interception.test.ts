@@ -56,13 +56,11 @@ describe("link interception of the host's page script", () => {
     return page.evaluate(() => (window as unknown as { lastPrevented: boolean }).lastPrevented);
   }
 
+  /** Whether the host was asked to open the address: polled for, as the request goes through the bridge. */
   async function opened(url: string): Promise<boolean> {
-    const deadline = Date.now() + 3000;
-    while (Date.now() < deadline) {
-      if (host.stderr().includes(`not opened in headless mode: ${url}`)) return true;
-      await new Promise((r) => setTimeout(r, 50));
-    }
-    return false;
+    const seen = () => host.stderr().includes(`not opened in headless mode: ${url}`);
+    await expect.poll(seen, { timeout: 30000, interval: 50 }).toBe(true);
+    return seen();
   }
 
   it("takes over a new-window https or mailto link and opens it outside", async () => {

@@ -11,8 +11,9 @@ import { addPayrollItem, addPersonnel, getDb, getPayrollItems, type PayrollItem,
 import { toPersianDigits } from "../data/format/digits";
 import { hostContext, launchBrowser, watchErrors } from "../testing/browser";
 import { type InvoiceHost, startInvoiceHost } from "./support/invoice";
+import { shotsDir } from "../testing/shots";
 
-const SHOTS = "/tmp/shots/pay25";
+const SHOTS = shotsDir("pay25");
 const PAGE_CLOCK = new Date(2024, 7, 10, 10, 0, 0);
 const PERIOD = "1403/05/01";
 const RATES = {

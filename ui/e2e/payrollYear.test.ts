@@ -11,8 +11,9 @@ import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
 import { addPayrollItem, addPersonnel, getDb } from "../data";
 import { hostContext, launchBrowser, watchErrors } from "../testing/browser";
 import { type InvoiceHost, startInvoiceHost } from "./support/invoice";
+import { shotsDir } from "../testing/shots";
 
-const SHOTS = "/tmp/shots/pay25b";
+const SHOTS = shotsDir("pay25b");
 const PAGE_CLOCK = new Date(2024, 7, 10, 10, 0, 0);
 const eventually = <T>(read: () => Promise<T> | T) => expect.poll(read, { timeout: 20000, interval: 100 });
 

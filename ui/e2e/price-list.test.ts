@@ -19,9 +19,10 @@ import { PRICE_LIST_DRAFT_KEY } from "../sheets/priceList/priceListDraft";
 import { PRICE_LIST_TEXTS as T } from "../sheets/priceList/texts";
 import { hostContext, launchBrowser, watchErrors } from "../testing/browser";
 import { REPO_ROOT, type RunningHost, startHost } from "../testing/host";
+import { shotsDir } from "../testing/shots";
 
 const TESTHOST = process.env.VORNA_TESTHOST_BINARY ?? join(REPO_ROOT, "build", "host", "vorna-invoice-testhost");
-const SHOTS = "/tmp/shots/price30";
+const SHOTS = shotsDir("price30");
 const CATEGORIES = ["نوشیدنی", "خشکبار", "ادویه"];
 
 const BUSINESS = {

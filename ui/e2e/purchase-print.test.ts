@@ -8,8 +8,9 @@ import { addSupplier, issuePurchase, type LineItem, type PaymentRecord } from ".
 import { hostContext, launchBrowser, watchErrors } from "../testing/browser";
 import { isWholePdf, pdfSheets } from "../../host/tests/desktop/documentFiles";
 import { choosePaper, settled, startPrintHost, type PrintHost } from "./support/invoicePrint";
+import { shotsDir } from "../testing/shots";
 
-const SHOTS = "/tmp/shots/purch23";
+const SHOTS = shotsDir("purch23");
 // 95 characters: four lines of 30 on A5.
 const LONG = "شرح بلند کالای خریداری‌شده برای آزمون صفحه‌بندی فاکتور خرید که در چند سطر می‌شکند و ادامه دارد".slice(0, 95);
 

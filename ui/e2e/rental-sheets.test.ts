@@ -27,10 +27,11 @@ import {
   seedReceipt,
   toast,
 } from "./support/rentals";
+import { shotsDir } from "../testing/shots";
 
 const TESTHOST = process.env.VORNA_TESTHOST_BINARY ?? join(REPO_ROOT, "build", "host", "vorna-invoice-testhost");
 const money = (n: number) => formatCurrency(n, "IRT");
-const SHOTS = "/tmp/shots/rent26b";
+const SHOTS = shotsDir("rent26b");
 
 describe("the rental sheets", () => {
   let browser: Browser;

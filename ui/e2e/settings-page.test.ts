@@ -7,7 +7,7 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import type { Browser, Page } from "playwright-core";
 import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
-import { launchBrowser } from "../testing/browser";
+import { animationsEnded, launchBrowser } from "../testing/browser";
 import {
   eventually,
   openSettingsPage,
@@ -293,7 +293,7 @@ describe("the settings screen", () => {
     await saveButton(page).click();
     await page.locator('[data-sonner-toast][data-mounted="true"]').filter({ hasText: "لطفاً موارد زیر را بررسی کنید:" }).waitFor();
     // Let the toast finish sliding in before the picture.
-    await page.waitForTimeout(600);
+    await animationsEnded(page.locator("body"));
     await shot("bank-warning");
     await openTab(page, "تنظیمات چاپ");
     await page.locator("[data-display-changes]").waitFor();

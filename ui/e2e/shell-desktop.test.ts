@@ -1,4 +1,4 @@
-// The dashboard frame in the real desktop window (run under xvfb-run).
+// The dashboard frame in the real desktop window, on a display of its own.
 import { mkdirSync, mkdtempSync, rmSync, writeFileSync, copyFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -10,7 +10,7 @@ import { BUSINESS } from "./support/shell";
 const TITLE = "Vorna Invoice - ورنا فاکتور";
 const IDENTIFIER = "com.tomri.vorna-invoice-desktop";
 
-describe.skipIf(!process.env.DISPLAY)("the frame in the desktop window", () => {
+describe("the frame in the desktop window", () => {
   let display: Display;
   let app: RunningApp | undefined;
   const config = mkdtempSync(join(tmpdir(), "vorna-desktop-config-"));
@@ -43,11 +43,25 @@ describe.skipIf(!process.env.DISPLAY)("the frame in the desktop window", () => {
         300,
       );
     } catch (err) {
-      await screenshot(display, id!, "/tmp/shell-work/desk-fail.png");
+      mkdirSync(join(repoRoot, "test-results"), { recursive: true });
+      await screenshot(display, id!, join(repoRoot, "test-results", "shell-desktop-fail.png"));
       console.log("STDERR", app.stderr());
       throw err;
     }
-    await new Promise((r) => setTimeout(r, 1500));
+    // The frame has settled once two looks a moment apart are the same.
+    let previous = Buffer.alloc(0);
+    await poll(
+      "the frame to settle",
+      async () => {
+        const look = await pixels(display, id!);
+        const same = look.equals(previous);
+        previous = look;
+        return same;
+      },
+      Boolean,
+      30000,
+      300,
+    );
     const shot = join(app.profile, "shell-desktop-frame.png");
     await screenshot(display, id!, shot);
     mkdirSync(join(repoRoot, "test-results"), { recursive: true });

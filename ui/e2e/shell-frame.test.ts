@@ -3,7 +3,7 @@ import { copyFileSync, mkdirSync } from "node:fs";
 import { join } from "node:path";
 import type { Browser, Page } from "playwright-core";
 import { REPO_ROOT } from "../testing/host";
-import { launchBrowser } from "../testing/browser";
+import { animationsEnded, launchBrowser } from "../testing/browser";
 import { navigationGroups, settingGroups } from "../shell/layout/navigation";
 import { BUSINESS, openShellPage, pathOf, startShellHost, type ShellHost } from "./support/shell";
 
@@ -171,7 +171,8 @@ describe("the dashboard frame", () => {
       await page.goto(shell.host.url + "/dashboard/themes");
       expect(await page.getAttribute("html", "class")).toContain(theme);
       await page.getByText("پیش‌نمایش کامپوننت‌ها").first().waitFor();
-      await page.waitForTimeout(300);
+      await page.evaluate(() => document.fonts.ready.then(() => undefined));
+      await animationsEnded(page.locator("body"));
       await page.screenshot({ path: `${SHOTS}/shell-frame-${theme}.png` });
     } finally {
       await context.close();

@@ -5,8 +5,9 @@ import type { Browser } from "playwright-core";
 import { launchBrowser } from "../testing/browser";
 import { startInvoiceHost, type InvoiceHost } from "./support/invoice";
 import { openShellPage } from "./support/shell";
+import { shotsDir } from "../testing/shots";
 
-const SHOTS = "/tmp/shots/h27";
+const SHOTS = shotsDir("h27");
 const NOW = new Date(2024, 7, 10, 12, 0, 0).getTime();
 
 type Stored = Record<string, Record<string, unknown>>;

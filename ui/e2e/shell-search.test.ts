@@ -1,7 +1,7 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { Browser, Page, Request } from "playwright-core";
 import { join } from "node:path";
-import { launchBrowser } from "../testing/browser";
+import { framesDrawn, launchBrowser } from "../testing/browser";
 import { REPO_ROOT } from "../testing/host";
 import { addCustomer, connectBridge, disconnectBridge } from "../data";
 import { BUSINESS, bridgeArgs, bridgeCommand, openShellPage, startShellHost, type ShellHost } from "./support/shell";
@@ -57,7 +57,7 @@ describe("the global search", () => {
       );
       // One character (and zero-width marks) is below the key's length: no rows, no query.
       await input.pressSequentially("۳\u200c");
-      await page.waitForTimeout(500);
+      // Had it asked, the count of searches below would read two once the longer text is answered.
       expect(searches).toEqual([]);
       await input.fill("");
       await input.pressSequentially("۳۴۵۶", { delay: 60 });
@@ -86,15 +86,25 @@ describe("the global search", () => {
     const { context, page } = await openShellPage(browser, shell.host);
     try {
       await page.goto(shell.host.url + "/dashboard");
-      // The first search's reads are held back on the network until after the second's.
+      // The first search's reads are held back on the network until the second's are shown.
       let held = 0;
+      let releaseHeld!: () => void;
+      const released = new Promise<void>((r) => (releaseHeld = r));
+      let heldAnswered = 0;
+      const isHeld = (request: Request) => {
+        if (bridgeCommand(request) !== "plugin:sql|select") return false;
+        const args = bridgeArgs(request) as SelectArgs;
+        return args.query.includes("FROM customers WHERE") && String(args.values[0]).includes("رحیمی");
+      };
+      page.on("requestfinished", (request) => {
+        if (isHeld(request)) heldAnswered++;
+      });
       await page.route(
         (url) => bridgeCommand(url.toString()) === "plugin:sql|select",
         async (route) => {
-          const args = route.request().postDataJSON() as SelectArgs;
-          if (args.query.includes("FROM customers WHERE") && String(args.values[0]).includes("رحیمی")) {
+          if (isHeld(route.request())) {
             held++;
-            await new Promise((r) => setTimeout(r, 1500));
+            await released;
           }
           await route.continue();
         },
@@ -104,7 +114,10 @@ describe("the global search", () => {
       await expect.poll(() => held, { timeout: 10000 }).toBeGreaterThan(0);
       await input.fill("کاوه");
       await dialog.getByRole("option", { name: /کاوه 1/ }).waitFor();
-      await page.waitForTimeout(3500);
+      // Now the overtaken answers arrive; the list is read once the page has taken them in.
+      releaseHeld();
+      await expect.poll(() => heldAnswered, { timeout: 30000 }).toBe(held);
+      await framesDrawn(page);
       const names = await dialog.getByRole("option").allTextContents();
       expect(names.some((n) => n.includes("رحیمی"))).toBe(false);
       // Five customers fill the group: the hint row follows them.

@@ -7,7 +7,7 @@ import type { AddressInfo } from "node:net";
 import { build } from "vite";
 import type { Browser, Page } from "playwright-core";
 import { REPO_ROOT } from "../testing/host";
-import { CHROMIUM_ARGS } from "../testing/browser";
+import { animationsEnded, CHROMIUM_ARGS } from "../testing/browser";
 import { chromium } from "playwright-core";
 import { getTodayDate } from "../data/format";
 
@@ -83,7 +83,7 @@ describe("the shared widgets", () => {
     const value = page.getByTestId(`value-${locale}`);
     await box.getByRole("button", { name: `تاریخ ${locale}` }).click();
     await page.locator(".rmdp-wrapper").waitFor();
-    await page.waitForTimeout(300);
+    await animationsEnded(page.locator("body"));
     expect(await value.textContent()).toBe("");
     await page.screenshot({ path: `${REPO_ROOT}/test-results/shell-date-${locale}.png` });
     await dayCell(page, "۱۵").click();
@@ -165,7 +165,9 @@ describe("the shared widgets", () => {
     expect(await save.getAttribute("aria-busy")).toBe("true");
     await save.click({ force: true });
     await expect.poll(() => page.getByTestId("saves").textContent()).toBe("1");
-    await page.waitForTimeout(800);
+    // A second click taken would have started a second save at once, and would hold the button busy.
+    await expect.poll(() => save.getAttribute("aria-busy")).not.toBe("true");
+    expect(await page.getByTestId("saves-started").textContent()).toBe("1");
     expect(await page.getByTestId("saves").textContent()).toBe("1");
 
     await page.getByRole("button", { name: "حذف گروهی" }).click();

@@ -198,9 +198,11 @@ describe("the text-message panel", () => {
     expect(await dialog.innerText()).toContain("برای ۲ مشتری ارسال می‌شود");
     await page.screenshot({ path: join(SMS_SHOTS, "bulk-confirm.png") });
     const before = bench.sent().length;
+    const release = bench.holdAnswers();
     await dialog.getByRole("button", { name: "ارسال", exact: true }).click();
     await page.getByTestId("sms-progress").waitFor();
     await page.screenshot({ path: join(SMS_SHOTS, "bulk-progress.png") });
+    release();
     await toastWith(page, "پیامک گروهی برای ۲ مشتری ارسال شد").waitFor();
     expect(
       bench

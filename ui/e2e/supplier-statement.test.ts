@@ -10,8 +10,9 @@ import { launchBrowser } from "../testing/browser";
 import { startInvoiceHost, toast, type InvoiceHost } from "./support/invoice";
 import { cashPay, chequePay, openPurchaseScreen, seedSupplier, type SeededSupplier } from "./support/purchase";
 import { footerTexts, monthDates, pickMonth, rowTexts } from "./support/statement";
+import { shotsDir } from "../testing/shots";
 
-const SHOTS = "/tmp/shots/purch23";
+const SHOTS = shotsDir("purch23");
 const { day, before, after } = monthDates();
 const irt = (n: number) => formatCurrency(n, "IRT");
 

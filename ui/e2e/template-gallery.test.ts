@@ -17,8 +17,9 @@ import {
   type InvoiceHost,
 } from "./support/invoice";
 import { lineOf, seedPrintSale } from "./support/invoicePrint";
+import { shotsDir } from "../testing/shots";
 
-const SHOTS = "/tmp/shots/s19b";
+const SHOTS = shotsDir("s19b");
 const NAMES = ["پیش فرض", "ورنا", "بامداد", "نوستالژیک", "مینیمال", "مدرن", "حساب دار"]; // spelling-allow: the name reads with a space
 const IDS = ["default", "vorna", "nova", "retro", "minimal", "modern", "ledger"];
 

@@ -1,5 +1,5 @@
 // Debian's Chromium driven by Playwright, pointed at a headless host.
-import { chromium, type Browser, type BrowserContext, type Page } from "playwright-core";
+import { chromium, type Browser, type BrowserContext, type Locator, type Page } from "playwright-core";
 import type { RunningHost } from "./host";
 
 export const CHROMIUM_ARGS = [
@@ -40,4 +40,25 @@ export function watchErrors(page: Page): string[] {
   });
   page.on("pageerror", (e) => errors.push(String(e)));
   return errors;
+}
+
+/** Waits until the page has drawn two more frames: what a handled event or answer changed is on
+ * the screen then. */
+export async function framesDrawn(page: Page): Promise<void> {
+  await page.evaluate(() => new Promise<void>((r) => requestAnimationFrame(() => requestAnimationFrame(() => r()))));
+}
+
+/** Waits until every finite animation and transition in the element and below it has ended (a
+ * dialog's entrance, a toast sliding in), so that a screenshot shows where things come to rest. */
+export async function animationsEnded(locator: Locator): Promise<void> {
+  await framesDrawn(locator.page());
+  await locator.evaluate(async (element) => {
+    for (;;) {
+      const running = element
+        .getAnimations({ subtree: true })
+        .filter((a) => a.playState !== "finished" && a.effect?.getComputedTiming().endTime !== Infinity);
+      if (running.length === 0) return;
+      await Promise.all(running.map((a) => a.finished.catch(() => undefined)));
+    }
+  });
 }

@@ -1,7 +1,8 @@
-// Starts the real program in headless mode for a test: a fresh application folder, a free
-// port, and the ready line read from its output.
+// Starts the real program in headless mode for a test: a fresh application folder, a home and
+// XDG folders of its own (so files running side by side never meet in the user's folders), a
+// free port, and the ready line read from its output.
 import { spawn, type ChildProcess } from "node:child_process";
-import { mkdtempSync, rmSync } from "node:fs";
+import { mkdirSync, mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -30,11 +31,29 @@ export interface HostOptions {
   keepAppDir?: boolean;
 }
 
+/** A home with its XDG folders for one host, so that nothing it writes lands in the user's. */
+function ownHome(): { dir: string; env: Record<string, string> } {
+  const dir = mkdtempSync(join(tmpdir(), "vorna-home-"));
+  const runtimeDir = join(dir, "run");
+  mkdirSync(runtimeDir, { mode: 0o700 });
+  return {
+    dir,
+    env: {
+      HOME: dir,
+      XDG_CONFIG_HOME: join(dir, "config"),
+      XDG_DATA_HOME: join(dir, "data"),
+      XDG_CACHE_HOME: join(dir, "cache"),
+      XDG_RUNTIME_DIR: runtimeDir,
+    },
+  };
+}
+
 export async function startHost(options: HostOptions = {}): Promise<RunningHost> {
   const appDir = options.appDir ?? mkdtempSync(join(tmpdir(), "vorna-app-"));
+  const home = ownHome();
   const child = spawn(options.binary ?? HOST_BINARY, ["--serve", "--app-dir", appDir, ...(options.args ?? [])], {
     stdio: ["ignore", "pipe", "pipe"],
-    env: { ...process.env, ...options.env },
+    env: { ...process.env, ...home.env, ...options.env },
   });
   let err = "";
   child.stderr!.on("data", (d: Buffer) => (err += d.toString()));
@@ -68,6 +87,7 @@ export async function startHost(options: HostOptions = {}): Promise<RunningHost>
           if (child.exitCode === null && child.signalCode === null) child.kill("SIGTERM");
           const code = await exitPromise;
           if (!options.keepAppDir && !options.appDir) rmSync(appDir, { recursive: true, force: true });
+          rmSync(home.dir, { recursive: true, force: true });
           return code;
         })();
       }

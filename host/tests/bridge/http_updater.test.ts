@@ -407,7 +407,8 @@ async function install(offer: Offer): Promise<{ events: UpdateEvent[]; error: st
     error = (err as Error).message;
   }
   // Channel messages travel on the event stream: let the last ones arrive.
-  for (let i = 0; i < 100 && error === null && events.at(-1)?.event !== "Finished"; ++i) await pause(20);
+  const deadline = Date.now() + 30000;
+  while (error === null && events.at(-1)?.event !== "Finished" && Date.now() < deadline) await pause(20);
   channel.close();
   return { events, error };
 }
@@ -548,11 +549,12 @@ describe("plugin:updater", () => {
     expect(readlinkSync(`/proc/${pid}/exe`)).toBe(`${program} (deleted)`);
     await invoke("plugin:process|restart");
     const exe = () => readlinkSync(`/proc/${pid}/exe`);
-    for (let i = 0; i < 150 && exe() !== program; ++i) await pause(100);
+    const restarted = Date.now() + 60000;
+    while (exe() !== program && Date.now() < restarted) await pause(100);
     expect(exe()).toBe(program);
     // Same process, port and key: the pages go on talking to it once it serves again.
     let version: unknown = null;
-    for (let i = 0; i < 150 && version === null; ++i) {
+    while (version === null && Date.now() < restarted) {
       version = await invoke("plugin:app|version").catch(() => null);
       if (version === null) await pause(100);
     }

@@ -185,6 +185,7 @@ describe("plugin:sql transactions", () => {
       otherDone = true;
       return a;
     });
+    // What is checked is that the other write is held while the transaction is open: only time shows it.
     await new Promise((r) => setTimeout(r, 300));
     expect(otherDone).toBe(false);
 

@@ -4,7 +4,7 @@
 import { mkdtempSync, readFileSync, rmSync, writeFileSync, existsSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { afterAll, beforeAll, describe, expect, it } from "vitest";
+import { afterAll, beforeAll, describe, expect, it, vi } from "vitest";
 
 import { connectBridge, disconnectBridge, invoke, type InvokeArgs, type RawRequest } from "@/data/bridge/client";
 import { startHost, type RunningHost } from "@/testing/host";
@@ -91,8 +91,11 @@ const steps: Step[] = [
     args: { rid: 1, key: "companyName", value: "فروشگاه وُرنا" },
     value: null,
     then: async () => {
-      for (let i = 0; i < 100 && !existsSync(appFile("user-settings.json")); i++) await new Promise((r) => setTimeout(r, 20));
-      expect(readFileSync(appFile("user-settings.json"), "utf8")).toBe('{\n  "companyName": "فروشگاه وُرنا",\n  "currency": "IRR"\n}');
+      await vi.waitFor(
+        () =>
+          expect(readFileSync(appFile("user-settings.json"), "utf8")).toBe('{\n  "companyName": "فروشگاه وُرنا",\n  "currency": "IRR"\n}'),
+        { timeout: 30000, interval: 20 },
+      );
     },
   },
   {
@@ -118,8 +121,7 @@ const steps: Step[] = [
     args: { rid: 1 },
     value: 0,
     then: async () => {
-      await new Promise((r) => setTimeout(r, 400));
-      expect(readFileSync(appFile("user-settings.json"), "utf8")).toBe("{}");
+      await vi.waitFor(() => expect(readFileSync(appFile("user-settings.json"), "utf8")).toBe("{}"), { timeout: 30000, interval: 20 });
     },
   },
   {

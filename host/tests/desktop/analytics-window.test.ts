@@ -14,12 +14,13 @@ import { startHost } from "../../../ui/testing/host";
 import { type CheckWindow, openCheckWindow } from "./checkWindow";
 import { belowHeader, PROGRAM_TITLE as TITLE, settledPage, WINDOW } from "./pageArea";
 import { distinctColours, pixels, poll, screenshot, startXvfb, windowsTitled, type Display } from "./x11";
+import { shotsDir } from "../../../ui/testing/shots";
 
 startDataLayer();
 
 const SETTINGS = JSON.stringify({ companyName: "فروشگاه ورنا", id: "business-1", currency: "IRT", showMascot: false });
 
-const SHOTS = "/tmp/shots/rep27";
+const SHOTS = shotsDir("rep27");
 // The colour of the sales total's bars.
 const INDIGO = [0x63, 0x66, 0xf1] as const;
 

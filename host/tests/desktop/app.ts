@@ -16,12 +16,13 @@ export interface Exit {
   signal: NodeJS.Signals | null;
 }
 
-/** The program's environment on the display, with its home, XDG folders and runtime folder in
- * the profile folder. */
+/** The program's environment on the display and its D-Bus session, with its home, XDG folders
+ * and runtime folder (single-instance lock) in the profile folder. */
 export function profileEnv(display: Display, profile: string, runtimeDir: string): NodeJS.ProcessEnv {
   return {
     ...process.env,
     DISPLAY: display.name,
+    DBUS_SESSION_BUS_ADDRESS: display.busAddress,
     GDK_BACKEND: "x11",
     WAYLAND_DISPLAY: "",
     HOME: profile,

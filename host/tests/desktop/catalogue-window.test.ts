@@ -12,13 +12,14 @@ import { repoRoot } from "./app";
 import { type CheckWindow, openCheckWindow } from "./checkWindow";
 import { PROGRAM_TITLE as TITLE, settledPage } from "./pageArea";
 import { distinctColours, pixels, poll, screenshot, startXvfb, windowsTitled, type Display } from "./x11";
+import { shotsDir } from "../../../ui/testing/shots";
 
 // The seeding reaches the data layer module by module, so it starts it itself.
 startDataLayer();
 
 const SETTINGS = JSON.stringify({ companyName: "فروشگاه ورنا", id: "business-1", showMascot: false });
 
-const SHOTS = "/tmp/shots/s24";
+const SHOTS = shotsDir("s24");
 const ITEMS = 5000;
 const ROWS_PER_INSERT = 200;
 

@@ -27,10 +27,11 @@ import { repoRoot } from "./app";
 import { type CheckWindow, openCheckWindow } from "./checkWindow";
 import { PROGRAM_TITLE, settledPage } from "./pageArea";
 import { type Display, distinctColours, pixels, poll, requestClose, screenshot, startXvfb, windowsTitled } from "./x11";
+import { shotsDir } from "../../../ui/testing/shots";
 
 startDataLayer();
 
-const SHOTS = "/tmp/shots/desk2527";
+const SHOTS = shotsDir("desk2527");
 const BOOK_FILES = ["vorna-invoice.db", "user-settings.json"];
 // The loading spinner alone draws under a hundred colours in the page area.
 const HOME_COLOURS = 300;

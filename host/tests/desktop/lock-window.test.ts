@@ -13,9 +13,10 @@ import { repoRoot } from "./app";
 import { type CheckWindow, openCheckWindow } from "./checkWindow";
 import { PROGRAM_TITLE, WINDOW } from "./pageArea";
 import { type Display, distinctColours, pixels, poll, screenshot, startXvfb, windowsTitled } from "./x11";
+import { shotsDir } from "../../../ui/testing/shots";
 
 const run = promisify(execFile);
-const SHOTS = "/tmp/shots/l28";
+const SHOTS = shotsDir("l28");
 const PASSWORD = "Desk-2026";
 const NEW_PASSWORD = "Fresh-77";
 const ANSWER = "teacher karimi";
@@ -172,10 +173,11 @@ describe("the application lock in the desktop window", () => {
       0,
     );
     await shoot(id!, "desktop-lock-password.png");
+    const locked = card(await pixels(display, id!));
     await xdo("type", "--delay", "20", PASSWORD);
     await xdo("key", "Return");
     await waitStored("the count to be cleared by the right password", (s) => s.failedAttempts === 0);
-    await new Promise((r) => setTimeout(r, 1000));
+    await settledCard(id!, "the unlocked frame", locked);
     await shoot(id!, "desktop-unlocked.png");
     const unlocked = card(await pixels(display, id!));
 
@@ -204,6 +206,7 @@ describe("the application lock in the desktop window", () => {
     await xdo("type", "--delay", "20", NEW_PASSWORD);
     await xdo("key", "Tab");
     await xdo("type", "--delay", "20", NEW_PASSWORD);
+    const filled = await settledCard(id!, "the typed new password");
     await xdo("key", "Return");
     const security = await poll(
       "the new password to be stored",
@@ -226,8 +229,7 @@ describe("the application lock in the desktop window", () => {
     expect(security!.passwordHash).toBe(key(NEW_PASSWORD, Buffer.from(security!.passwordSalt as string, "base64")));
 
     // Locked again, the exit ends the program: the show button, the link, then the exit.
-    await new Promise((r) => setTimeout(r, 800));
-    const again = card(await pixels(display, id!));
+    const again = await settledCard(id!, "the frame after the new password", filled);
     await xdo("key", "ctrl+l");
     await settledCard(id!, "the lock screen after the second Ctrl+L", again);
     await xdo("key", "Tab");

@@ -8,8 +8,9 @@ import { repoRoot } from "./app";
 import { type CheckWindow, openCheckWindow } from "./checkWindow";
 import { PROGRAM_TITLE as TITLE, settledPage } from "./pageArea";
 import { distinctColours, poll, screenshot, startXvfb, windowsTitled, type Display } from "./x11";
+import { shotsDir } from "../../../ui/testing/shots";
 
-const SHOTS = "/tmp/shots/s31";
+const SHOTS = shotsDir("s31");
 const SETTINGS = {
   companyName: "فروشگاه ورنا",
   id: "business-1",

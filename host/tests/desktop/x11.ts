@@ -10,43 +10,77 @@ const closeHelper = fileURLToPath(new URL("./close-window.py", import.meta.url))
 export interface Display {
   /** ":<n>", for DISPLAY. */
   name: string;
+  /** The display's own D-Bus session, for DBUS_SESSION_BUS_ADDRESS: what the program and the web
+   * view ask of the session bus (accessibility, portals) stays with this display's programs. */
+  busAddress: string;
   stop(): Promise<void>;
 }
 
-/** Starts Xvfb on the first free display number (the server picks it and reports it). */
-export async function startXvfb(width = 1600, height = 1000): Promise<Display> {
-  const server: ChildProcess = spawn("Xvfb", ["-displayfd", "3", "-screen", "0", `${width}x${height}x24`, "-nolisten", "tcp", "-noreset"], {
-    stdio: ["ignore", "ignore", "pipe", "pipe"],
-  });
+/** Starts a child and reads the first line it writes on file descriptor 3. */
+async function firstLineOnFd3(what: string, command: string, args: string[]): Promise<{ child: ChildProcess; line: string }> {
+  const child: ChildProcess = spawn(command, args, { stdio: ["ignore", "ignore", "pipe", "pipe"] });
   let errors = "";
-  server.stderr!.on("data", (chunk: Buffer) => (errors += chunk.toString()));
-  const number = await new Promise<string>((resolve, reject) => {
+  child.stderr!.on("data", (chunk: Buffer) => (errors += chunk.toString()));
+  const line = await new Promise<string>((resolve, reject) => {
     let seen = "";
-    const timer = setTimeout(() => reject(new Error(`Xvfb did not start in time: ${errors}`)), 15000);
-    server.stdio[3]!.on("data", (chunk: Buffer) => {
+    const timer = setTimeout(() => reject(new Error(`${what} did not start in time: ${errors}`)), 30000);
+    child.stdio[3]!.on("data", (chunk: Buffer) => {
       seen += chunk.toString();
       if (seen.includes("\n")) {
         clearTimeout(timer);
         resolve(seen.trim());
       }
     });
-    server.once("error", (err) => {
+    child.once("error", (err) => {
       clearTimeout(timer);
       reject(err);
     });
-    server.once("exit", (code) => {
+    child.once("exit", (code) => {
       clearTimeout(timer);
-      reject(new Error(`Xvfb ended with ${code}: ${errors}`));
+      reject(new Error(`${what} ended with ${code}: ${errors}`));
     });
   });
+  return { child, line };
+}
+
+function stopChild(child: ChildProcess): Promise<void> {
+  return new Promise<void>((resolve) => {
+    if (child.exitCode !== null || child.signalCode !== null) return resolve();
+    child.once("exit", () => resolve());
+    child.kill("SIGTERM");
+  });
+}
+
+/**
+ * Starts Xvfb on the first free display number (the server picks it and reports it, so files
+ * running side by side never race for one), and a D-Bus session beside it on a socket the daemon
+ * names itself.
+ */
+export async function startXvfb(width = 1600, height = 1000): Promise<Display> {
+  const xvfb = await firstLineOnFd3("Xvfb", "Xvfb", [
+    "-displayfd",
+    "3",
+    "-screen",
+    "0",
+    `${width}x${height}x24`,
+    "-nolisten",
+    "tcp",
+    "-noreset",
+  ]);
+  let bus: { child: ChildProcess; line: string };
+  try {
+    bus = await firstLineOnFd3("dbus-daemon", "dbus-daemon", ["--session", "--nofork", "--nopidfile", "--print-address=3"]);
+  } catch (err) {
+    await stopChild(xvfb.child);
+    throw err;
+  }
   return {
-    name: `:${number}`,
-    stop: () =>
-      new Promise<void>((resolve) => {
-        if (server.exitCode !== null) return resolve();
-        server.once("exit", () => resolve());
-        server.kill("SIGTERM");
-      }),
+    name: `:${xvfb.line}`,
+    busAddress: bus.line,
+    stop: async () => {
+      await stopChild(bus.child);
+      await stopChild(xvfb.child);
+    },
   };
 }
 

@@ -3,7 +3,7 @@
 import { hasBridge } from "../bridge/client";
 import { dateToJalali, isValidJalaliDate, jalaliToDate } from "../calendar/jalali";
 import { SETTINGS_CHANGED_EVENT } from "../context/events";
-import { type AutoBackupSettings, getUserSettings, updateUserSettings } from "../settings";
+import { type AutoBackupSettings, changeUserSetting, getUserSettings } from "../settings";
 import { backupActivity } from "./activity";
 import { joinPath, listFolder, pathExists, removePath } from "./appFolder";
 import { type BackupLogTexts, type StagedArchive, stageBackupArchive } from "./makeArchive";
@@ -104,11 +104,13 @@ async function storedConfig(): Promise<AutoBackupConfig | null> {
 }
 
 /** Writes only the run's result over the configuration stored now, so a folder, interval or
- * switch saved while the run went on stays. */
+ * switch saved while the run went on stays (the read and the write take one turn among the
+ * page's settings writes, so a save asked for before lands before it). */
 async function storeResult(result: Partial<AutoBackupConfig>): Promise<void> {
-  const current = (await storedConfig()) ?? {};
-  const value = { ...current, ...result };
-  await updateUserSettings("autoBackup", value);
+  const value = await changeUserSetting("autoBackup", (current) => ({
+    ...(current && typeof current === "object" ? current : {}),
+    ...result,
+  }));
   if (typeof window !== "undefined") {
     window.dispatchEvent(new CustomEvent(SETTINGS_CHANGED_EVENT, { detail: { key: "autoBackup", value } }));
   }

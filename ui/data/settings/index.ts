@@ -5,6 +5,7 @@ export { DEFAULT_USER_SETTINGS, inMemoryStores, USER_SETTINGS_STORE } from "./de
 export { openSettingsStore, type SettingsStore } from "./settingsStore";
 export { PROTECTED_SETTING_KEYS } from "./secretSettings";
 export {
+  changeUserSetting,
   forgetSettingsStore,
   getSettingsStore,
   getUserSettings,

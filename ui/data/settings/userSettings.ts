@@ -62,9 +62,33 @@ export async function getUserSettings(): Promise<UserSettings | null> {
   return settings as UserSettings;
 }
 
+// The page's writes go one at a time, in the order they were asked for: a write asked for later
+// never lands before an earlier one, and a change made from the stored value sees every earlier write.
+let lastWrite: Promise<unknown> = Promise.resolve();
+
+function inTurn<T>(write: () => Promise<T>): Promise<T> {
+  const turn = lastWrite.then(write, write);
+  lastWrite = turn.catch(() => undefined);
+  return turn;
+}
+
 /** Sets one key and saves, in one call; a failed save is logged (the service's autosave
  * writes the file shortly after). */
-export async function updateUserSettings(key: string, value: unknown): Promise<void> {
+export function updateUserSettings(key: string, value: unknown): Promise<void> {
+  return inTurn(() => writeSetting(key, value));
+}
+
+/** Writes what `change` makes of the key's stored value, with no other write of the page between
+ * the read and the write; answers the value written. */
+export function changeUserSetting(key: string, change: (current: unknown) => unknown): Promise<unknown> {
+  return inTurn(async () => {
+    const value = change((await getUserSettings())?.[key as keyof UserSettings]);
+    await writeSetting(key, value);
+    return value;
+  });
+}
+
+async function writeSetting(key: string, value: unknown): Promise<void> {
   const store = await getSettingsStore();
   const stored = await storedForm(store, key, value);
   try {
@@ -77,7 +101,11 @@ export async function updateUserSettings(key: string, value: unknown): Promise<v
 }
 
 /** Sets every key in the object's order, then saves once. */
-export async function updateUserSettingsBatch(changes: Readonly<Record<string, unknown>>): Promise<void> {
+export function updateUserSettingsBatch(changes: Readonly<Record<string, unknown>>): Promise<void> {
+  return inTurn(() => writeBatch(changes));
+}
+
+async function writeBatch(changes: Readonly<Record<string, unknown>>): Promise<void> {
   const store = await getSettingsStore();
   // Protect first: a refused protection then leaves the store untouched.
   const entries: [string, unknown][] = [];

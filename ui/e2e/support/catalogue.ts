@@ -5,8 +5,9 @@ import { expect } from "vitest";
 import { addItem, addItemCategory, getItems, type Item, type ItemCategory } from "../../data";
 import { hostContext, watchErrors } from "../../testing/browser";
 import type { RunningHost } from "../../testing/host";
+import { shotsDir } from "../../testing/shots";
 
-export const SHOT_DIR = "/tmp/shots/s24";
+export const SHOT_DIR = shotsDir("s24");
 
 export async function seedItem(fields: Record<string, unknown>): Promise<Item> {
   const answer = await addItem(fields);

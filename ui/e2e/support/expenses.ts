@@ -8,8 +8,9 @@ import { addExpense, addExpensePayment, type Expense, type ExpensePayment, getEx
 import { toPersianDigits } from "../../data/format/digits";
 import { hostContext, watchErrors } from "../../testing/browser";
 import type { RunningHost } from "../../testing/host";
+import { shotsDir } from "../../testing/shots";
 
-export const SHOT_DIR = "/tmp/shots/e25";
+export const SHOT_DIR = shotsDir("e25");
 export const fa = toPersianDigits;
 export const TODAY = fa("1403/05/20");
 const PAGE_CLOCK = new Date(2024, 7, 10, 10, 0, 0);

@@ -13,8 +13,9 @@ import {
 } from "../../data";
 import { hostContext, watchErrors } from "../../testing/browser";
 import type { RunningHost } from "../../testing/host";
+import { shotsDir } from "../../testing/shots";
 
-export const S20B_SHOTS = "/tmp/shots/s20b";
+export const S20B_SHOTS = shotsDir("s20b");
 
 let counter = 0;
 

@@ -19,8 +19,9 @@ import {
 import { hostContext, watchErrors } from "../../testing/browser";
 import { REPO_ROOT, startHost, type RunningHost } from "../../testing/host";
 import { BUSINESS_SETTINGS } from "./invoice";
+import { shotsDir } from "../../testing/shots";
 
-export const PRINT_SHOTS = "/tmp/shots/s19a";
+export const PRINT_SHOTS = shotsDir("s19a");
 const TESTHOST = process.env.VORNA_TESTHOST_BINARY ?? join(REPO_ROOT, "build", "host", "vorna-invoice-testhost");
 
 export const IMAGE_SETTINGS = Object.freeze({

@@ -19,8 +19,9 @@ import {
 import { toPersianDigits } from "../../data/format/digits";
 import { hostContext, watchErrors } from "../../testing/browser";
 import type { RunningHost } from "../../testing/host";
+import { shotsDir } from "../../testing/shots";
 
-export const SHOT_DIR = "/tmp/shots/rent26";
+export const SHOT_DIR = shotsDir("rent26");
 export const fa = toPersianDigits;
 export const TODAY = "1403/05/20";
 const PAGE_CLOCK = new Date(2024, 7, 10, 10, 0, 0);

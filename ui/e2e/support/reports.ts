@@ -6,8 +6,9 @@ import { addInvoice, calculateInvoiceAmounts, toPersianDigits } from "../../data
 import { addPurchase } from "../../data/purchases/addPurchase";
 import type { RunningHost } from "../../testing/host";
 import { bridgeCommand, openShellPage, type ShellPage } from "./shell";
+import { shotsDir } from "../../testing/shots";
 
-export const SHOTS = "/tmp/shots/rep27";
+export const SHOTS = shotsDir("rep27");
 export const fa = (text: string) => toPersianDigits(text);
 // 1403/05/20 in the Jalali calendar, at noon of the local day.
 export const TODAY_CLOCK = new Date(2024, 7, 10, 12, 0, 0);

@@ -8,8 +8,9 @@ import { expect } from "vitest";
 import { hostContext, watchErrors } from "../../testing/browser";
 import type { RunningHost } from "../../testing/host";
 import { startInvoiceHost, type InvoiceHost } from "./invoice";
+import { shotsDir } from "../../testing/shots";
 
-export const SHOT_DIR = "/tmp/shots/s28";
+export const SHOT_DIR = shotsDir("s28");
 
 /** A 1x1 PNG. */
 export const PNG_1X1 = Buffer.from(

@@ -10,8 +10,9 @@ import { closeDb } from "../../data/db/sharedConnection";
 import { hostContext, watchErrors } from "../../testing/browser";
 import { startHost, type RunningHost } from "../../testing/host";
 import { LoopbackServer, readTestFlavour, TESTHOST_BINARY } from "../../testing/loopbackServer";
+import { shotsDir } from "../../testing/shots";
 
-export const SMS_SHOTS = "/tmp/shots/s31";
+export const SMS_SHOTS = shotsDir("s31");
 export const SMS_PATH = "/api/Send/SimpleSMS";
 
 export const SMS_BUSINESS = Object.freeze({
@@ -38,6 +39,9 @@ export interface SmsBench {
   /** Numbers the gateway refuses. */
   refuse: Set<string>;
   settingsFile(): Record<string, unknown>;
+  /** Holds the gateway's answers until the returned release is called, so that what shows while
+   * a send is under way can be seen for as long as a test needs. */
+  holdAnswers(): () => void;
   stop(): Promise<void>;
 }
 
@@ -46,9 +50,12 @@ export async function startSmsBench(settings: Record<string, unknown> = SMS_BUSI
   const flavour = readTestFlavour(TESTHOST_BINARY);
   const gateway = await LoopbackServer.start(flavour.smsOrigin, flavour.serverCert, flavour.serverKey);
   const refuse = new Set<string>();
+  let held: Promise<void> = Promise.resolve();
   gateway.routes.set(SMS_PATH, async (_req, res: ServerResponse, body) => {
     const { to } = JSON.parse(body.toString()) as SentMessage;
+    // A gateway that takes its time to answer, as a real one does.
     if (delayMs) await new Promise((r) => setTimeout(r, delayMs));
+    await held;
     res.writeHead(200, { "Content-Type": "application/json" });
     res.end(
       JSON.stringify(refuse.has(to) ? { RetStatus: 0, StrRetStatus: "شماره در فهرست سیاه است" } : { RetStatus: 1, StrRetStatus: "" }),
@@ -65,6 +72,11 @@ export async function startSmsBench(settings: Record<string, unknown> = SMS_BUSI
     refuse,
     sent: () => gateway.seen.filter((s) => s.path === SMS_PATH).map((s) => JSON.parse(s.body.toString()) as SentMessage),
     settingsFile: () => JSON.parse(readFileSync(join(appDir, "user-settings.json"), "utf8")) as Record<string, unknown>,
+    holdAnswers: () => {
+      let release!: () => void;
+      held = new Promise<void>((r) => (release = r));
+      return release;
+    },
     stop: async () => {
       await closeDb();
       disconnectBridge();

@@ -1,6 +1,6 @@
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
-import { beforeAll, describe, expect, it } from "vitest";
+import { beforeAll, describe, expect, it, vi } from "vitest";
 import { useHost } from "../../testing/hostFixture";
 import { getUserSettings } from "../../settings/userSettings";
 import { computeOneOffSlip, computePayrollSlip } from "../slip";
@@ -55,9 +55,14 @@ describe("yearly rates", () => {
     await Promise.all([savePayrollRates(1405, RATES), savePayrollRates(1406, RATES)]);
     expect(await ratesFor(1405)).not.toBeNull();
     expect(await ratesFor(1406)).not.toBeNull();
-    await new Promise((r) => setTimeout(r, 300));
-    const file = JSON.parse(readFileSync(join(fixture.host.appDir, "user-settings.json"), "utf8")) as Record<string, unknown>;
-    expect(Object.keys(file.payrollRates as object).sort()).toEqual(["1403", "1404", "1405", "1406"]);
+    // The file is written by the store as the saves land.
+    await vi.waitFor(
+      () => {
+        const file = JSON.parse(readFileSync(join(fixture.host.appDir, "user-settings.json"), "utf8")) as Record<string, unknown>;
+        expect(Object.keys(file.payrollRates as object).sort()).toEqual(["1403", "1404", "1405", "1406"]);
+      },
+      { timeout: 30000, interval: 50 },
+    );
   });
 });
 

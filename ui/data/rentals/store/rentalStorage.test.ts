@@ -131,6 +131,7 @@ describe("the customer ledger of a rental", () => {
     const tdate = (await ledgerOf(rental.id))[0]!.tdate;
     expect(await setRentalStatus(rental.id, "cancelled")).toBe(true);
     expect(await ledgerOf(rental.id)).toEqual([]);
+    // The reopening is dated by the clock: it must have moved on from the first dating.
     await new Promise((r) => setTimeout(r, 5));
     expect(await setRentalStatus(rental.id, "active")).toBe(true);
     const reopened = await ledgerOf(rental.id);
