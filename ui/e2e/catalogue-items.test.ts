@@ -91,12 +91,14 @@ describe("the catalogue page", () => {
     await dialog.getByLabel("نام محصول / خدمت").fill("چای");
     await dialog.getByLabel("قیمت فروش").fill("5000");
     await dialog.getByTestId("barcode-field").click();
-    for (const part of parts) {
+    for (const [i, part] of parts.entries()) {
+      const last = i === parts.length - 1;
       if (part === "Backspace") await page.keyboard.press("Backspace");
-      else if (delay === 0) await scanKeys(page, part);
+      // At scanner speed the Enter goes out with the last keys, as a scanner sends it.
+      else if (delay === 0) await scanKeys(page, part, { enter: last });
       else await page.keyboard.type(part, { delay });
     }
-    await page.keyboard.press("Enter");
+    if (delay !== 0) await page.keyboard.press("Enter");
     if (outcome === "name") {
       await eventually(() => focusedField(page)).toBe("نام محصول / خدمت");
       expect(await dialog.isVisible()).toBe(true);
@@ -116,8 +118,7 @@ describe("the catalogue page", () => {
     const dialog = addDialog(page);
     await eventually(() => focusedField(page)).toBe("barcode-field");
     expect(await dialog.getByRole("button", { name: "حالت بارکدخوان" }).getAttribute("aria-pressed")).toBe("true");
-    await scanKeys(page, BARCODE);
-    await page.keyboard.press("Enter");
+    await scanKeys(page, BARCODE, { enter: true });
     await eventually(() => focusedField(page)).toBe("نام محصول / خدمت");
     await page.keyboard.type("آب معدنی");
     await dialog.getByRole("button", { name: "واحد" }).click();

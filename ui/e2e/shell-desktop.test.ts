@@ -49,7 +49,7 @@ describe("the frame in the desktop window", () => {
       throw err;
     }
     // The frame has settled once two looks a moment apart are the same.
-    let previous = Buffer.alloc(0);
+    let previous: Buffer = Buffer.alloc(0);
     await poll(
       "the frame to settle",
       async () => {

@@ -73,8 +73,9 @@ export async function selectRow(page: Page, name: string): Promise<void> {
 }
 
 /** Keys as a barcode scanner sends them: every key press goes out at once, without waiting for
- * the page between keys (a loaded machine still delivers them within a few milliseconds). */
-export async function scanKeys(page: Page, text: string): Promise<void> {
+ * the page between keys, and with `enter` the scanner's closing Enter in the same burst (sent
+ * apart, a loaded machine may take longer to deliver it than a scan lasts). */
+export async function scanKeys(page: Page, text: string, { enter = false }: { enter?: boolean } = {}): Promise<void> {
   const cdp = await page.context().newCDPSession(page);
   try {
     const sent: Promise<unknown>[] = [];
@@ -82,6 +83,11 @@ export async function scanKeys(page: Page, text: string): Promise<void> {
       const code = /\d/.test(ch) ? `Digit${ch}` : "";
       sent.push(cdp.send("Input.dispatchKeyEvent", { type: "keyDown", key: ch, code, text: ch, unmodifiedText: ch }));
       sent.push(cdp.send("Input.dispatchKeyEvent", { type: "keyUp", key: ch, code }));
+    }
+    if (enter) {
+      const key = { key: "Enter", code: "Enter", windowsVirtualKeyCode: 13, nativeVirtualKeyCode: 13 };
+      sent.push(cdp.send("Input.dispatchKeyEvent", { type: "keyDown", ...key, text: "\r", unmodifiedText: "\r" }));
+      sent.push(cdp.send("Input.dispatchKeyEvent", { type: "keyUp", ...key }));
     }
     await Promise.all(sent);
   } finally {
