@@ -129,7 +129,12 @@ export class HostDb implements Db {
     let result: T;
     try {
       if (locked) await tx.lock();
-      result = await fn(tx);
+      result = await Promise.race([
+        fn(tx),
+        tx.conflict.then((): never => {
+          throw new Error(CHANGED_MEANWHILE_TEXT);
+        }),
+      ]);
     } catch (err) {
       await tx.rollback();
       throw tx.conflicted ? new Error(CHANGED_MEANWHILE_TEXT) : err;

@@ -74,6 +74,13 @@ export class HostTransaction implements Db {
   /** True once its writes were refused because another page wrote after its first read: what it
    * read is stale, so it must be run again. */
   conflicted = false;
+  private seeConflict: () => void = () => undefined;
+  /** Settles when the guard refused the host transaction opened in the middle of the work: the
+   * work is then left where it waits, never answered (its catches would take the refusal for a
+   * failure of their own), and runs again from the start. */
+  readonly conflict: Promise<void> = new Promise((resolve) => {
+    this.seeConflict = resolve;
+  });
   private queue: QueuedStatement[] = [];
   private hostTx: number | null = null;
   private readonly parts: Part[] = [];
@@ -383,7 +390,16 @@ export class HostTransaction implements Db {
       this.outside?.opening();
       this.hostTx = await invoke<number>("plugin:sql|begin", { db: this.path });
       const guard = this.guard();
-      if (guard.length > 0) await this.guarded(() => this.sendBatch(guard, this.hostTx));
+      if (guard.length > 0) {
+        try {
+          await this.sendBatch(guard, this.hostTx);
+        } catch (err) {
+          if (!isChangedMeanwhile(err)) throw err;
+          this.conflicted = true;
+          this.seeConflict();
+          await new Promise<never>(() => undefined);
+        }
+      }
     }
     const tx = this.hostTx;
     let sent = 0;
