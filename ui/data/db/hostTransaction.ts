@@ -207,7 +207,12 @@ export class HostTransaction implements Db {
       // One failing read fails the batch: the stamp is taken alone first, then each read.
     }
     if (entries === null) {
-      this.takeStamp(await invoke<Row[]>("plugin:sql|select", { db: this.path, query: WRITE_STAMP_SQL, values: [] }));
+      try {
+        this.takeStamp(await invoke<Row[]>("plugin:sql|select", { db: this.path, query: WRITE_STAMP_SQL, values: [] }));
+      } catch (err) {
+        for (const read of reads) read.reject(err);
+        return;
+      }
       return this.readAll(reads);
     }
     this.takeStamp(entries[0]?.rows ?? []);
