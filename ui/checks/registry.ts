@@ -27,4 +27,5 @@ export const CHECK_PAGES: Record<string, () => Promise<CheckPageModule>> = {
   "wizard-backup": () => import("./backup/WizardBackupCheck"),
   notices: () => import("./notices/NoticesCheck"),
   "transaction-reads": () => import("./transactionReads/TransactionReadsCheck"),
+  "two-writers": () => import("./twoWriters/TwoWritersCheck"),
 };

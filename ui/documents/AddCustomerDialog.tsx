@@ -11,6 +11,7 @@ import { Label } from "../shell/ui/Label";
 import { Textarea } from "../shell/ui/Textarea";
 import { Tooltip } from "../shell/ui/Tooltip";
 import { PartyTypeToggle } from "./PartyTypeToggle";
+import { useSaveGuard } from "../shell/ui/useSaveGuard";
 
 export interface CustomerFields {
   name: string;
@@ -61,7 +62,7 @@ export function AddCustomerDialog({ triggerSize = "lg", open: openProp, onOpenCh
   const [ownOpen, setOwnOpen] = useState(false);
   const open = openProp ?? ownOpen;
   const [fields, setFields] = useState<CustomerFields>(emptyFields);
-  const [saving, setSaving] = useState(false);
+  const [saving, setSaving, claimSaving] = useSaveGuard();
   const id = useId();
 
   const setOpen = (next: boolean) => {
@@ -85,7 +86,7 @@ export function AddCustomerDialog({ triggerSize = "lg", open: openProp, onOpenCh
       toast.warning("نام مشتری الزامی است");
       return;
     }
-    setSaving(true);
+    if (!claimSaving()) return;
     try {
       const answer = await addCustomer({ ...fields });
       if (answer.status === "exists") {

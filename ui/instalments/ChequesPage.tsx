@@ -36,6 +36,7 @@ import {
   REGISTER_TEXTS as T,
   TRANSFER_TEXTS as X,
 } from "./cheques/texts";
+import { useSaveGuard } from "../shell/ui/useSaveGuard";
 
 const PAGE_SIZE = 15;
 const SEARCH_DELAY_MS = 400;
@@ -114,7 +115,7 @@ export function ChequesPage() {
   const [summary, setSummary] = useState<ChequesSummary | null>(null);
   const [overdue, setOverdue] = useState(0);
   const [request, setRequest] = useState<ActionRequest | null>(null);
-  const [busy, setBusy] = useState(false);
+  const [busy, setBusy, claimBusy] = useSaveGuard();
   const [reloads, setReloads] = useState(0);
   // The manual cheque dialog: closed, adding (null) or editing a cheque.
   const [manual, setManual] = useState<{ cheque: Cheque | null } | null>(null);
@@ -183,7 +184,7 @@ export function ChequesPage() {
 
   const confirm = async (): Promise<boolean> => {
     if (!request || busy) return false;
-    setBusy(true);
+    if (!claimBusy()) return false;
     try {
       const outcome = await request.run();
       if (outcome.ok) toast.success(outcome.title, outcome.description ? { description: outcome.description } : undefined);

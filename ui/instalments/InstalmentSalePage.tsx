@@ -40,6 +40,7 @@ import { PlanTable } from "./sale/PlanTable";
 import { instalmentFormProblems } from "./sale/planProblems";
 import { SALE_TEXTS as T, SETTINGS_TEXTS } from "./sale/texts";
 import { offsetOf, offsetUnitOf, proposedNextDueDate } from "./schedule";
+import { useSaveGuard } from "../shell/ui/useSaveGuard";
 
 const DRAFT_NOTICE_MS = 900;
 const RESET_WARNING_MS = 10_000;
@@ -92,7 +93,7 @@ function InstalmentSaleForm({ settings }: { settings: UserSettings | null }) {
   const [manual, setManual] = useState<ManualNumber>({ on: false, typed: "" });
   const [addRow, setAddRow] = useState<AddRowState>(EMPTY_ADD_ROW);
   const [customerBalances, setCustomerBalances] = useState<Record<string, number>>({});
-  const [saving, setSaving] = useState(false);
+  const [saving, setSaving, claimSaving] = useSaveGuard();
 
   const plan = useMemo(() => formPlan(form), [form]);
   const rows = useMemo(() => rowsWithCheques(plan.installments, drafts), [plan, drafts]);
@@ -214,7 +215,7 @@ function InstalmentSaleForm({ settings }: { settings: UserSettings | null }) {
       return;
     }
     savingRef.current = true;
-    setSaving(true);
+    if (!claimSaving()) return;
     try {
       const stored = await addInvoice(instalmentToSave(current.form, current.plan, current.drafts, current.manual));
       if (!stored) throw new Error("the data context stored no instalment sale");
@@ -231,7 +232,7 @@ function InstalmentSaleForm({ settings }: { settings: UserSettings | null }) {
       savingRef.current = false;
       setSaving(false);
     }
-  }, [addInvoice, navigate, syncInstallmentCheques]);
+  }, [addInvoice, navigate, syncInstallmentCheques, setSaving, claimSaving]);
 
   const goToCashSale = useCallback(() => {
     const id = latest.current.form.customer.id;

@@ -21,6 +21,7 @@ import { PurchaseFormBody } from "./purchaseForm/PurchaseFormBody";
 import { showProblems } from "./purchaseForm/showProblems";
 import { PURCHASE_FORM_TEXTS as T } from "./purchaseForm/texts";
 import { usePurchaseLines } from "./purchaseForm/usePurchaseLines";
+import { useSaveGuard } from "../shell/ui/useSaveGuard";
 
 type Loaded = { kind: "none" } | { kind: "loading" } | { kind: "missing" } | { kind: "ready"; purchase: Purchase; round: number };
 
@@ -156,7 +157,7 @@ function EditPurchaseForm({
   const navigate = useNavigate();
   const { updatePurchase } = usePurchases();
   const [form, setForm] = useState<PurchaseFormState>(() => formFromPurchase(purchase, defaults));
-  const [saving, setSaving] = useState(false);
+  const [saving, setSaving, claimSaving] = useSaveGuard();
   const formRef = useRef(form);
   formRef.current = form;
   const savingRef = useRef(false);
@@ -181,7 +182,7 @@ function EditPurchaseForm({
     }
     savingRef.current = true;
     holdForm.current = true;
-    setSaving(true);
+    if (!claimSaving()) return;
     try {
       const ok = await updatePurchase(purchase.id, editedPurchaseToSave(current));
       if (!ok) {
@@ -197,7 +198,7 @@ function EditPurchaseForm({
       savingRef.current = false;
       setSaving(false);
     }
-  }, [holdForm, purchase.id, navigate, updatePurchase]);
+  }, [holdForm, purchase.id, navigate, updatePurchase, setSaving, claimSaving]);
 
   useFormShortcuts({ save: () => void save(), addLine: () => lines.addLineItem(), instalment: () => undefined });
 

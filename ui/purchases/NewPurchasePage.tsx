@@ -18,6 +18,7 @@ import { PurchaseFormBody } from "./purchaseForm/PurchaseFormBody";
 import { showProblems } from "./purchaseForm/showProblems";
 import { PURCHASE_FORM_TEXTS as T } from "./purchaseForm/texts";
 import { usePurchaseLines } from "./purchaseForm/usePurchaseLines";
+import { useSaveGuard } from "../shell/ui/useSaveGuard";
 
 export function NewPurchasePage() {
   const { isLoading } = useSettings();
@@ -49,7 +50,7 @@ function NewPurchaseForm() {
   const { getSupplierById } = useSuppliers();
   const [form, setForm] = useState<PurchaseFormState>(() => initialPurchaseForm({ currency, calendar: userLocale, unit: defaultUnit }));
   const [supplierBalances, setSupplierBalances] = useState<Record<string, number>>({});
-  const [saving, setSaving] = useState(false);
+  const [saving, setSaving, claimSaving] = useSaveGuard();
   const formRef = useRef(form);
   formRef.current = form;
   // One save at a time: a second key or click while one runs does nothing, and after a
@@ -82,7 +83,7 @@ function NewPurchaseForm() {
       return;
     }
     savingRef.current = true;
-    setSaving(true);
+    if (!claimSaving()) return;
     try {
       const stored = await addPurchase(newPurchaseToSave(current));
       if (!stored) throw new Error("the data context stored no purchase");
@@ -94,7 +95,7 @@ function NewPurchaseForm() {
       savingRef.current = false;
       setSaving(false);
     }
-  }, [addPurchase, navigate]);
+  }, [addPurchase, navigate, setSaving, claimSaving]);
 
   useFormShortcuts({ save: () => void save(), addLine: () => lines.addLineItem(), instalment: () => undefined });
 

@@ -1,10 +1,11 @@
 // The confirmation of one rental action: a title, what happens, the action button with its
 // busy text, and cancel. The dialog closes when the action answers true and cannot be closed
 // while it runs.
-import { type ReactNode, useState } from "react";
+import type { ReactNode } from "react";
 import { Button, type ButtonVariant } from "../shell/ui/Button";
 import { Dialog, DialogContent, DialogDescription, DialogFooter, DialogHeader, DialogTitle } from "../shell/ui/Dialog";
 import { PAGE_TEXTS } from "./texts";
+import { useSaveGuard } from "../shell/ui/useSaveGuard";
 
 export interface RentalActionDialogProps {
   open: boolean;
@@ -34,10 +35,10 @@ export function RentalActionDialog({
   onConfirm,
   testId,
 }: RentalActionDialogProps) {
-  const [busy, setBusy] = useState(false);
+  const [busy, setBusy, claimBusy] = useSaveGuard();
   const run = async () => {
     if (busy) return;
-    setBusy(true);
+    if (!claimBusy()) return;
     try {
       if (await onConfirm()) onOpenChange(false);
     } finally {

@@ -28,6 +28,7 @@ import { liveAmounts } from "../documents/invoiceForm/liveAmounts";
 import { NEW_INVOICE_TEXTS } from "../documents/invoiceForm/texts";
 import { useFormShortcuts } from "../documents/invoiceForm/useFormShortcuts";
 import { useLineHandlers } from "../documents/invoiceForm/useLineHandlers";
+import { useSaveGuard } from "../shell/ui/useSaveGuard";
 
 type Loaded =
   { kind: "none" } | { kind: "loading" } | { kind: "missing" } | { kind: "failed" } | { kind: "ready"; invoice: Invoice; round: number };
@@ -173,7 +174,7 @@ function EditInvoiceForm({
   const { updateInvoice } = useInvoices();
   const [form, setForm] = useState<InvoiceFormState>(() => formFromInvoice(invoice, settings));
   const [manual, setManual] = useState<ManualNumber>({ on: false, typed: "" });
-  const [saving, setSaving] = useState(false);
+  const [saving, setSaving, claimSaving] = useSaveGuard();
   const formRef = useRef(form);
   formRef.current = form;
   const manualRef = useRef(manual);
@@ -222,7 +223,7 @@ function EditInvoiceForm({
     }
     savingRef.current = true;
     holdForm.current = true;
-    setSaving(true);
+    if (!claimSaving()) return;
     try {
       const ok = await updateInvoice(invoice.id, editedInvoiceToSave(current, manualRef.current));
       if (!ok) {
@@ -239,7 +240,7 @@ function EditInvoiceForm({
       savingRef.current = false;
       setSaving(false);
     }
-  }, [holdForm, invoice.id, navigate, updateInvoice]);
+  }, [holdForm, invoice.id, navigate, updateInvoice, setSaving, claimSaving]);
 
   useFormShortcuts({ save: () => void save(), addLine: () => lines.addLineItem(), instalment: () => undefined });
 

@@ -26,6 +26,7 @@ import { NEW_INVOICE_TEXTS as T } from "../documents/invoiceForm/texts";
 import { useFormShortcuts } from "../documents/invoiceForm/useFormShortcuts";
 import { useLineHandlers } from "../documents/invoiceForm/useLineHandlers";
 import { useNextInvoiceNumber } from "../documents/invoiceForm/useNextInvoiceNumber";
+import { useSaveGuard } from "../shell/ui/useSaveGuard";
 
 const DRAFT_NOTICE_MS = 900;
 const RESET_WARNING_MS = 10_000;
@@ -73,7 +74,7 @@ function NewInvoiceForm({ settings }: { settings: UserSettings | null }) {
   });
   const [manual, setManual] = useState<ManualNumber>({ on: false, typed: "" });
   const [customerBalances, setCustomerBalances] = useState<Record<string, number>>({});
-  const [saving, setSaving] = useState(false);
+  const [saving, setSaving, claimSaving] = useSaveGuard();
   const [askLeave, setAskLeave] = useState(false);
 
   // The newest state for the handlers that keys and promises call later.
@@ -140,7 +141,7 @@ function NewInvoiceForm({ settings }: { settings: UserSettings | null }) {
       return;
     }
     savingRef.current = true;
-    setSaving(true);
+    if (!claimSaving()) return;
     try {
       const stored = await addInvoice(invoiceToSave(current, manualRef.current));
       if (!stored) throw new Error("the data context stored no invoice");
@@ -154,7 +155,7 @@ function NewInvoiceForm({ settings }: { settings: UserSettings | null }) {
       savingRef.current = false;
       setSaving(false);
     }
-  }, [addInvoice, navigate]);
+  }, [addInvoice, navigate, setSaving, claimSaving]);
 
   const goToInstalment = useCallback(() => {
     const id = formRef.current.customer.id;

@@ -15,6 +15,7 @@ import { CategoryPicker } from "./CategoryPicker";
 import { emptyItemForm, formComplete, type ItemForm, itemFormOf, readScanFirst, storeScanFirst } from "./itemForm";
 import { ITEMS_TEXTS as T } from "./texts";
 import { useBarcodeConflict } from "./useBarcodeConflict";
+import { useSaveGuard } from "../../shell/ui/useSaveGuard";
 
 export interface ItemFormDialogProps {
   open: boolean;
@@ -32,7 +33,7 @@ export function ItemFormDialog({ open, onOpenChange, item, defaultUnit, categori
   const editing = item !== null;
   const [form, setForm] = useState<ItemForm>(() => (item ? itemFormOf(item) : emptyItemForm(defaultUnit)));
   const [scanFirst, setScanFirst] = useState(readScanFirst);
-  const [saving, setSaving] = useState(false);
+  const [saving, setSaving, claimSaving] = useSaveGuard();
   const nameRef = useRef<HTMLInputElement>(null);
   const barcodeRef = useRef<HTMLInputElement>(null);
   const conflict = useBarcodeConflict(form.barcode, item?.id ?? null);
@@ -63,7 +64,7 @@ export function ItemFormDialog({ open, onOpenChange, item, defaultUnit, categori
   const submit = async (event?: FormEvent) => {
     event?.preventDefault();
     if (!canSave) return;
-    setSaving(true);
+    if (!claimSaving()) return;
     try {
       const stored = await onSave(form);
       if (!stored) return;

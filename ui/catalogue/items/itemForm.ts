@@ -71,3 +71,15 @@ export function storeScanFirst(on: boolean): void {
     console.error("Could not keep the scanner switch:", error);
   }
 }
+
+/** What an edit writes: only the fields the form changed from the item it was opened on, so a
+ * stock or a price changed elsewhere meanwhile (another page, a sale) is never written back. */
+export function changedItemWrite(item: Item, form: ItemForm): ItemInput {
+  const before = itemWrite(itemFormOf(item));
+  const after = itemWrite(form);
+  const changed: ItemInput = {};
+  for (const key of Object.keys(after) as (keyof ItemInput)[]) {
+    if (String(after[key] ?? "") !== String(before[key] ?? "")) Object.assign(changed, { [key]: after[key] });
+  }
+  return changed;
+}

@@ -2,7 +2,7 @@ import { describe, expect, it } from "vitest";
 import type { Item } from "../../data/catalogue";
 import { roundToCurrencyStep } from "../../data/format/currency";
 import { hasBasis, priceChanges, priceRows, readPercent, settledBasis } from "./bulkPrice";
-import { emptyItemForm, formComplete, itemWrite, wholeStock } from "./itemForm";
+import { changedItemWrite, emptyItemForm, formComplete, itemFormOf, itemWrite, wholeStock } from "./itemForm";
 import { ALL_ITEMS, filterAfterCategories, headerBoxState, listedItems, NO_CATEGORY, toggledAll } from "./itemFilter";
 import { afterKey, EMPTY_SCAN, isScan, type ScanState } from "./scanDetector";
 
@@ -150,5 +150,13 @@ describe("the item form", () => {
       categoryId: null,
     });
     expect(wholeStock("abc")).toBe(0);
+  });
+
+  it("an edit writes only what the form changed, never the stock or price it was opened with", () => {
+    const opened = item({ name: "دفتر", price: 1000, buyPrice: 0, unit: "عدد", quantity: 10, categoryId: null });
+    const form = itemFormOf(opened);
+    expect(changedItemWrite(opened, form)).toEqual({});
+    expect(changedItemWrite(opened, { ...form, price: "1200" })).toEqual({ price: "1200" });
+    expect(changedItemWrite(opened, { ...form, quantity: "4", name: " دفتر " })).toEqual({ quantity: 4 });
   });
 });

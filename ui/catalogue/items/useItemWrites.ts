@@ -7,7 +7,7 @@ import { useItems } from "../../data/context";
 import { toPersianNumber } from "../../data/format/digits";
 import type { PriceDirection, PriceRow } from "./bulkPrice";
 import { priceChanges } from "./bulkPrice";
-import { FALLBACK_UNIT, type ItemForm, itemWrite } from "./itemForm";
+import { changedItemWrite, FALLBACK_UNIT, type ItemForm, itemWrite } from "./itemForm";
 import { ITEMS_TEXTS as T } from "./texts";
 
 type Answer = AddItemResult | UpdateItemResult | { status: "error" };
@@ -60,7 +60,7 @@ export function useItemWrites(reloadCategories: () => Promise<ItemCategory[]>) {
         toast.error(T.needNameAndPrice);
         return false;
       }
-      const answer = await updateItem(item.id, itemWrite(form));
+      const answer = await updateItem(item.id, changedItemWrite(item, form));
       if (answer.status !== "updated") {
         toast.error(existsMessage(answer) ?? T.saveFailed);
         return false;

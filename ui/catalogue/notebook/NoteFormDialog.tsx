@@ -11,6 +11,7 @@ import { Label } from "../../shell/ui/Label";
 import { Textarea } from "../../shell/ui/Textarea";
 import { offeredTags, withTag } from "./notebookRules";
 import { NOTEBOOK_TEXTS as T } from "./texts";
+import { useSaveGuard } from "../../shell/ui/useSaveGuard";
 
 export interface NoteDraft {
   title: string;
@@ -31,7 +32,7 @@ export interface NoteFormDialogProps {
 export function NoteFormDialog({ open, onOpenChange, note, allTags, onSave }: NoteFormDialogProps) {
   const [draft, setDraft] = useState<NoteDraft>({ title: "", description: "", tags: [] });
   const [tagText, setTagText] = useState("");
-  const [saving, setSaving] = useState(false);
+  const [saving, setSaving, claimSaving] = useSaveGuard();
   const ids = { title: useId(), tags: useId(), text: useId() };
 
   useEffect(() => {
@@ -49,7 +50,7 @@ export function NoteFormDialog({ open, onOpenChange, note, allTags, onSave }: No
     setTagText("");
   };
   const save = async () => {
-    setSaving(true);
+    if (!claimSaving()) return;
     try {
       if (await onSave(draft)) onOpenChange(false);
     } finally {

@@ -14,6 +14,7 @@ import { Label } from "../../shell/ui/Label";
 import { Textarea } from "../../shell/ui/Textarea";
 import { type EditableCustomerFields, editFieldsOf } from "./customerRules";
 import { EDIT_TEXTS as T } from "./texts";
+import { useSaveGuard } from "../../shell/ui/useSaveGuard";
 
 export interface EditCustomerDialogProps {
   customer: Party;
@@ -27,7 +28,7 @@ export function EditCustomerDialog({ customer, triggerSize = "sm" }: EditCustome
   const { updateCustomer } = useCustomers();
   const [open, setOpen] = useState(false);
   const [fields, setFields] = useState<EditableCustomerFields>(() => editFieldsOf(customer));
-  const [saving, setSaving] = useState(false);
+  const [saving, setSaving, claimSaving] = useSaveGuard();
   const id = useId();
 
   // biome-ignore lint/correctness/useExhaustiveDependencies: only opening refills the fields
@@ -44,7 +45,7 @@ export function EditCustomerDialog({ customer, triggerSize = "sm" }: EditCustome
       toast.warning(T.nameRequired);
       return;
     }
-    setSaving(true);
+    if (!claimSaving()) return;
     try {
       const answer = await updateCustomer(customer.id, { ...fields });
       if (answer.status === "exists") {

@@ -1,7 +1,7 @@
 // A database handle as the data layer uses it: SQL statements with positional "?" values, and
 // transactions that group several statements into one atomic write, sent as one batch.
 import { invoke } from "../bridge/client";
-import { HostTransaction } from "./hostTransaction";
+import { CHANGED_MEANWHILE as CHANGED_MEANWHILE_TEXT, HostTransaction, isChangedMeanwhile } from "./hostTransaction";
 import { OutsideReads } from "./outsideReads";
 import { ReadsAtOnce } from "./readsAtOnce";
 import { SerialQueue } from "./serialQueue";
@@ -97,6 +97,8 @@ export class HostDb implements Db {
   async transactionThenRead<T>(fn: (tx: Db) => Promise<void>, read: (reads: Db) => Promise<T>): Promise<T> {
     const answers: Promise<T>[] = [];
     await this.runTransaction(async (tx) => {
+      // A transaction run again after another page wrote answers from its last run.
+      answers.length = 0;
       await fn(tx);
       const answer = tx.readAtEnd(read);
       // Met below once the commit is through; a failed commit fails the transaction itself.
@@ -106,25 +108,44 @@ export class HostDb implements Db {
     return answers[0]!;
   }
 
+  /** Runs `fn` in one transaction. Its reads go out as they come, and its writes only if no
+   * other page wrote since its first read; when one did, `fn` runs again from the start, this
+   * time inside a host transaction opened first, under the write lock, so that it reads and
+   * writes with nothing in between. */
   private async runTransaction<T>(fn: (tx: HostTransaction) => Promise<T>): Promise<T> {
     return this.writes.run(async () => {
       if (this.effectsStale) await this.learnWriteEffects();
-      const tx = new HostTransaction(this.path, normalise, this.effects, this.outside);
-      let result: T;
       try {
-        result = await fn(tx);
+        return await this.attempt(fn, false);
       } catch (err) {
-        await tx.rollback();
-        throw err;
+        if (!isChangedMeanwhile(err)) throw err;
       }
-      try {
-        await tx.commit();
-      } catch (err) {
-        await tx.rollback();
-        throw err;
-      }
-      return result;
+      return this.attempt(fn, true);
     });
+  }
+
+  private async attempt<T>(fn: (tx: HostTransaction) => Promise<T>, locked: boolean): Promise<T> {
+    const tx = new HostTransaction(this.path, normalise, this.effects, this.outside);
+    let result: T;
+    try {
+      if (locked) await tx.lock();
+      result = await Promise.race([
+        fn(tx),
+        tx.conflict.then((): never => {
+          throw new Error(CHANGED_MEANWHILE_TEXT);
+        }),
+      ]);
+    } catch (err) {
+      await tx.rollback();
+      throw tx.conflicted ? new Error(CHANGED_MEANWHILE_TEXT) : err;
+    }
+    try {
+      await tx.commit();
+    } catch (err) {
+      await tx.rollback();
+      throw err;
+    }
+    return result;
   }
 
   async part<T>(fn: () => Promise<T>): Promise<T> {

@@ -50,8 +50,37 @@ interface BatchEntry {
   rows?: Row[];
 }
 
+/** What the database's guard answers when another page wrote since the transaction's first read. */
+export const CHANGED_MEANWHILE = "changed by another page meanwhile";
+
+/** Read beside a transaction's first read: where the database's writes stood, and whether the
+ * file has the guard that checks it at the write. */
+export const WRITE_STAMP_SQL =
+  "SELECT total_changes() AS n, EXISTS (SELECT 1 FROM sqlite_master WHERE type = 'trigger' AND name = 'write_guard_check') AS guarded";
+
+/** Fails the statement's batch, or the host transaction it opens, when the database's writes no
+ * longer stand where the stamp says. */
+export const WRITE_GUARD_SQL = "INSERT INTO write_guard (stamp) VALUES (?)";
+
+export function isChangedMeanwhile(err: unknown): boolean {
+  return String(err instanceof Error ? err.message : err).includes(CHANGED_MEANWHILE);
+}
+
 export class HostTransaction implements Db {
   readonly inTransaction = true;
+  // Where the database's writes stood at this transaction's first read: its writes go only
+  // if no other page wrote since (undefined: not read yet; null: nothing to guard).
+  private stamp: number | null | undefined = undefined;
+  /** True once its writes were refused because another page wrote after its first read: what it
+   * read is stale, so it must be run again. */
+  conflicted = false;
+  private seeConflict: () => void = () => undefined;
+  /** Settles when the guard refused the host transaction opened in the middle of the work: the
+   * work is then left where it waits, never answered (its catches would take the refusal for a
+   * failure of their own), and runs again from the start. */
+  readonly conflict: Promise<void> = new Promise((resolve) => {
+    this.seeConflict = resolve;
+  });
   private queue: QueuedStatement[] = [];
   private hostTx: number | null = null;
   private readonly parts: Part[] = [];
@@ -141,6 +170,7 @@ export class HostTransaction implements Db {
   }
 
   private async readAll(reads: readonly PendingRead[]): Promise<void> {
+    if (this.stamp === undefined) return this.readAllStamped(reads);
     const readOne = async (read: PendingRead) => {
       try {
         read.resolve(await invoke<Row[]>("plugin:sql|select", { db: this.path, query: read.query, values: read.values }));
@@ -163,6 +193,51 @@ export class HostTransaction implements Db {
     reads.forEach((read, i) => {
       read.resolve(entries[i]?.rows ?? []);
     });
+  }
+
+  /** The first reads, with the stamp of the database's writes in the same call. */
+  private async readAllStamped(reads: readonly PendingRead[]): Promise<void> {
+    let entries: BatchEntry[] | null = null;
+    try {
+      entries = await invoke<BatchEntry[]>("plugin:sql|batch", {
+        db: this.path,
+        statements: [{ query: WRITE_STAMP_SQL, values: [] }, ...reads.map(({ query, values }) => ({ query, values }))],
+      });
+    } catch {
+      // One failing read fails the batch: the stamp is taken alone first, then each read.
+    }
+    if (entries === null) {
+      try {
+        this.takeStamp(await invoke<Row[]>("plugin:sql|select", { db: this.path, query: WRITE_STAMP_SQL, values: [] }));
+      } catch (err) {
+        for (const read of reads) read.reject(err);
+        return;
+      }
+      return this.readAll(reads);
+    }
+    this.takeStamp(entries[0]?.rows ?? []);
+    reads.forEach((read, i) => {
+      read.resolve(entries[i + 1]?.rows ?? []);
+    });
+  }
+
+  private takeStamp(rows: readonly Row[]): void {
+    const row = rows[0];
+    const stamp = row && Number(row.guarded) === 1 ? Number(row.n) : null;
+    // Rounds of first reads may cross: the earliest stamp is the one every read is newer than.
+    this.stamp = stamp === null || this.stamp === null ? null : typeof this.stamp === "number" ? Math.min(this.stamp, stamp) : stamp;
+  }
+
+  /** The guard's statement, first in what this transaction sends before it holds the lock;
+   * none when it read nothing yet (or the file has no guard). */
+  private guard(): QueuedStatement[] {
+    return typeof this.stamp === "number" ? [{ query: WRITE_GUARD_SQL, values: [this.stamp] }] : [];
+  }
+
+  /** Opens the host transaction now, so that every read of this transaction runs under the
+   * write lock: nothing another page writes can come between. */
+  async lock(): Promise<void> {
+    await this.flush(false);
   }
 
   /** Runs `fn` on a handle whose reads go at the end of the batch that ends the transaction,
@@ -231,12 +306,17 @@ export class HostTransaction implements Db {
 
   /** Sends what is still collected and ends the transaction. */
   async commit(): Promise<void> {
+    // A refused guard left the work on stale reads, even where the operation caught the error.
+    if (this.conflicted) throw new Error(CHANGED_MEANWHILE);
     await this.sendReads();
     const atEnd = await this.takeAtEnd();
     try {
       if (this.queue.length > 0 || atEnd.length > 0) {
-        const statements = this.takeQueue(0, this.queue.length);
-        const entries = await this.sendBatch([...statements, ...atEnd.map(({ query, values }) => ({ query, values }))], this.hostTx);
+        const guard = this.hostTx === null && this.queue.length > 0 ? this.guard() : [];
+        const statements = [...guard, ...this.takeQueue(0, this.queue.length)];
+        const entries = await this.guarded(() =>
+          this.sendBatch([...statements, ...atEnd.map(({ query, values }) => ({ query, values }))], this.hostTx),
+        );
         for (const [i, read] of atEnd.entries()) read.resolve(entries[statements.length + i]?.rows ?? []);
       }
       if (this.hostTx !== null) await invoke("plugin:sql|commit", { tx: this.hostTx });
@@ -264,6 +344,16 @@ export class HostTransaction implements Db {
       }
     } finally {
       this.outside?.ended();
+    }
+  }
+
+  /** Runs a send that carries the guard, noting when the guard refused it. */
+  private async guarded<T>(send: () => Promise<T>): Promise<T> {
+    try {
+      return await send();
+    } catch (err) {
+      if (isChangedMeanwhile(err)) this.conflicted = true;
+      throw err;
     }
   }
 
@@ -304,6 +394,17 @@ export class HostTransaction implements Db {
     if (this.hostTx === null) {
       this.outside?.opening();
       this.hostTx = await invoke<number>("plugin:sql|begin", { db: this.path });
+      const guard = this.guard();
+      if (guard.length > 0) {
+        try {
+          await this.sendBatch(guard, this.hostTx);
+        } catch (err) {
+          if (!isChangedMeanwhile(err)) throw err;
+          this.conflicted = true;
+          this.seeConflict();
+          await new Promise<never>(() => undefined);
+        }
+      }
     }
     const tx = this.hostTx;
     let sent = 0;

@@ -162,7 +162,8 @@ describe("one bridge call per write", () => {
   ])("%s: one batch after its reads", async (_, prepare) => {
     const run = await prepare();
     const calls = await counted(run);
-    expect({ batches: calls.batches, others: calls.others }).toEqual({ batches: 1, others: 0 });
+    // Its first reads go as one batch with where the book's writes stand, its writes as another.
+    expect({ batches: calls.batches, others: calls.others }).toEqual({ batches: 2, others: 0 });
   });
 });
 

@@ -9,6 +9,7 @@ import { SALE_LINE_READ_INDEX_STEPS } from "./saleLineSchema";
 import { SCHEMA_STEPS, type SchemaStep } from "./schema";
 import { checkSchema, markSchemaCurrent, markSchemaSql, schemaFingerprint } from "./schemaVersion";
 import { TRIGGERS_SQL, type TriggerRow } from "./writeEffects";
+import { WRITE_RULES_SCHEMA_STEPS } from "./writeRulesSchema";
 
 /** Every schema step of an opening, in the order they run. */
 export const OPENING_SCHEMA_STEPS: readonly SchemaStep[] = Object.freeze([
@@ -17,6 +18,7 @@ export const OPENING_SCHEMA_STEPS: readonly SchemaStep[] = Object.freeze([
   ...SALE_LINE_READ_INDEX_STEPS,
   ...BALANCE_READ_INDEX_STEPS,
   ...CHEQUE_SYNC_SCHEMA_STEPS,
+  ...WRITE_RULES_SCHEMA_STEPS,
 ]);
 
 export type SchemaOpening<T> =

@@ -24,13 +24,14 @@ async function snapshot(db: Db): Promise<Record<string, unknown[]>> {
   return tables;
 }
 
-// A rental as an earlier release stored it: no ledger rows.
+// A rental as an earlier release stored it: no ledger rows (each of an item of its own, so that
+// none takes another's days).
 async function insertOldRental(db: Db, id: string, customerId: string | null, rentAmount: number, status = "active"): Promise<void> {
   await db.execute(
     "INSERT INTO rentals (id, number, rentalItemId, customerId, renterName, renterPhone, rentAmount, unit, interval, startDate, endDate, " +
       "returnDate, status, deposit, currency, notes, data, createdAt, updatedAt) " +
-      "VALUES (?, ?, 'item-1', ?, 'مستاجر', '', ?, 'month', 2, '1403/01/01', '', '', ?, 0, 'IRT', '', '{}', '', '')",
-    [id, `R-${id}`, customerId, rentAmount, status],
+      "VALUES (?, ?, ?, ?, 'مستاجر', '', ?, 'month', 2, '1403/01/01', '', '', ?, 0, 'IRT', '', '{}', '', '')",
+    [id, `R-${id}`, `item-${id}`, customerId, rentAmount, status],
   );
 }
 

@@ -12,6 +12,7 @@ import { DateField } from "../../shell/widgets/DateField";
 import { invoiceCopyInput } from "./invoiceCopy";
 import { RowActionButton, type DialogButtonSize } from "./RowActionButton";
 import { COPY_TEXTS as T, TABLE_TEXTS } from "./texts";
+import { useSaveGuard } from "../../shell/ui/useSaveGuard";
 
 export interface CopyInvoiceDialogProps {
   invoice: Invoice;
@@ -24,7 +25,7 @@ export function CopyInvoiceDialog({ invoice, size = "sm" }: CopyInvoiceDialogPro
   const { addInvoice } = useInvoices();
   const [open, setOpen] = useState(false);
   const [date, setDate] = useState("");
-  const [busy, setBusy] = useState(false);
+  const [busy, setBusy, claimBusy] = useSaveGuard();
   const customerName = (invoice.customer as { name?: unknown } | null)?.name;
 
   const show = () => {
@@ -38,7 +39,7 @@ export function CopyInvoiceDialog({ invoice, size = "sm" }: CopyInvoiceDialogPro
       toast.warning(T.noDate);
       return;
     }
-    setBusy(true);
+    if (!claimBusy()) return;
     try {
       const stored = await addInvoice(invoiceCopyInput(invoice, date, todayIso()));
       if (!stored) {

@@ -8,6 +8,7 @@ import { Button } from "../../shell/ui/Button";
 import { Dialog, DialogContent, DialogDescription, DialogFooter, DialogHeader, DialogTitle, DialogTrigger } from "../../shell/ui/Dialog";
 import { emptySupplierFields, type SupplierFields, supplierFieldsFrom, supplierFormProblem } from "./supplierForm";
 import { SupplierFormFields } from "./SupplierFormFields";
+import { useSaveGuard } from "../../shell/ui/useSaveGuard";
 
 export interface AddSupplierDialogProps {
   triggerSize?: "lg" | "none";
@@ -24,7 +25,7 @@ export function AddSupplierDialog({ triggerSize = "lg", open: openProp, onOpenCh
   const [ownOpen, setOwnOpen] = useState(false);
   const open = openProp ?? ownOpen;
   const [fields, setFields] = useState<SupplierFields>(emptySupplierFields);
-  const [saving, setSaving] = useState(false);
+  const [saving, setSaving, claimSaving] = useSaveGuard();
 
   const setOpen = (next: boolean) => {
     if (openProp === undefined) setOwnOpen(next);
@@ -45,7 +46,7 @@ export function AddSupplierDialog({ triggerSize = "lg", open: openProp, onOpenCh
       toast.warning(problem);
       return;
     }
-    setSaving(true);
+    if (!claimSaving()) return;
     try {
       const answer = await addSupplier({ ...fields });
       if (answer.status === "exists") {

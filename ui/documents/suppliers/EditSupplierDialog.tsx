@@ -9,6 +9,7 @@ import { Dialog, DialogContent, DialogDescription, DialogFooter, DialogHeader, D
 import { Tooltip } from "../../shell/ui/Tooltip";
 import { emptySupplierFields, type SupplierFields, supplierFieldsFrom, supplierFormProblem } from "./supplierForm";
 import { SupplierFormFields } from "./SupplierFormFields";
+import { useSaveGuard } from "../../shell/ui/useSaveGuard";
 
 export interface EditSupplierDialogProps {
   supplier: Party;
@@ -23,7 +24,7 @@ export function EditSupplierDialog({ supplier, size = "sm" }: EditSupplierDialog
   const { updateSupplier } = useSuppliers();
   const [open, setOpen] = useState(false);
   const [fields, setFields] = useState<SupplierFields>(emptySupplierFields);
-  const [saving, setSaving] = useState(false);
+  const [saving, setSaving, claimSaving] = useSaveGuard();
 
   // biome-ignore lint/correctness/useExhaustiveDependencies: the fields are filled when the dialog opens
   useEffect(() => {
@@ -38,7 +39,7 @@ export function EditSupplierDialog({ supplier, size = "sm" }: EditSupplierDialog
       toast.warning(problem);
       return;
     }
-    setSaving(true);
+    if (!claimSaving()) return;
     try {
       const answer = await updateSupplier(supplier.id, { ...fields });
       if (answer.status === "exists") {

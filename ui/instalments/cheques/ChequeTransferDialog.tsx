@@ -28,6 +28,7 @@ import {
   type TargetKind,
   type TransferChoice,
 } from "./transferRules";
+import { useSaveGuard } from "../../shell/ui/useSaveGuard";
 
 const PURCHASES_READ = 100;
 
@@ -81,7 +82,7 @@ export function ChequeTransferDialog({ cheque, open, onOpenChange, onDone }: Che
   const [choice, setChoice] = useState<TransferChoice>(EMPTY_CHOICE);
   const [supplierPhone, setSupplierPhone] = useState("");
   const [step, setStep] = useState<1 | 2>(1);
-  const [busy, setBusy] = useState(false);
+  const [busy, setBusy, claimBusy] = useSaveGuard();
   const purchases = useDebtPurchases(choice.supplier?.id ?? null, choice.kind === "purchase", cheque?.currency ?? "");
 
   // Every opening starts over at a supplier with nothing chosen.
@@ -91,7 +92,7 @@ export function ChequeTransferDialog({ cheque, open, onOpenChange, onDone }: Che
     setSupplierPhone("");
     setStep(1);
     setBusy(false);
-  }, [open]);
+  }, [open, setBusy]);
 
   if (!cheque) return null;
   const number = toPersianNumber(cheque.number || "—");
@@ -105,7 +106,7 @@ export function ChequeTransferDialog({ cheque, open, onOpenChange, onDone }: Che
 
   const send = async () => {
     if (busy || missing) return;
-    setBusy(true);
+    if (!claimBusy()) return;
     try {
       const answer = await transferCheque(cheque.id, transferTarget(choice));
       if (answer && !("error" in answer)) {

@@ -14,6 +14,7 @@ import { CurrencyChanger } from "../../shell/widgets/CurrencyChanger";
 import { DateField } from "../../shell/widgets/DateField";
 import { toPersianNumber } from "../../data/format";
 import { MANUAL_TEXTS as T } from "./texts";
+import { useSaveGuard } from "../../shell/ui/useSaveGuard";
 
 interface Fields {
   direction: "incoming" | "outgoing";
@@ -54,7 +55,7 @@ export interface ManualChequeDialogProps {
 
 export function ManualChequeDialog({ open, onOpenChange, cheque, defaultCurrency, onSaved }: ManualChequeDialogProps) {
   const [fields, setFields] = useState<Fields>(() => fieldsOf(cheque, defaultCurrency));
-  const [saving, setSaving] = useState(false);
+  const [saving, setSaving, claimSaving] = useSaveGuard();
   // The fields start from the cheque each time the dialog opens.
   const [seenOpen, setSeenOpen] = useState(false);
   if (open !== seenOpen) {
@@ -87,7 +88,7 @@ export function ManualChequeDialog({ open, onOpenChange, cheque, defaultCurrency
       currency: fields.currency,
       description: fields.description.trim(),
     };
-    setSaving(true);
+    if (!claimSaving()) return;
     try {
       const answer = cheque ? await updateCheque(cheque.id, values) : await addCheque(values);
       if (answer === null) throw new Error("the register stored no cheque");

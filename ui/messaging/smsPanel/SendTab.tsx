@@ -22,6 +22,7 @@ import { accountReady, type SmsAccount } from "./smsAccount";
 import { TemplatePicker } from "./TemplatePicker";
 import { buildSmsText, debtText, isRecent, templateById, type SmsTemplateId } from "./templates";
 import { bulkProgress, sentTo, T } from "./texts";
+import { useSaveGuard } from "../../shell/ui/useSaveGuard";
 
 export const BULK_PAUSE_MS = 300;
 
@@ -57,7 +58,7 @@ export function SendTab({ account, signature, onSignatureTyped, onSignatureSave,
   const [invoice, setInvoice] = useState<ChosenInvoice | null>(null);
   const [name, setName] = useState("");
   const [resetKey, setResetKey] = useState(0);
-  const [busy, setBusy] = useState(false);
+  const [busy, setBusy, claimBusy] = useSaveGuard();
   const [resend, setResend] = useState<{ dayText: string } | null>(null);
   const [selected, setSelected] = useState<Set<string>>(new Set());
   const [bulkOpen, setBulkOpen] = useState(false);
@@ -166,7 +167,7 @@ export function SendTab({ account, signature, onSignatureTyped, onSignatureSave,
     if (!template.needsInvoice && !customer) return void toast.error(T.chooseCustomer);
     if (!singleText.trim()) return void toast.error(T.emptyText);
     if (!number.number) return void toast.error(T.noMobile);
-    setBusy(true);
+    if (!claimBusy()) return;
     try {
       if (recipient?.id) {
         try {
@@ -215,7 +216,7 @@ export function SendTab({ account, signature, onSignatureTyped, onSignatureSave,
       toast.error(valid.length === 0 ? T.noValidRecipient : T.noneLeft);
       return;
     }
-    setBusy(true);
+    if (!claimBusy()) return;
     setProgress(bulkProgress(toPersianNumber(0), toPersianNumber(targets.length)));
     let successes = 0;
     const failed: string[] = [];
@@ -367,7 +368,7 @@ export function SendTab({ account, signature, onSignatureTyped, onSignatureSave,
         variant="warning"
         onConfirm={async () => {
           setResend(null);
-          setBusy(true);
+          if (!claimBusy()) return;
           try {
             await sendOne();
           } finally {

@@ -15,6 +15,7 @@ import { CurrencyChanger } from "../../shell/widgets/CurrencyChanger";
 import { DateField } from "../../shell/widgets/DateField";
 import { type ExpenseFormValues, emptyExpenseForm, expenseFormOf } from "./expenseForm";
 import { EXPENSE_TEXTS } from "./texts";
+import { useSaveGuard } from "../../shell/ui/useSaveGuard";
 
 const T = EXPENSE_TEXTS.form;
 const TYPES: readonly ExpenseType[] = ["monthly", "weekly", "yearly", "once"];
@@ -48,7 +49,7 @@ export function ExpenseFormDialog({ open, onOpenChange, expense, alreadyPaid, de
   const editing = expense !== null;
   const initial = () => (expense ? expenseFormOf(expense, alreadyPaid) : emptyExpenseForm(defaultCurrency, today));
   const [values, setValues] = useState<ExpenseFormValues>(initial);
-  const [saving, setSaving] = useState(false);
+  const [saving, setSaving, claimSaving] = useSaveGuard();
   const ids = {
     title: useId(),
     category: useId(),
@@ -74,7 +75,7 @@ export function ExpenseFormDialog({ open, onOpenChange, expense, alreadyPaid, de
   const submit = async (event: FormEvent) => {
     event.preventDefault();
     if (saving) return;
-    setSaving(true);
+    if (!claimSaving()) return;
     try {
       if (await onSave(values, alreadyPaid)) onOpenChange(false);
     } finally {

@@ -19,6 +19,7 @@ import { PendingChequesPanel } from "./PendingChequesPanel";
 import { initialPaymentForm, type PaymentFormValues, type PaymentMethodTab, paymentProblem, paymentStanding } from "./paymentRules";
 import { EXPENSE_TEXTS } from "./texts";
 import type { ChequeActions } from "./useChequeActions";
+import { useSaveGuard } from "../../shell/ui/useSaveGuard";
 
 const T = EXPENSE_TEXTS.payment;
 
@@ -36,7 +37,7 @@ export interface ExpensePaymentDialogProps {
 export function ExpensePaymentDialog({ open, onOpenChange, occurrence, today, cheques, onSaved }: ExpensePaymentDialogProps) {
   const standing = paymentStanding(occurrence);
   const [values, setValues] = useState<PaymentFormValues>(() => initialPaymentForm(occurrence, standing, today));
-  const [saving, setSaving] = useState(false);
+  const [saving, setSaving, claimSaving] = useSaveGuard();
   const [acting, setActing] = useState(false);
   const [dueDates, setDueDates] = useState<ReadonlyMap<string, string>>(new Map());
   const ids = {
@@ -92,7 +93,7 @@ export function ExpensePaymentDialog({ open, onOpenChange, occurrence, today, ch
       return;
     }
     const cheque = values.method === "cheque";
-    setSaving(true);
+    if (!claimSaving()) return;
     try {
       await addExpensePayment({
         expenseId: occurrence.expenseId,

@@ -1,9 +1,10 @@
 // The confirmation of one person's archive, restore or delete: its own body, an action that can
 // wait (while the slips are counted) and says what it is doing while it runs.
-import { type ReactNode, useState } from "react";
+import type { ReactNode } from "react";
 import { Button, type ButtonVariant } from "../../shell/ui/Button";
 import { Dialog, DialogContent, DialogDescription, DialogFooter, DialogHeader, DialogTitle } from "../../shell/ui/Dialog";
 import { PERSONNEL_TEXTS as T } from "./texts";
+import { useSaveGuard } from "../../shell/ui/useSaveGuard";
 
 export interface PersonnelConfirmDialogProps {
   open: boolean;
@@ -21,10 +22,10 @@ export interface PersonnelConfirmDialogProps {
 
 export function PersonnelConfirmDialog(props: PersonnelConfirmDialogProps) {
   const { open, onClose, title, children, actionLabel, busyLabel, variant = "destructive", disabled, onConfirm, testId } = props;
-  const [busy, setBusy] = useState(false);
+  const [busy, setBusy, claimBusy] = useSaveGuard();
   const run = async () => {
     if (busy) return;
-    setBusy(true);
+    if (!claimBusy()) return;
     try {
       if ((await onConfirm()) !== false) onClose();
     } finally {

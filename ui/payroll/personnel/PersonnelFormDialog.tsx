@@ -14,6 +14,7 @@ import { DateField } from "../../shell/widgets/DateField";
 import { LineEditor } from "./LineEditor";
 import { emptyPersonnelForm, type PersonnelFormValues, personnelFormOf, typedContractTotal } from "./personnelForm";
 import { PERSONNEL_TEXTS } from "./texts";
+import { useSaveGuard } from "../../shell/ui/useSaveGuard";
 
 const T = PERSONNEL_TEXTS.form;
 
@@ -54,7 +55,7 @@ function Field({ label, children, htmlFor, required }: { label: string; children
 export function PersonnelFormDialog({ open, onOpenChange, person, currency, onSave }: PersonnelFormDialogProps) {
   const editing = person !== null;
   const [values, setValues] = useState<PersonnelFormValues>(() => (person ? personnelFormOf(person) : emptyPersonnelForm()));
-  const [saving, setSaving] = useState(false);
+  const [saving, setSaving, claimSaving] = useSaveGuard();
   const base = useId();
   const id = (key: string) => `${base}-${key}`;
 
@@ -107,7 +108,7 @@ export function PersonnelFormDialog({ open, onOpenChange, person, currency, onSa
   const submit = async (event: FormEvent) => {
     event.preventDefault();
     if (saving) return;
-    setSaving(true);
+    if (!claimSaving()) return;
     try {
       if (await onSave(values)) onOpenChange(false);
     } finally {

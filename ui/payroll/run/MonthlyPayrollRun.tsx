@@ -40,6 +40,7 @@ import {
 import { ONE_OFF_TEXTS, RUN_TEXTS as T } from "./texts";
 import { OneOffSlipDialog } from "./OneOffSlipDialog";
 import { useRunItems } from "./useRunItems";
+import { useSaveGuard } from "../../shell/ui/useSaveGuard";
 
 const CURRENCY_LABELS = new Map<string, string>(getCurrencies().map((c) => [c.value, c.label]));
 const currencyLabel = (code: string) => CURRENCY_LABELS.get(code) ?? code;
@@ -60,7 +61,7 @@ export function MonthlyPayrollRun() {
   const [currency, setCurrency] = useState(() => shopCurrency || "IRT");
   const [list, setList] = useState<RunList | null>(null);
   const [building, setBuilding] = useState(false);
-  const [saving, setSaving] = useState(false);
+  const [saving, setSaving, claimSaving] = useSaveGuard();
   const [rates, setRates] = useState<RatesRequest | null>(null);
   const [advanceOpen, setAdvanceOpen] = useState(false);
   const [oneOffOpen, setOneOffOpen] = useState(false);
@@ -120,7 +121,7 @@ export function MonthlyPayrollRun() {
       announce(check.problem);
       return;
     }
-    setSaving(true);
+    if (!claimSaving()) return;
     const result = await payroll.savePayrollRun(
       list.period,
       check.rows.map((row) => ({ personnelId: row.person.id, person: row.person, slip: row.slip })),

@@ -29,6 +29,7 @@ import { DateField } from "../../shell/widgets/DateField";
 import { oneOffChoice } from "./dialogRules";
 import { personOption } from "./PayrollAdvanceDialog";
 import { ADVANCE_TEXTS, ONE_OFF_TEXTS as T } from "./texts";
+import { useSaveGuard } from "../../shell/ui/useSaveGuard";
 
 export interface OneOffSlipDialogProps {
   open: boolean;
@@ -53,7 +54,7 @@ export function OneOffSlipDialog({ open, period, currency, onClose, onOpenRates,
   const [tax, setTax] = useState(true);
   const [payDate, setPayDate] = useState("");
   const [note, setNote] = useState("");
-  const [saving, setSaving] = useState(false);
+  const [saving, setSaving, claimSaving] = useSaveGuard();
   const year = periodYear(period);
 
   useEffect(() => {
@@ -91,7 +92,7 @@ export function OneOffSlipDialog({ open, period, currency, onClose, onOpenRates,
       toast.warning(T.needAmount);
       return;
     }
-    setSaving(true);
+    if (!claimSaving()) return;
     const answer = await payroll.addPayrollItem({
       personnelId: person.id,
       kind,

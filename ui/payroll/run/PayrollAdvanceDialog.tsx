@@ -15,6 +15,7 @@ import { Label } from "../../shell/ui/Label";
 import { Select, SelectContent, SelectItem, SelectTrigger, SelectValue } from "../../shell/ui/Select";
 import { DateField } from "../../shell/widgets/DateField";
 import { ADVANCE_TEXTS as T } from "./texts";
+import { useSaveGuard } from "../../shell/ui/useSaveGuard";
 
 export interface PayrollAdvanceDialogProps {
   open: boolean;
@@ -34,7 +35,7 @@ export function PayrollAdvanceDialog({ open, period, currency, onClose, onSaved 
   const [amount, setAmount] = useState("");
   const [payDate, setPayDate] = useState("");
   const [description, setDescription] = useState("");
-  const [saving, setSaving] = useState(false);
+  const [saving, setSaving, claimSaving] = useSaveGuard();
 
   useEffect(() => {
     if (!open) return;
@@ -57,7 +58,7 @@ export function PayrollAdvanceDialog({ open, period, currency, onClose, onSaved 
       toast.warning(T.needAmount);
       return;
     }
-    setSaving(true);
+    if (!claimSaving()) return;
     const answer = await payroll.addPayrollItem({
       personnelId: person.id,
       kind: "advance",

@@ -13,6 +13,7 @@ import { Input } from "../../shell/ui/Input";
 import { Label } from "../../shell/ui/Label";
 import { EXEMPTION_CHOICES, type RatesForm, ratesFormOf, ratesOfForm } from "./dialogRules";
 import { RATES_TEXTS as T } from "./texts";
+import { useSaveGuard } from "../../shell/ui/useSaveGuard";
 
 export interface RatesRequest {
   year: number | null;
@@ -54,7 +55,7 @@ export function PayrollRatesDialog({ request, onClose, onSaved }: PayrollRatesDi
   const payroll = usePayroll();
   const ids = { employee: useId(), employer: useId(), floor: useId(), ceiling: useId() };
   const [form, setForm] = useState<RatesForm>(() => ratesFormOf(null));
-  const [saving, setSaving] = useState(false);
+  const [saving, setSaving, claimSaving] = useSaveGuard();
 
   useEffect(() => {
     if (request) setForm(ratesFormOf(request.rates));
@@ -70,7 +71,7 @@ export function PayrollRatesDialog({ request, onClose, onSaved }: PayrollRatesDi
   const submit = async (event: FormEvent) => {
     event.preventDefault();
     if (year === null || saving) return;
-    setSaving(true);
+    if (!claimSaving()) return;
     const answer = await payroll.savePayrollRates(year, ratesOfForm(form));
     setSaving(false);
     if (!answer) {

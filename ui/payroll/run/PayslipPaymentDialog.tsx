@@ -14,6 +14,7 @@ import { Label } from "../../shell/ui/Label";
 import { DateField } from "../../shell/widgets/DateField";
 import { paymentAmount } from "./dialogRules";
 import { PAYMENT_TEXTS as T } from "./texts";
+import { useSaveGuard } from "../../shell/ui/useSaveGuard";
 
 export interface PaidSlip {
   item: PayrollItem;
@@ -32,7 +33,7 @@ export function PayslipPaymentDialog({ slip, onClose, onPaid }: PayslipPaymentDi
   const [payDate, setPayDate] = useState("");
   const [amount, setAmount] = useState("");
   const [description, setDescription] = useState("");
-  const [saving, setSaving] = useState(false);
+  const [saving, setSaving, claimSaving] = useSaveGuard();
   const item = slip?.item ?? null;
 
   useEffect(() => {
@@ -53,7 +54,7 @@ export function PayslipPaymentDialog({ slip, onClose, onPaid }: PayslipPaymentDi
       toast.error(answer.problem);
       return;
     }
-    setSaving(true);
+    if (!claimSaving()) return;
     const paid = await payroll.markPayrollPaid(item.id, { payDate, amount: answer.amount, description });
     setSaving(false);
     if (!paid) {

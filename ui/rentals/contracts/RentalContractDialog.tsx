@@ -8,6 +8,7 @@ import { Dialog, DialogContent, DialogDescription, DialogFooter, DialogHeader, D
 import { CONTRACT_TEXTS as T, PAGE_TEXTS } from "../texts";
 import { type AutoEnd, changeContractForm, contractFormOf, emptyContractForm, type RentalContractFormState } from "./contractForm";
 import { RentalContractForm } from "./RentalContractForm";
+import { useSaveGuard } from "../../shell/ui/useSaveGuard";
 
 export interface RentalContractDialogProps {
   open: boolean;
@@ -24,7 +25,7 @@ const fresh = (): AutoEnd => ({ form: emptyContractForm(), remembered: null });
 export function RentalContractDialog({ open, onOpenChange, contract, items, today, onSave }: RentalContractDialogProps) {
   const isNew = contract === null;
   const [state, setState] = useState<AutoEnd>(fresh);
-  const [saving, setSaving] = useState(false);
+  const [saving, setSaving, claimSaving] = useSaveGuard();
 
   useEffect(() => {
     setState(open && contract ? { form: contractFormOf(contract), remembered: null } : fresh());
@@ -40,7 +41,7 @@ export function RentalContractDialog({ open, onOpenChange, contract, items, toda
   const submit = async (event: FormEvent) => {
     event.preventDefault();
     if (saving) return;
-    setSaving(true);
+    if (!claimSaving()) return;
     try {
       const itemName = items.find((item) => item.id === state.form.rentalItemId)?.name ?? "";
       if (await onSave(state.form, itemName)) onOpenChange(false);

@@ -49,6 +49,8 @@ export function useContractWrites() {
       const stored = await rentals.addRental(fields);
       const id = idOf(stored);
       if (!id || !isRecord(stored)) {
+        // Another page may have taken the item for these days meanwhile: the database refused.
+        if (!(await isFree(fields, itemName, null))) return false;
         toast.error(T.addFailed);
         return false;
       }
@@ -87,6 +89,7 @@ export function useContractWrites() {
       if (!(await isFree(fields, itemName, contract.id))) return false;
       const answer = await rentals.updateRental(contract.id, fields);
       if (!idOf(answer)) {
+        if (!(await isFree(fields, itemName, contract.id))) return false;
         toast.error(T.editFailed);
         return false;
       }

@@ -13,6 +13,7 @@ import { FormSection } from "../FormSection";
 import { MoneyField } from "../MoneyField";
 import { ITEM_TEXTS as T, PAGE_TEXTS } from "../texts";
 import { COST_UNITS, emptyRentalItemForm, type RentalItemForm, rentalItemFormOf } from "./rentalItemForm";
+import { useSaveGuard } from "../../shell/ui/useSaveGuard";
 
 export interface RentalItemFormDialogProps {
   open: boolean;
@@ -27,7 +28,7 @@ const UNIT_CHOICES = COST_UNITS.map((unit) => ({ value: unit, label: OPERATING_C
 export function RentalItemFormDialog({ open, onOpenChange, item, onSave }: RentalItemFormDialogProps) {
   const editing = item !== null;
   const [form, setForm] = useState<RentalItemForm>(emptyRentalItemForm);
-  const [saving, setSaving] = useState(false);
+  const [saving, setSaving, claimSaving] = useSaveGuard();
   const ids = { name: useId(), code: useId(), category: useId(), cost: useId(), notes: useId() };
 
   useEffect(() => {
@@ -39,7 +40,7 @@ export function RentalItemFormDialog({ open, onOpenChange, item, onSave }: Renta
   const submit = async (event: FormEvent) => {
     event.preventDefault();
     if (saving) return;
-    setSaving(true);
+    if (!claimSaving()) return;
     try {
       if (await onSave(form)) onOpenChange(false);
     } finally {

@@ -10,15 +10,16 @@ import { PageHeader } from "../../shell/ui/PageHeader";
 import { DEFAULT_TEMPLATE_ID, type InvoiceTemplate, templates } from "../templates";
 import { TemplatePreview } from "./TemplatePreview";
 import { GALLERY_TEXTS as T } from "./texts";
+import { useSaveGuard } from "../../shell/ui/useSaveGuard";
 
 export function TemplateGallery({ list }: { list: readonly InvoiceTemplate[] }) {
   const { settings, updateSetting } = useSettings();
   const [chosen, setChosen] = useState<string | null>(null);
-  const [saving, setSaving] = useState(false);
+  const [saving, setSaving, claimSaving] = useSaveGuard();
   const current = chosen ?? (typeof settings?.templateId === "string" && settings.templateId ? settings.templateId : DEFAULT_TEMPLATE_ID);
 
   const choose = async (template: InvoiceTemplate) => {
-    setSaving(true);
+    if (!claimSaving()) return;
     try {
       const saved = await updateSetting("templateId", template.id);
       if (!saved) throw new Error("the settings write failed");

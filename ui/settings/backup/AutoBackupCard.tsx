@@ -14,6 +14,7 @@ import { Switch } from "../../shell/ui/Switch";
 import { cn } from "../../shell/ui/cn";
 import { type AutoBackupForm, formOf, isDirty, statusOf, valueToSave } from "./autoBackupForm";
 import * as T from "./texts";
+import { useSaveGuard } from "../../shell/ui/useSaveGuard";
 
 const STATUS_REFRESH_MS = 60_000;
 
@@ -31,7 +32,7 @@ export function AutoBackupCard({ locked }: { locked: boolean }) {
   const { settings, updateSetting } = useSettings();
   const stored = (settings?.autoBackup ?? null) as AutoBackupConfig | null;
   const [form, setForm] = useState<AutoBackupForm>(() => formOf(stored));
-  const [saving, setSaving] = useState(false);
+  const [saving, setSaving, claimSaving] = useSaveGuard();
   const [running, setRunning] = useState(false);
   const runGuard = useRef(false);
   const switchId = useId();
@@ -63,7 +64,7 @@ export function AutoBackupCard({ locked }: { locked: boolean }) {
       toast.error(T.AUTO_NEED_FOLDER);
       return;
     }
-    setSaving(true);
+    if (!claimSaving()) return;
     try {
       const ok = await updateSetting("autoBackup", valueToSave(form, stored));
       if (ok) toast.success(T.AUTO_SAVED);

@@ -13,6 +13,7 @@ import { Input } from "../../shell/ui/Input";
 import { Label } from "../../shell/ui/Label";
 import * as T from "./texts";
 import { RESTART_DELAY_MS } from "./useArchiveRestore";
+import { useSaveGuard } from "../../shell/ui/useSaveGuard";
 
 export interface FactoryResetCardProps {
   companyName: string;
@@ -24,7 +25,7 @@ export function FactoryResetCard({ companyName, locked, onBusyChange }: FactoryR
   const fieldId = useId();
   const [typed, setTyped] = useState("");
   const [confirming, setConfirming] = useState(false);
-  const [busy, setBusy] = useState(false);
+  const [busy, setBusy, claimBusy] = useSaveGuard();
   const running = useRef(false);
   const matches = companyName !== "" && confirmationMatches(typed, companyName);
 
@@ -40,7 +41,7 @@ export function FactoryResetCard({ companyName, locked, onBusyChange }: FactoryR
   const reset = async () => {
     if (running.current) return;
     running.current = true;
-    setBusy(true);
+    if (!claimBusy()) return;
     onBusyChange(true);
     const id = toast.loading(T.RESETTING, { description: T.PLEASE_WAIT, duration: Number.POSITIVE_INFINITY });
     try {

@@ -7,6 +7,7 @@ import { Button } from "../../shell/ui/Button";
 import { Card, CardContent, CardDescription, CardHeader, CardTitle } from "../../shell/ui/Card";
 import { PercentBar } from "./PercentBar";
 import * as T from "./texts";
+import { useSaveGuard } from "../../shell/ui/useSaveGuard";
 
 export interface MakeBackupCardProps {
   /** True while a restore or reset runs: no backup then. */
@@ -15,14 +16,14 @@ export interface MakeBackupCardProps {
 }
 
 export function MakeBackupCard({ locked, onBusyChange }: MakeBackupCardProps) {
-  const [busy, setBusy] = useState(false);
+  const [busy, setBusy, claimBusy] = useSaveGuard();
   const [percent, setPercent] = useState<number | null>(null);
   const running = useRef(false);
 
   const makeBackup = async () => {
     if (running.current) return;
     running.current = true;
-    setBusy(true);
+    if (!claimBusy()) return;
     onBusyChange(true);
     let staged: StagedArchive | null = null;
     try {

@@ -9,6 +9,7 @@ import { useFileUpload } from "../../data/uploads";
 import { Button } from "../../shell/ui/Button";
 import { Label } from "../../shell/ui/Label";
 import { drawnBounds } from "./signatureTrim";
+import { useSaveGuard } from "../../shell/ui/useSaveGuard";
 
 export const SIGNATURE_WIDTH = 300;
 export const SIGNATURE_HEIGHT = 150;
@@ -42,7 +43,7 @@ export function SignaturePadField({ value, onChange, disabled, id = "business-si
   const padRef = useRef<SignaturePad | null>(null);
   const { uploadFile, getFilePreviewFromPath, revokePreview } = useFileUpload();
   const [preview, setPreview] = useState<string | null>(null);
-  const [saving, setSaving] = useState(false);
+  const [saving, setSaving, claimSaving] = useSaveGuard();
 
   useEffect(() => {
     const canvas = canvasRef.current;
@@ -93,7 +94,7 @@ export function SignaturePadField({ value, onChange, disabled, id = "business-si
       toast.error("لطفا ابتدا امضا را بکشید");
       return;
     }
-    setSaving(true);
+    if (!claimSaving()) return;
     try {
       const file = await trimmedSignature(canvas);
       if (!file) {

@@ -13,6 +13,7 @@ import { SettingsSection } from "../settingsPage/SettingsSection";
 import { PasswordConfirmDialog } from "./PasswordConfirmDialog";
 import { L } from "./texts";
 import type { LockOperations } from "./useLockOperations";
+import { useSaveGuard } from "../../shell/ui/useSaveGuard";
 
 const minutesLabel = (minutes: number) => `${toPersianNumber(minutes)}${L.minutes}`;
 
@@ -20,7 +21,7 @@ export function LockStatusCard({ ops }: { ops: LockOperations }) {
   const { lockApi, settle, checkCurrent } = ops;
   const { hasPassword, lockEnabled, timeoutMinutes } = lockApi;
   const [confirmOff, setConfirmOff] = useState(false);
-  const [busy, setBusy] = useState(false);
+  const [busy, setBusy, claimBusy] = useSaveGuard();
   const switchId = useId();
   const idleId = useId();
   const switchedOn = hasPassword && lockEnabled;
@@ -44,7 +45,7 @@ export function LockStatusCard({ ops }: { ops: LockOperations }) {
       setConfirmOff(true);
       return;
     }
-    setBusy(true);
+    if (!claimBusy()) return;
     try {
       await storeEnabled(true);
     } finally {

@@ -8,6 +8,7 @@ import { Input } from "../../shell/ui/Input";
 import { Label } from "../../shell/ui/Label";
 import { L } from "./texts";
 import type { CurrentCheck } from "./useLockOperations";
+import { useSaveGuard } from "../../shell/ui/useSaveGuard";
 
 export interface PasswordConfirmDialogProps {
   open: boolean;
@@ -26,7 +27,7 @@ export interface PasswordConfirmDialogProps {
 export function PasswordConfirmDialog(props: PasswordConfirmDialogProps) {
   const { open, onOpenChange, title, description, actionLabel, wrongMessage, destructive, checkCurrent, onConfirmed } = props;
   const [password, setPassword] = useState("");
-  const [busy, setBusy] = useState(false);
+  const [busy, setBusy, claimBusy] = useSaveGuard();
   const id = useId();
 
   useEffect(() => {
@@ -36,7 +37,7 @@ export function PasswordConfirmDialog(props: PasswordConfirmDialogProps) {
   const submit = async (event?: FormEvent) => {
     event?.preventDefault();
     if (!password || busy) return;
-    setBusy(true);
+    if (!claimBusy()) return;
     try {
       const check = await checkCurrent(password);
       setPassword("");

@@ -33,6 +33,7 @@ import {
 } from "./wizardModel";
 import { WizardRestoreDialog } from "./WizardRestoreDialog";
 import { WizardSidePanel } from "./WizardSidePanel";
+import { useSaveGuard } from "../../shell/ui/useSaveGuard";
 
 const WIZARD_NOTICES: RestoreNotices = {
   readFailed: () => toast.error(T.RESTORE_READ_FAILED),
@@ -50,7 +51,7 @@ export function OnboardingPage() {
   const [current, setCurrent] = useState<StepId>(1);
   const [visited, setVisited] = useState<ReadonlySet<StepId>>(new Set());
   const [skipped, setSkipped] = useState<ReadonlySet<StepId>>(new Set());
-  const [saving, setSaving] = useState(false);
+  const [saving, setSaving, claimSaving] = useSaveGuard();
   const restore = useArchiveRestore(WIZARD_NOTICES);
 
   useEffect(() => {
@@ -98,7 +99,7 @@ export function OnboardingPage() {
       setCurrent(blocking);
       return;
     }
-    setSaving(true);
+    if (!claimSaving()) return;
     try {
       const ok = await updateSettings(finishedSettings(form, crypto.randomUUID()));
       if (!ok) throw new Error("the settings write answered false");

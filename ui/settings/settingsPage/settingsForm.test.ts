@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { DEFAULT_USER_SETTINGS, type UserSettings } from "../../data/settings";
-import { EDITED_KEYS, formBatch, imagesToDelete, initialForm, startNumberOf } from "./settingsForm";
+import { changedBatch, EDITED_KEYS, formBatch, imagesToDelete, initialForm, startNumberOf } from "./settingsForm";
 import { searchUnits } from "./unitSearch";
 
 const stored = (change: Record<string, unknown>): UserSettings =>
@@ -49,6 +49,15 @@ describe("settings form", () => {
     expect(batch.invoiceNumbering).toBe(1);
     expect(batch.bankDetails).toEqual([]);
     expect(formBatch({ ...form, defaultUnit: "کیلوگرم" }).defaultUnit).toBe("کیلوگرم");
+  });
+
+  it("saves only the keys changed since the form was taken, so another page's save of the others stays", () => {
+    const taken = initialForm(stored({ address: "", phone: "021", bankDetails: [] }));
+    expect(changedBatch(taken, taken)).toEqual({});
+    const edited = { ...taken, address: "تهران", bankDetails: [{ id: "1", bankName: "ملت", owner: "", card: "", account: "", iban: "" }] };
+    expect(changedBatch(taken, edited)).toEqual({ address: "تهران", bankDetails: edited.bankDetails });
+    // A typed start number that reads as the stored one is no change.
+    expect(changedBatch({ ...taken, invoiceNumbering: 5 }, { ...taken, invoiceNumbering: "۵" })).toEqual({});
   });
 
   it.each([

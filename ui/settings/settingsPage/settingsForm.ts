@@ -64,6 +64,18 @@ export function formBatch(form: SettingsForm): Record<string, unknown> {
   return batch;
 }
 
+/** The keys of the form's batch whose values differ from the batch of `before` (the settings
+ * as the form was taken or last saved): a save writes only those, so what another page saved
+ * meanwhile under the other keys stays. */
+export function changedBatch(before: SettingsForm, after: SettingsForm): Record<string, unknown> {
+  const old = formBatch(before);
+  const batch = formBatch(after);
+  for (const key of Object.keys(batch)) {
+    if (Object.hasOwn(old, key) && JSON.stringify(old[key]) === JSON.stringify(batch[key])) delete batch[key];
+  }
+  return batch;
+}
+
 /** The start number: max(1, the typed whole number), 1 when it is not a number. */
 export function startNumberOf(value: unknown): number {
   const text = String(value ?? "")

@@ -7,7 +7,8 @@ import { useSettings } from "../../data/context";
 import { deleteUploadedFile } from "../../data/uploads";
 import { BANK_WARNING_TITLE, bankAccountProblems } from "../fields/bankChecks";
 import { COMPANY_NAME_REQUIRED } from "../fields/companyName";
-import { formBatch, type ImageKey, imagePaths, imagesToDelete, type SettingsForm } from "./settingsForm";
+import { changedBatch, type ImageKey, imagePaths, imagesToDelete, type SettingsForm } from "./settingsForm";
+import { useSaveGuard } from "../../shell/ui/useSaveGuard";
 
 export interface SettingsFormState {
   form: SettingsForm;
@@ -24,12 +25,14 @@ export const BANK_WARNING_MS = 5000;
 export function useSettingsForm(taken: SettingsForm): SettingsFormState {
   const { updateSettings } = useSettings();
   const [form, setForm] = useState<SettingsForm>(taken);
-  const [saving, setSaving] = useState(false);
+  const [saving, setSaving, claimSaving] = useSaveGuard();
   const formRef = useRef(form);
   formRef.current = form;
   // The image files as the settings point to them, and those copied during this visit.
   const storedImages = useRef(imagePaths(taken));
   const copied = useRef<string[]>([]);
+  // The form as last written (or as taken): a save sends only what differs from it.
+  const written = useRef(taken);
 
   const patch = useCallback((change: Partial<SettingsForm>) => {
     setForm((current) => {
@@ -69,13 +72,14 @@ export function useSettingsForm(taken: SettingsForm): SettingsFormState {
         });
         return false;
       }
-      setSaving(true);
+      if (!claimSaving()) return false;
       try {
-        const ok = await updateSettings(formBatch(current));
+        const ok = await updateSettings(changedBatch(written.current, current));
         if (!ok) {
           toast.error("خطا در ذخیره تنظیمات");
           return false;
         }
+        written.current = current;
         const unused = imagesToDelete(storedImages.current, current, copied.current);
         storedImages.current = imagePaths(current);
         copied.current = [];
@@ -95,7 +99,7 @@ export function useSettingsForm(taken: SettingsForm): SettingsFormState {
         setSaving(false);
       }
     },
-    [updateSettings],
+    [updateSettings, setSaving, claimSaving],
   );
 
   return { form, setField, patch, setImage, save, saving };

@@ -11,6 +11,7 @@ import {
   withDispatchLabelDefaults,
 } from "./labelOptions";
 import { LABEL_TEXTS as T } from "./texts";
+import { useSaveGuard } from "../../shell/ui/useSaveGuard";
 
 export interface LabelOptionsState {
   isLoading: boolean;
@@ -29,7 +30,7 @@ export interface LabelOptionsState {
 export function useLabelOptions(): LabelOptionsState {
   const { settings, isLoading, updateSetting } = useSettings();
   const [options, setOptionsState] = useState<DispatchLabelOptions>(() => withDispatchLabelDefaults(null));
-  const [saving, setSaving] = useState(false);
+  const [saving, setSaving, claimSaving] = useSaveGuard();
   const [ready, setReady] = useState(false);
   const taken = useRef(false);
   const stored = settings?.dispatchLabelOptions ?? null;
@@ -59,7 +60,7 @@ export function useLabelOptions(): LabelOptionsState {
   const save = useCallback(async () => {
     if (busy.current) return;
     busy.current = true;
-    setSaving(true);
+    if (!claimSaving()) return;
     try {
       const written = structuredClone(latest.current);
       if (await updateSetting("dispatchLabelOptions", written as unknown as Record<string, unknown>)) toast.success(T.saved);
@@ -68,7 +69,7 @@ export function useLabelOptions(): LabelOptionsState {
       busy.current = false;
       setSaving(false);
     }
-  }, [updateSetting]);
+  }, [updateSetting, setSaving, claimSaving]);
 
   return { isLoading: !ready, options, setOptions, senderSaved: hasSavedSender(stored), refillSender, reset, save, saving };
 }

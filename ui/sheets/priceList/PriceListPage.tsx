@@ -24,6 +24,7 @@ import { PriceListToolbar } from "./PriceListToolbar";
 import { PRICE_LIST_TEXTS as T } from "./texts";
 import { usePriceListOptions } from "./usePriceListOptions";
 import { useOverflowMarks } from "../useOverflowMarks";
+import { useSaveGuard } from "../../shell/ui/useSaveGuard";
 
 type Panel = "rows" | "picker" | "options" | null;
 
@@ -34,7 +35,7 @@ export function PriceListPage() {
   const [rows, setRows] = useState<PriceListRow[]>([]);
   const [date, setDate] = useState(() => toLatinDigits(getTodayDate("fa")));
   const [panel, setPanel] = useState<Panel>(null);
-  const [saving, setSaving] = useState(false);
+  const [saving, setSaving, claimSaving] = useSaveGuard();
   const sheetRef = useRef<HTMLDivElement>(null);
   const logo = useLogoSrc(settings?.logoPath);
 
@@ -69,7 +70,7 @@ export function PriceListPage() {
     setPanel("rows");
   };
   const save = async () => {
-    setSaving(true);
+    if (!claimSaving()) return;
     try {
       if (await saveAsDefault()) setPanel(null);
     } finally {

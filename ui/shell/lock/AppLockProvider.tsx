@@ -118,17 +118,38 @@ export function AppLockProvider({ children }: { children: ReactNode }) {
 
   useIdleLock({ isReady, lockedRef, configRef, lastActivity, lock });
 
-  // Ctrl+L (Cmd+L) by the letter typed, and only with a password.
+  // Ctrl+L (Cmd+L) by the letter typed, and only with a password. Another page may have set
+  // one since this page last read the configuration: without one held, it is read again first.
   useEffect(() => {
     const onKey = (event: KeyboardEvent) => {
       if (!(event.ctrlKey || event.metaKey) || (event.key !== "l" && event.key !== "L")) return;
-      if (!hasAppPassword(configRef.current)) return;
+      if (!hasAppPassword(configRef.current)) {
+        void refreshSecurityConfig().then((fresh) => {
+          if (hasAppPassword(fresh)) lock();
+        });
+        return;
+      }
       event.preventDefault();
       lock();
     };
     window.addEventListener("keydown", onKey);
     return () => window.removeEventListener("keydown", onKey);
-  }, [lock]);
+  }, [lock, refreshSecurityConfig]);
+
+  // A page coming back to the front reads the lock settings again: another page may have
+  // changed them meanwhile.
+  useEffect(() => {
+    if (!isReady) return;
+    const onFront = () => {
+      if (document.visibilityState === "visible") void refreshSecurityConfig();
+    };
+    window.addEventListener("focus", onFront);
+    document.addEventListener("visibilitychange", onFront);
+    return () => {
+      window.removeEventListener("focus", onFront);
+      document.removeEventListener("visibilitychange", onFront);
+    };
+  }, [isReady, refreshSecurityConfig]);
 
   const recordFailedAttempt = useCallback(() => lockStore.registerFailedAttempt(), []);
   const clearFailedAttempts = useCallback(() => lockStore.clearFailedAttempts(), []);

@@ -10,6 +10,7 @@ import type { AppLockValue } from "./AppLockContext";
 import { setAppPassword, verifyAppPassword, verifyRecoveryAnswer } from "./lockStore";
 import { SCREEN_TEXTS } from "./lockTexts";
 import { SECURITY_SETTINGS_KEY } from "./securityConfig";
+import { useSaveGuard } from "../ui/useSaveGuard";
 
 export type LockMode = "password" | "question" | "reset";
 
@@ -37,12 +38,12 @@ function Field({ label, children, id }: { label: string; id: string; children: R
 
 /** Runs one check at a time: the submit button stays disabled while it runs. */
 function useBusy() {
-  const [busy, setBusy] = useState(false);
+  const [busy, setBusy, claimBusy] = useSaveGuard();
   const running = useRef(false);
   const run = async (work: () => Promise<void>) => {
     if (running.current) return;
     running.current = true;
-    setBusy(true);
+    if (!claimBusy()) return;
     try {
       await work();
     } finally {

@@ -7,6 +7,7 @@ import { CopyButton } from "./CopyButton";
 import { Dialog, DialogContent, DialogDescription, DialogFooter, DialogHeader, DialogTitle } from "./Dialog";
 import { Input } from "./Input";
 import { Label } from "./Label";
+import { useSaveGuard } from "./useSaveGuard";
 
 /** The phrase a batch delete asks for. */
 export const DELETE_ALL_PHRASE = "حذف همه";
@@ -53,7 +54,7 @@ export function ConfirmDialog({
   onConfirm,
 }: ConfirmDialogProps) {
   const [typed, setTyped] = useState("");
-  const [busy, setBusy] = useState(false);
+  const [busy, setBusy, claimBusy] = useSaveGuard();
   const fieldId = useId();
 
   useEffect(() => {
@@ -64,7 +65,7 @@ export function ConfirmDialog({
 
   const run = async () => {
     if (!matches || busy) return;
-    setBusy(true);
+    if (!claimBusy()) return;
     try {
       const result = await onConfirm();
       if (result !== false) onOpenChange(false);

@@ -174,9 +174,9 @@ describe("the customer ledger of a rental", () => {
 
 describe("contracts and receipts", () => {
   it("numbers contracts per year, one after the highest", async () => {
-    const thing = await item();
-    const n = async (startDate: string, number?: string) => (await contract({ rentalItemId: thing.id, startDate, number })).number;
-    const a = await contract({ rentalItemId: thing.id, startDate: "۱۴۱۰/۱/۵" });
+    // An item for each contract: one item is never let on the same day twice.
+    const n = async (startDate: string, number?: string) => (await contract({ rentalItemId: (await item()).id, startDate, number })).number;
+    const a = await contract({ rentalItemId: (await item()).id, startDate: "۱۴۱۰/۱/۵" });
     expect([a.number, a.startDate]).toEqual(["1410-001", "1410/01/05"]);
     expect(await n("1410/06/01")).toBe("1410-002");
     expect(await n("1411/01/01")).toBe("1411-001");
@@ -273,12 +273,11 @@ describe("the start-up backfill", () => {
   it("gives a linked rental its missing rows and none to cancelled, customerless or rent-free ones", async () => {
     const db = await getDb();
     const owner = await customer();
-    const thing = await item({ name: "بالابر" });
-    const insert = (id: string, customerId: string, rentAmount: number, status: string) =>
+    const insert = async (id: string, customerId: string, rentAmount: number, status: string) =>
       db.execute(
         "INSERT INTO rentals (id, number, rentalItemId, customerId, rentAmount, unit, interval, startDate, endDate, returnDate, status, deposit, currency, data) " +
           "VALUES (?, '', ?, ?, ?, 'month', 2, '1400/01/01', '', '', ?, 0, 'IRT', '{}')",
-        [id, thing.id, customerId, rentAmount, status],
+        [id, (await item({ name: `بالابر ${id}` })).id, customerId, rentAmount, status],
       );
     await insert("old-linked", owner, 500, "active");
     await insert("old-cancelled", owner, 500, "cancelled");
