@@ -11,3 +11,4 @@ export {
   updateUserSettings,
   updateUserSettingsBatch,
 } from "./userSettings";
+export { damagedSettingsName, settingsFileSetAside } from "./damagedSettings";
