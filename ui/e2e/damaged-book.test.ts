@@ -40,7 +40,9 @@ const smash = (path: string, at: number, bytes: number) => {
 beforeAll(async () => {
   // A real book with its data, and the archive of it that the restore brings back.
   const appDir = join(work, "making");
-  const host = await startHost({ binary: TESTHOST, appDir: mkdtempSync(`${appDir}-`) });
+  const making = mkdtempSync(`${appDir}-`);
+  writeFileSync(join(making, "user-settings.json"), JSON.stringify(SETTINGS, null, 2));
+  const host = await startHost({ binary: TESTHOST, appDir: making });
   try {
     connectBridge({ url: host.url, key: host.key });
     for (let i = 0; i < CUSTOMERS; i++)
@@ -87,22 +89,22 @@ async function customerCount(host: RunningHost): Promise<number> {
   }
 }
 
-const CASES: Array<[string, (path: string) => void, "restore" | "new book"]> = [
-  ["garbage", (path) => writeFileSync(path, Buffer.alloc(96 * 1024, "نه پایگاه داده ")), "new book"],
-  ["a file cut in half", (path) => truncateSync(path, Math.floor(statSync(path).size / 2)), "restore"],
-  ["a smashed header", (path) => smash(path, 0, 100), "new book"],
+const CASES: Array<[string, "restore" | "new book", (path: string) => void]> = [
+  ["garbage", "new book", (path) => writeFileSync(path, Buffer.alloc(96 * 1024, "نه پایگاه داده "))],
+  ["a file cut in half", "restore", (path) => truncateSync(path, Math.floor(statSync(path).size / 2))],
+  ["a smashed header", "new book", (path) => smash(path, 0, 100)],
   [
     "a few smashed pages",
+    "restore",
     (path) => {
       const pages = statSync(path).size / PAGE;
       for (const share of [0.4, 0.5, 0.6]) smash(path, Math.floor(pages * share) * PAGE, PAGE);
     },
-    "restore",
   ],
 ];
 
 describe("the damaged book", () => {
-  it.each(CASES)("%s: the damaged screen, the bytes kept, then %s", async (kind, damage, then) => {
+  it.each(CASES)("%s: the damaged screen, the bytes kept, then %s", async (kind, then, damage) => {
     const appDir = mkdtempSync(join(work, "app-"));
     writeFileSync(join(appDir, "user-settings.json"), JSON.stringify(SETTINGS, null, 2));
     copyFileSync(template, join(appDir, BOOK));
