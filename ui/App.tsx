@@ -1,3 +1,4 @@
+import { DamagedBookGate } from "./settings/damagedBook/DamagedBookGate";
 import { AppProviders } from "./shell/providers/AppProviders";
 import { AppRouter } from "./shell/routes/AppRouter";
 import { AppRoutes } from "./shell/routes/AppRoutes";
@@ -6,7 +7,9 @@ export function App() {
   return (
     <AppRouter>
       <AppProviders>
-        <AppRoutes />
+        <DamagedBookGate>
+          <AppRoutes />
+        </DamagedBookGate>
       </AppProviders>
     </AppRouter>
   );

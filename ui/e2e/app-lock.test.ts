@@ -272,34 +272,20 @@ describe("the application lock", () => {
     }
   });
 
-  it("stays locked behind an error and a retry while the settings cannot be read", async () => {
+  it("takes settings that cannot be read for no lock: the wizard opens, the file is kept aside", async () => {
     const shell = await host(null);
     const file = join(shell.host.appDir, "user-settings.json");
-    writeFileSync(file, '{ "companyName": "فروشگاه نمونه", "security": { "lockEnabled": true, ');
-    const { page, context } = await openLockPage(browser, shell, "/dashboard");
+    const broken = '{ "companyName": "فروشگاه نمونه", "security": { "lockEnabled": true, ';
+    writeFileSync(file, broken);
+    const { page, context } = await openLockPage(browser, shell, "/");
     try {
-      await lockScreen(page).waitFor();
-      expect(await lockScreen(page).getAttribute("data-mode")).toBe("failed");
-      expect(await page.getByTestId("lock-read-failed").innerText()).toBe("خطا در خواندن تنظیمات قفل");
-      expect(await isLocked(page)).toBe(true);
-      expect(await lockScreen(page).getByLabel("رمز عبور", { exact: true }).count()).toBe(0);
-      for (let i = 0; i < 6; i += 1) {
-        await page.keyboard.press("Tab");
-        expect(await page.evaluate(() => document.activeElement?.closest("#root") == null)).toBe(true);
-      }
-      await shoot(page, "lock-failed.png");
-
-      const retry = lockScreen(page).getByRole("button", { name: "تلاش مجدد" });
-      await retry.click();
-      await eventually(() => retry.isEnabled()).toBe(true);
-      expect(await lockScreen(page).getAttribute("data-mode")).toBe("failed");
-
-      // Readable again, and it holds an active lock: the password is asked.
-      writeFileSync(file, JSON.stringify({ ...BUSINESS, security: securityOf({ password: PASSWORD }) }, null, 2));
-      await retry.click();
-      await eventually(() => lockScreen(page).getAttribute("data-mode")).toBe("password");
-      await unlock(page, PASSWORD);
-      await page.getByRole("banner").waitFor();
+      await page.waitForURL("**/onboarding", { timeout: 20_000 });
+      await page.getByTestId("settings-set-aside").waitFor();
+      expect(await lockScreen(page).count()).toBe(0);
+      expect(await isLocked(page)).toBe(false);
+      const { readdirSync, readFileSync } = await import("node:fs");
+      const aside = readdirSync(shell.host.appDir).filter((name) => name.startsWith("user-settings-damaged-"));
+      expect(aside.map((name) => readFileSync(join(shell.host.appDir, name), "utf8"))).toEqual([broken]);
     } finally {
       await context.close();
     }

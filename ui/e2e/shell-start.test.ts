@@ -119,22 +119,17 @@ describe("the start-up decision", () => {
     }
   });
 
-  it("keeps an unreadable settings file apart from a new business: an error with a retry", async () => {
+  it("takes an unreadable settings file for none: the wizard, with the file kept aside", async () => {
     const shell = await startShellHost("{ not json");
     const { context, page } = await openShellPage(browser, shell.host);
     try {
       await page.goto(shell.host.url + "/");
-      // The start page shows its error, and the application lock (which cannot know whether
-      // the file holds a password) stays locked over it with its own error and retry.
-      await expect.poll(() => page.getByText("خطا در بارگذاری تنظیمات").count(), { timeout: 15000 }).toBe(1);
-      const alert = page.getByTestId("lock-screen").getByRole("alert");
-      await expect.poll(() => alert.textContent(), { timeout: 15000 }).toContain("خطا در خواندن تنظیمات قفل");
-      expect(pathOf(page)).toBe("/");
-      // The file is mended (a restored copy): the retry reads it and the start goes on.
-      const { writeFileSync } = await import("node:fs");
-      writeFileSync(join(shell.host.appDir, "user-settings.json"), JSON.stringify(BUSINESS));
-      await page.getByTestId("lock-screen").getByRole("button", { name: "تلاش مجدد" }).click();
-      await page.waitForURL("**/dashboard", { timeout: 15000 });
+      await page.waitForURL("**/onboarding", { timeout: 15000 });
+      await page.getByTestId("settings-set-aside").waitFor();
+      expect(await page.getByTestId("lock-screen").count()).toBe(0);
+      const { readdirSync, readFileSync } = await import("node:fs");
+      const aside = readdirSync(shell.host.appDir).filter((name) => name.startsWith("user-settings-damaged-"));
+      expect(aside.map((name) => readFileSync(join(shell.host.appDir, name), "utf8"))).toEqual(["{ not json"]);
     } finally {
       await context.close();
       await shell.stop();

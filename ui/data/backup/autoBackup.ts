@@ -1,5 +1,6 @@
 // The automatic backup: the frame's timer and the "run now" button write an archive into the
 // chosen folder, keep the ten newest there, and record the result in `autoBackup`.
+import { noteGoodBackup } from "./lastGoodBackup";
 import { hasBridge } from "../bridge/client";
 import { dateToJalali, isValidJalaliDate, jalaliToDate } from "../calendar/jalali";
 import { SETTINGS_CHANGED_EVENT } from "../context/events";
@@ -169,6 +170,7 @@ export async function runAutoBackupOnce(options: { now?: () => Date; pieceBytes?
       await staged.discard();
       staged = null;
       await prune(folder);
+      noteGoodBackup(clock());
       await storeResult({ lastRun: clock().toISOString(), lastStatus: "ok" });
       return { ok: true, fileName, folder };
     } catch (err) {

@@ -37,3 +37,13 @@ export function entryRole(name: string): EntryRole {
   if (database) return { role: "database", file: database };
   return { role: "ignored" };
 }
+
+/** Whether the archive holds any of this program's files: its database, its settings, or the
+ * legacy lists of older releases. Any other ZIP (images, documents) is no backup of a book,
+ * and restoring it would only wipe the current one. */
+export function holdsProgramFiles(names: readonly string[]): boolean {
+  return names.some((name) => name === DATABASE_ENTRY || RESTORABLE_JSON_ENTRIES.includes(name));
+}
+
+/** Why a foreign archive is refused. */
+export const FOREIGN_ARCHIVE_PROBLEM = "the archive holds neither a database nor settings of this program";

@@ -28,6 +28,7 @@ export {
 } from "./makeArchive";
 export {
   legacyArchive,
+  ForeignArchiveError,
   readBackupArchive,
   readBackupFile,
   type ReadBackup,
@@ -35,6 +36,7 @@ export {
   UNKNOWN_COMPANY,
 } from "./readArchive";
 export { progressPercent } from "./progressPercent";
+export { lastGoodBackup, noteGoodBackup } from "./lastGoodBackup";
 export { checkArchiveDatabase, restoreFromArchive, type RestoreAnswer, type RestoreOptions } from "./restoreArchive";
 export { factoryReset, type ResetAnswer } from "./factoryReset";
 export {

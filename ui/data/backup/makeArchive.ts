@@ -4,6 +4,8 @@
 // that a book of any size is never held in memory and an interrupted backup leaves no half
 // archive under an archive's name.
 import { hasBridge } from "../bridge/client";
+import { checkBook } from "../db/bookCheck";
+import { BookDamagedError, bookDamage } from "../db/bookDamage";
 import { getDb } from "../db/sharedConnection";
 import { checkpointDatabase } from "../reset/checkpoint";
 import {
@@ -103,6 +105,8 @@ async function removeQuietly(name: string): Promise<void> {
  * copied fails the backup: an archive without it would be no backup of the book. */
 async function snapshotDatabase(copies: string[]): Promise<ArchiveSource[]> {
   const names = await withWritesHeld(async () => {
+    // A damaged book makes no archive: it would take the place of the last good one.
+    if (!(await checkBook())) throw new BookDamagedError(bookDamage()?.detail ?? "quick_check");
     const taken: Array<[string, string]> = [];
     for (const name of DATABASE_ENTRIES) {
       if (!(await appExists(name))) continue;

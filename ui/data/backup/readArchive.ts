@@ -1,10 +1,18 @@
 // Reading an archive the user chose for a restore: its entries and what the confirmation
 // dialog shows of it.
 import { getBackupItemsNotesCounts, type LegacyBackupArchive } from "../notes";
-import { DATABASE_ENTRY, entryRole, SETTINGS_ENTRY } from "./entryNames";
+import { DATABASE_ENTRY, entryRole, FOREIGN_ARCHIVE_PROBLEM, holdsProgramFiles, SETTINGS_ENTRY } from "./entryNames";
 import { type ArchiveReadOptions, type OpenedArchive, openArchive, openArchiveFile } from "./zipArchive";
 
 export const UNKNOWN_COMPANY = "نامشخص";
+
+/** The archive is a ZIP, but none of this program's: nothing of it can be restored. */
+export class ForeignArchiveError extends Error {
+  constructor() {
+    super(FOREIGN_ARCHIVE_PROBLEM);
+    this.name = "ForeignArchiveError";
+  }
+}
 
 export interface RestorePreview {
   /** The newest time of the archive's entries, else the moment it was read. */
@@ -43,9 +51,11 @@ async function settingsOf(archive: OpenedArchive): Promise<Record<string, unknow
   }
 }
 
-/** Builds the preview of an archive (bytes are opened first); throws when they are no archive. */
+/** Builds the preview of an archive (bytes are opened first); throws when they are no archive,
+ * or an archive with none of this program's files (`ForeignArchiveError`). */
 export async function readBackupArchive(opened: Uint8Array | OpenedArchive, now: Date = new Date()): Promise<ReadBackup> {
   const archive = opened instanceof Uint8Array ? openArchive(opened) : opened;
+  if (!holdsProgramFiles(archive.names)) throw new ForeignArchiveError();
   const settings = await settingsOf(archive);
   const name = typeof settings.companyName === "string" && settings.companyName.trim() !== "" ? settings.companyName : UNKNOWN_COMPANY;
   let itemCount = 0;

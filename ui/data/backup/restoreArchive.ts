@@ -11,7 +11,7 @@ import { releaseDatabaseHold } from "../reset/restart";
 import { restorePreparedDatabase } from "../reset/restoreDatabase";
 import { backupActivity } from "./activity";
 import { appPlace, makeAppFolder, temporaryName, writeAppBytes, writeFilePiece } from "./appFolder";
-import { DATABASE_ENTRY, DATABASE_WAL_ENTRY, entryRole, UPLOADS_FOLDER } from "./entryNames";
+import { DATABASE_ENTRY, DATABASE_WAL_ENTRY, entryRole, FOREIGN_ARCHIVE_PROBLEM, holdsProgramFiles, UPLOADS_FOLDER } from "./entryNames";
 import { dropKeptAside, keepAside, putBack } from "./keepAside";
 import { legacyArchive } from "./readArchive";
 import type { ByteProgress, OpenedArchive } from "./zipArchive";
@@ -166,6 +166,8 @@ async function replaceData(archive: OpenedArchive, database: PreparedDatabase | 
 export async function restoreFromArchive(archive: OpenedArchive, options: RestoreOptions = {}): Promise<RestoreAnswer> {
   if (!hasBridge()) return { ok: false, reason: "failed", problem: "no host", putBack: true };
   if (!backupActivity.tryBegin("restore")) return { ok: false, reason: "busy" };
+  // Checked before anything is kept aside or reset: a foreign ZIP would only wipe the book.
+  if (!holdsProgramFiles(archive.names)) return end({ ok: false, reason: "refused", problem: FOREIGN_ARCHIVE_PROBLEM });
   const pieceBytes = options.pieceBytes ?? DEFAULT_PIECE_BYTES;
   let database: PreparedDatabase | null = null;
   try {

@@ -43,8 +43,13 @@ declare global {
 }
 
 export class BridgeError extends Error {
-  constructor(message: string) {
+  /** True when the command ran and the host answered it with this error (not a refused or
+   * lost request). */
+  readonly answered: boolean;
+
+  constructor(message: string, answered = false) {
     super(message);
+    this.answered = answered;
     this.name = "BridgeError";
   }
 }
@@ -159,7 +164,7 @@ async function decode(res: Response): Promise<unknown> {
     } catch {
       // plain text error
     }
-    throw new BridgeError(message || `bridge request failed with status ${res.status}`);
+    throw new BridgeError(message || `bridge request failed with status ${res.status}`, status === "error");
   }
   if (type.startsWith("application/octet-stream")) return new Uint8Array(await res.arrayBuffer());
   const text = await res.text();
@@ -186,8 +191,39 @@ export function resetBridgeCalls(): void {
   sentCommands.clear();
 }
 
+/** Told of every command the host refused, with its arguments and the error. */
+export type FailureWatcher = (command: string, args: InvokeArgs | RawRequest, err: unknown) => void;
+const failureWatchers = new Set<FailureWatcher>();
+
+/** Lets `watcher` see every failed command; answers the function that stops it. */
+export function watchFailures(watcher: FailureWatcher): () => void {
+  failureWatchers.add(watcher);
+  return () => failureWatchers.delete(watcher);
+}
+
+let inFlight = 0;
+let lastSettled = 0;
+
+/** How many commands are on their way now, and when the last one ended (a clock value). */
+export function bridgeActivity(): { inFlight: number; lastSettled: number } {
+  return { inFlight, lastSettled };
+}
+
 /** Sends one command and answers its result, or rejects with the host's error text. */
 export async function invoke<T = unknown>(command: string, args: InvokeArgs | RawRequest = {}): Promise<T> {
+  inFlight++;
+  try {
+    return await send<T>(command, args);
+  } catch (err) {
+    for (const watcher of failureWatchers) watcher(command, args, err);
+    throw err;
+  } finally {
+    inFlight--;
+    lastSettled = Date.now();
+  }
+}
+
+async function send<T>(command: string, args: InvokeArgs | RawRequest): Promise<T> {
   sentCommands.set(command, (sentCommands.get(command) ?? 0) + 1);
   const ep = current();
   if (!ep) throw new BridgeError(`no host bridge for ${command}`);
@@ -211,7 +247,7 @@ export async function invoke<T = unknown>(command: string, args: InvokeArgs | Ra
       value: unknown;
       bytes?: number[];
     };
-    if (!reply.ok) throw new BridgeError(typeof reply.value === "string" ? reply.value : JSON.stringify(reply.value));
+    if (!reply.ok) throw new BridgeError(typeof reply.value === "string" ? reply.value : JSON.stringify(reply.value), true);
     return (reply.bytes ? new Uint8Array(reply.bytes) : reply.value) as T;
   }
   return (await decode(res)) as T;

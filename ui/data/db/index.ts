@@ -26,6 +26,18 @@ export {
 } from "./memoryTables";
 export { holdOffDatabase } from "./sharedConnection";
 export {
+  BOOK_CHECK_PATH,
+  type BookDamage,
+  BookDamagedError,
+  bookDamage,
+  clearBookDamage,
+  DAMAGED_PREFIX,
+  isDamageMessage,
+  noteBookDamage,
+  onBookDamage,
+} from "./bookDamage";
+export { checkBook, checkBookAfterStart } from "./bookCheck";
+export {
   ARABIC_DIGITS,
   LIKE_ESCAPE,
   likeContains,

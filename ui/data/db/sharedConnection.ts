@@ -2,6 +2,7 @@
 // migrations); calls that arrive meanwhile wait for that same opening, so there is never a
 // second load and no caller sees a half-migrated database.
 import { hasBridge } from "../bridge/client";
+import { BookDamagedError, bookDamage, DATABASE_PATH } from "./bookDamage";
 import { databaseConfiguration } from "./configuration";
 import { HostDb, type Db } from "./connection";
 import { createMemoryDb } from "./memoryDb";
@@ -9,7 +10,7 @@ import { OPENING_SCHEMA_STEPS, openSchema, type SchemaOpening } from "./schemaOp
 import { markNewBook, runStartupMigrations, startupLooks } from "./startupMigrations";
 import { TRIGGERS_SQL, type TriggerRow } from "./writeEffects";
 
-export const DATABASE_PATH = "sqlite:vorna-invoice.db";
+export { DATABASE_PATH };
 
 let held: Db | null = null;
 let opening: Promise<Db> | null = null;
@@ -88,10 +89,18 @@ export function holdOffDatabase(reason: string | null): void {
   heldOff = reason;
 }
 
+/** True while a reset or restore holds the database off. */
+export function isDatabaseHeldOff(): boolean {
+  return heldOff !== null;
+}
+
 /** The shared connection, opened on first use. A failed opening holds nothing, so the next
  * call tries again from the load. */
 export function getDb(): Promise<Db> {
   if (heldOff !== null) return Promise.reject(new Error(heldOff));
+  // A damaged book is neither read on nor written to until it is set aside or restored.
+  const damage = bookDamage();
+  if (damage) return Promise.reject(new BookDamagedError(damage.detail));
   if (held) return Promise.resolve(held);
   if (!opening) {
     opening = open().finally(() => {

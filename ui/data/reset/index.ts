@@ -13,3 +13,4 @@ export { restoreDatabaseFromBackup, restorePreparedDatabase } from "./restoreDat
 export { reloadAllStores } from "./reloadStores";
 export { exitProgram, releaseDatabaseHold, restartProgram } from "./restart";
 export { DATABASE_FILE, DATABASE_HELD_REASON, RESET_DROP_ORDER } from "./databaseFiles";
+export { damagedBookName, setDamagedBookAside } from "./damagedBook";

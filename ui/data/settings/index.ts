@@ -12,3 +12,4 @@ export {
   updateUserSettings,
   updateUserSettingsBatch,
 } from "./userSettings";
+export { damagedSettingsName, settingsFileSetAside } from "./damagedSettings";

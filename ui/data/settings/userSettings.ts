@@ -1,4 +1,5 @@
 // Reading and writing the settings object through the one store handle of the run.
+import { setUnreadableSettingsAside } from "./damagedSettings";
 import { inMemoryStores, USER_SETTINGS_STORE } from "./defaults";
 import { isProtectedSettingKey, openSetting, PROTECTED_SETTING_KEYS, sealSetting } from "./secretSettings";
 import { openSettingsStore, type SettingsStore } from "./settingsStore";
@@ -7,9 +8,21 @@ import type { UserSettings } from "./types";
 let storeHandle: Promise<SettingsStore> | null = null;
 
 /** The handle of "user-settings.json", opened on first use and kept for the run. */
+async function openUserSettingsStore(): Promise<SettingsStore> {
+  const defaults = inMemoryStores[USER_SETTINGS_STORE]!;
+  try {
+    return await openSettingsStore(USER_SETTINGS_STORE, defaults);
+  } catch (err) {
+    // A file that cannot be read is kept aside, never written over, and the run starts as a
+    // new installation (the first-run wizard offers the restore).
+    if (!(await setUnreadableSettingsAside(`${USER_SETTINGS_STORE}.json`, err).catch(() => false))) throw err;
+    return await openSettingsStore(USER_SETTINGS_STORE, defaults);
+  }
+}
+
 export function getSettingsStore(): Promise<SettingsStore> {
   if (!storeHandle) {
-    const opening = openSettingsStore(USER_SETTINGS_STORE, inMemoryStores[USER_SETTINGS_STORE]!);
+    const opening = openUserSettingsStore();
     storeHandle = opening;
     // A failed open is not kept: the next call tries again.
     opening.catch(() => {

@@ -2,7 +2,7 @@
 import { CheckCircle2, CloudUpload, Download } from "lucide-react";
 import { useRef, useState } from "react";
 import { toast } from "sonner";
-import { chooseBackupSavePath, manualBackupFileName, type StagedArchive, stageBackupArchive } from "../../data/backup";
+import { chooseBackupSavePath, manualBackupFileName, noteGoodBackup, type StagedArchive, stageBackupArchive } from "../../data/backup";
 import { Button } from "../../shell/ui/Button";
 import { Card, CardContent, CardDescription, CardHeader, CardTitle } from "../../shell/ui/Card";
 import { PercentBar } from "./PercentBar";
@@ -35,6 +35,7 @@ export function MakeBackupCard({ locked, onBusyChange }: MakeBackupCardProps) {
       const path = await chooseBackupSavePath(T.BACKUP_TITLE, manualBackupFileName());
       if (path) {
         await staged.saveTo(path);
+        noteGoodBackup();
         toast.success(T.BACKUP_DONE, { description: T.BACKUP_DONE_TEXT });
       }
     } catch (err) {

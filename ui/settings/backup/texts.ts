@@ -37,6 +37,7 @@ export const CLOUD_RESTORE_BUTTON = "بازیابی از فضای ابری";
 export const CLOUD_RESTORE_TITLE = "بازیابی از فضای ابری";
 export const READ_FAILED = "❌ خطا در خواندن فایل پشتیبان";
 export const READ_FAILED_TEXT = "فایل انتخابی معتبر نیست";
+export const FOREIGN_ARCHIVE_TEXT = "این فایل، پشتیبان ورنا فاکتور نیست: نه پایگاه داده در آن است و نه تنظیمات؛ هیچ اطلاعاتی تغییر نکرد.";
 
 export const DIALOG_TITLE = "تأیید بازیابی اطلاعات";
 export const DIALOG_TEXT = "شما در حال بازیابی اطلاعات از فایل پشتیبان زیر هستید. لطفاً اطلاعات را بررسی کنید.";

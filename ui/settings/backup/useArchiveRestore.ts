@@ -3,7 +3,14 @@
 // it; they differ only in their notices.
 import { useCallback, useRef, useState } from "react";
 import { toast } from "sonner";
-import { chooseBackupFile, progressPercent, type ReadBackup, readBackupFile, restoreFromArchive } from "../../data/backup";
+import {
+  chooseBackupFile,
+  ForeignArchiveError,
+  progressPercent,
+  type ReadBackup,
+  readBackupFile,
+  restoreFromArchive,
+} from "../../data/backup";
 import { restartProgram } from "../../data/reset";
 import * as T from "./texts";
 
@@ -11,14 +18,15 @@ import * as T from "./texts";
 export const RESTART_DELAY_MS = 1500;
 
 export interface RestoreNotices {
-  readFailed(): void;
+  /** `foreign`: the file is a ZIP with none of the program's files. */
+  readFailed(foreign: boolean): void;
   restoring(): string | number | undefined;
   restored(id: string | number | undefined): void;
   failed(id: string | number | undefined, text: string): void;
 }
 
 export const PAGE_NOTICES: RestoreNotices = {
-  readFailed: () => toast.error(T.READ_FAILED, { description: T.READ_FAILED_TEXT }),
+  readFailed: (foreign) => toast.error(T.READ_FAILED, { description: foreign ? T.FOREIGN_ARCHIVE_TEXT : T.READ_FAILED_TEXT }),
   restoring: () => toast.loading(T.RESTORING, { description: T.RESTORING_TEXT, duration: Number.POSITIVE_INFINITY }),
   restored: (id) => toast.success(T.RESTORED, { id, description: T.RESTARTING, duration: Number.POSITIVE_INFINITY }),
   failed: (id, text) => toast.error(T.RESTORE_FAILED, { id, description: text, duration: 8000 }),
@@ -36,7 +44,9 @@ export interface ArchiveRestore {
   confirm(): Promise<void>;
 }
 
-export function useArchiveRestore(notices: RestoreNotices = PAGE_NOTICES): ArchiveRestore {
+/** `beforeRestore` runs once the user confirmed, before the restore's first step (the damaged
+ * book's screen sets the damaged file aside there). */
+export function useArchiveRestore(notices: RestoreNotices = PAGE_NOTICES, beforeRestore?: () => Promise<void>): ArchiveRestore {
   const [reading, setReading] = useState(false);
   const [restoring, setRestoring] = useState(false);
   const [percent, setPercent] = useState<number | null>(null);
@@ -59,7 +69,7 @@ export function useArchiveRestore(notices: RestoreNotices = PAGE_NOTICES): Archi
       setDialogOpen(true);
     } catch (err) {
       console.error("Error reading backup file:", err);
-      notices.readFailed();
+      notices.readFailed(err instanceof ForeignArchiveError);
     } finally {
       working.current = false;
       setReading(false);
@@ -75,6 +85,7 @@ export function useArchiveRestore(notices: RestoreNotices = PAGE_NOTICES): Archi
     const id = notices.restoring();
     let restarting = false;
     try {
+      await beforeRestore?.();
       const answer = await restoreFromArchive(pending.archive, {
         onProgress: (done, total) => setPercent(progressPercent(done, total)),
       });
@@ -100,7 +111,7 @@ export function useArchiveRestore(notices: RestoreNotices = PAGE_NOTICES): Archi
         setPercent(null);
       }
     }
-  }, [pending, notices]);
+  }, [pending, notices, beforeRestore]);
 
   return { reading, restoring, percent, pending, dialogOpen, setDialogOpen, pick, confirm };
 }

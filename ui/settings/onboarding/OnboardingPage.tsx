@@ -4,9 +4,10 @@ import { useCallback, useEffect, useMemo, useState } from "react";
 import { useNavigate } from "react-router";
 import { toast } from "sonner";
 import { useSettings } from "../../data/context";
-import { getUserSettings } from "../../data/settings";
+import { getUserSettings, settingsFileSetAside } from "../../data/settings";
 import { Badge } from "../../shell/ui/Badge";
 import { validateCompanyName } from "../fields";
+import { FOREIGN_ARCHIVE_TEXT } from "../backup/texts";
 import { type RestoreNotices, useArchiveRestore } from "../backup/useArchiveRestore";
 import { BackupStep } from "./steps/BackupStep";
 import { BankStep } from "./steps/BankStep";
@@ -36,7 +37,7 @@ import { WizardSidePanel } from "./WizardSidePanel";
 import { useSaveGuard } from "../../shell/ui/useSaveGuard";
 
 const WIZARD_NOTICES: RestoreNotices = {
-  readFailed: () => toast.error(T.RESTORE_READ_FAILED),
+  readFailed: (foreign) => toast.error(T.RESTORE_READ_FAILED, foreign ? { description: FOREIGN_ARCHIVE_TEXT } : undefined),
   restoring: () => undefined,
   restored: () => toast.success(T.RESTORE_DONE, { duration: Number.POSITIVE_INFINITY }),
   failed: (_id, text) => toast.error(T.RESTORE_FAILED, { description: text }),
@@ -53,6 +54,8 @@ export function OnboardingPage() {
   const [skipped, setSkipped] = useState<ReadonlySet<StepId>>(new Set());
   const [saving, setSaving, claimSaving] = useSaveGuard();
   const restore = useArchiveRestore(WIZARD_NOTICES);
+  // Read once: the name does not change during the run.
+  const [setAside] = useState(settingsFileSetAside);
 
   useEffect(() => {
     let active = true;
@@ -141,6 +144,11 @@ export function OnboardingPage() {
           {showMessage && (
             <p className="rounded-md border border-destructive/40 bg-destructive/10 p-3 text-sm text-destructive" role="alert">
               {current === 2 ? T.STEP2_MESSAGE : T.STEP6_MESSAGE}
+            </p>
+          )}
+          {current === 1 && setAside && (
+            <p className="rounded-md border border-warning/40 bg-warning/10 p-3 text-sm" role="alert" data-testid="settings-set-aside">
+              {T.SETTINGS_SET_ASIDE(setAside)}
             </p>
           )}
           {current === 1 && (

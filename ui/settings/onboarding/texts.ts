@@ -129,3 +129,7 @@ export const RESTORE_CONFIRM = "تایید و بازیابی";
 export const RESTORE_READ_FAILED = "خطا در خواندن فایل پشتیبان";
 export const RESTORE_DONE = "بازیابی با موفقیت انجام شد. برنامه در حال راه‌اندازی مجدد...";
 export const RESTORE_FAILED = "خطا در بازیابی اطلاعات";
+
+/** The one sentence shown when the settings file could not be read and was set aside. */
+export const SETTINGS_SET_ASIDE = (name: string) =>
+  `تنظیمات برنامه خوانده نشد و فایل آن با نام «${name}» کنار گذاشته شد؛ می‌توانید از یک فایل پشتیبان بازیابی کنید یا راه‌اندازی را از نو انجام دهید.`;

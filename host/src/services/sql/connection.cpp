@@ -5,6 +5,7 @@
 
 #include "bridge/args.h"
 #include "services/sql/collation_fa.h"
+#include "services/sql/damage.h"
 #include "services/sql/row_json.h"
 
 namespace vorna::services::sql {
@@ -75,8 +76,11 @@ Connection::Connection(const std::filesystem::path& file, const StatementLimits&
   register_persian_collation(db_.get());
   Confinement::Trusted own(confinement_);
   exec("PRAGMA foreign_keys = ON");
+  // The file is read before anything is written to it: a foreign or damaged file fails here,
+  // as it is, and is never switched to the log or otherwise touched.
+  exec("SELECT count(*) FROM sqlite_schema");
   // The journal mode answers a row with the mode now in force.
-  if (pragma("PRAGMA journal_mode = WAL") != "wal")
+  if (pragma("PRAGMA journal_mode") != "wal" && pragma("PRAGMA journal_mode = WAL") != "wal")
     throw bridge::CommandError("the database could not be switched to write-ahead logging: " +
                                file.string());
   // Every commit reaches the disk before it is answered, even across a power cut.
@@ -84,6 +88,8 @@ Connection::Connection(const std::filesystem::path& file, const StatementLimits&
 }
 
 Connection::~Connection() {
+  // A damaged file keeps its log as it is: the checkpoint of the close would write into it.
+  if (damaged()) sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
   cache_.clear();  // statements first, so the close is complete and the log is checkpointed
   // An interrupt with no statement left to stop stays pending and would cancel the
   // checkpoint of the close; the next statement to start clears it.
@@ -91,7 +97,22 @@ Connection::~Connection() {
   sqlite3_exec(db_.get(), "SELECT 1", nullptr, nullptr, nullptr);
 }
 
+void Connection::share_damage(std::shared_ptr<DamageMark> mark) {
+  damage_ = std::move(mark);
+  if (damaged())
+    throw bridge::CommandError(std::string(kDamagedPrefix) + "it was found damaged earlier");
+}
+
+void Connection::mark_damaged() {
+  damage_->damaged = true;
+  sqlite3_db_config(db_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
+
 void Connection::fail(int rc) {
+  if (is_damage_code(rc)) {
+    mark_damaged();
+    throw bridge::CommandError(std::string(kDamagedPrefix) + sqlite3_errmsg(db_.get()));
+  }
   if (std::optional<std::string> reason = confinement_.take_reason(rc))
     throw bridge::CommandError(*reason);
   throw bridge::CommandError(sqlite3_errmsg(db_.get()));
@@ -129,7 +150,12 @@ Connection::Outcome Connection::run(const std::string& query, const nlohmann::js
     throw;
   }
   ResetOnExit reset{stmt, cache_, confinement_};
+  if (damaged() && !sqlite3_stmt_readonly(stmt))
+    throw bridge::CommandError(std::string(kDamagedPrefix) + "nothing more is written to it");
   bind_values(db_.get(), stmt, values);
+  // SQLite's own check answers "ok" alone for a sound file, else a row per fault it found.
+  const bool checking = is_file_check(query);
+  bool faults = false;
   const sqlite3_int64 before = sqlite3_total_changes64(db_.get());
   Outcome outcome;
   outcome.answers_rows = sqlite3_column_count(stmt) > 0;
@@ -138,12 +164,17 @@ Connection::Outcome Connection::run(const std::string& query, const nlohmann::js
     const int rc = sqlite3_step(stmt);
     confinement_.set_stepping(false);
     if (rc == SQLITE_ROW) {
+      if (checking) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        if (!text || std::string_view(text) != "ok") faults = true;
+      }
       on_row(stmt);
       continue;
     }
     if (rc != SQLITE_DONE) fail(rc);
     break;
   }
+  if (faults) mark_damaged();
   // changes() keeps the count of the last INSERT, UPDATE or DELETE; a statement that changed
   // nothing (DDL, a select) must not report that stale count.
   if (sqlite3_total_changes64(db_.get()) != before)

@@ -14,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "services/sql/confinement.h"
+#include "services/sql/damage.h"
 #include "services/sql/limits.h"
 #include "services/sql/statement_cache.h"
 #include "services/sql/values.h"
@@ -50,6 +51,11 @@ class Connection {
   sqlite3* handle() const { return db_.get(); }
   const StatementLimits& limits() const { return limits_; }
 
+  // Takes the file's mark of damage, shared by every connection to it; throws when the file
+  // was found damaged already.
+  void share_damage(std::shared_ptr<DamageMark> mark);
+  bool damaged() const { return damage_->damaged; }
+
   // From any thread: stops the statement running now and every later one (closing).
   void stop() { confinement_.stop(); }
 
@@ -62,6 +68,8 @@ class Connection {
     bool answers_rows = false;
   };
   [[noreturn]] void fail(int rc);
+  // From now on nothing is written to the file through any connection.
+  void mark_damaged();
   template <typename OnRow>
   Outcome run(const std::string& query, const nlohmann::json& values, OnRow&& on_row);
   // Counts a row against the answer's budget; throws once the answer would be too large.
@@ -69,6 +77,7 @@ class Connection {
   std::string pragma(const char* sql);
 
   std::unique_ptr<sqlite3, Closer> db_;
+  std::shared_ptr<DamageMark> damage_ = std::make_shared<DamageMark>();
   const StatementLimits limits_;
   Confinement confinement_;
   StatementCache cache_;

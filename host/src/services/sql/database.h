@@ -30,6 +30,10 @@ class Database {
   Database& operator=(const Database&) = delete;
 
   const std::string& name() const { return name_; }
+  // Before the first statement: takes the file's mark of damage (Connection::share_damage).
+  void share_damage(std::shared_ptr<DamageMark> mark) {
+    connection_->share_damage(std::move(mark));
+  }
 
   // `tx` 0: outside any transaction (waits for an open one to end).
   ExecuteResult execute(const std::string& query, const nlohmann::json& values, std::int64_t tx);

@@ -81,7 +81,11 @@ Reply SqlService::load(const Args& args) {
   if (ec)
     throw CommandError("cannot create the folder " + file.parent_path().string() + ": " +
                        ec.message());
+  // A damaged file is refused before SQLite opens it, so that nothing is written to it.
+  if (std::optional<std::string> problem = sql::header_problem(file))
+    throw CommandError(std::string(sql::kDamagedPrefix) + *problem);
   auto opened = std::make_shared<sql::Database>(db, file, limits_);
+  opened->share_damage(damage_.mark_for(file));
   {
     std::lock_guard lock(mutex_);
     databases_[db] = std::move(opened);

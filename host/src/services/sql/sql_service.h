@@ -10,6 +10,7 @@
 #include <string>
 
 #include "bridge/service.h"
+#include "services/sql/damage.h"
 #include "services/sql/limits.h"
 #include "services/sql/transactions.h"
 
@@ -63,6 +64,7 @@ class SqlService : public bridge::Service {
   mutable std::mutex mutex_;
   std::map<std::string, std::shared_ptr<sql::Database>> databases_;
   std::atomic<std::int64_t> next_tx_{1};
+  sql::DamageRegistry damage_;
 };
 
 }  // namespace vorna::services
