@@ -189,6 +189,24 @@ describe("hostile input to the headless host", () => {
     expect(rss).toBeLessThan(400 * 1024);
   });
 
+  it("answers the icons the pages ask for, and a missing image with 404 rather than the start page", async () => {
+    for (const [path, type] of [
+      ["/favicon.ico", "image/vnd.microsoft.icon"],
+      ["/bale.png", "image/png"],
+      ["/eita.png", "image/png"],
+      ["/rubika.png", "image/png"],
+      ["/bale-c.png", "image/png"],
+    ]) {
+      const response = await fetch(`${host.url}${path}`);
+      expect([response.status, response.headers.get("Content-Type")], path).toEqual([200, type]);
+    }
+    const missing = await fetch(`${host.url}/no-such-icon.png`);
+    expect([missing.status, await missing.text()]).toEqual([404, "asset not found: no-such-icon.png"]);
+    // A route still gets the start page.
+    const route = await fetch(`${host.url}/dashboard/no-such-route`);
+    expect([route.status, route.headers.get("Content-Type")]).toEqual([200, "text/html"]);
+  });
+
   it("refuses the pragmas that move the database's files", async () => {
     expect(await sendCommand(host, "plugin:sql|load", { db: "sqlite:hostile.db" })).toEqual({ ok: true, value: "sqlite:hostile.db" });
     for (const [command, query, says] of [
