@@ -227,6 +227,25 @@ TEST(Serve, MissingStartPageIsAServerError) {
   EXPECT_EQ(serve(damaged, "/only.txt", kPolicy).status, 200);
 }
 
+TEST(Serve, MissingImagesAreNotFoundRatherThanTheStartPage) {
+  for (const auto& [request, body] :
+       {std::pair{"/missing.png"sv, "asset not found: missing.png"sv},
+        std::pair{"/favicon.ico?v=2"sv, "asset not found: favicon.ico"sv},
+        std::pair{"/photos/SCAN.JPG"sv, "asset not found: photos/SCAN.JPG"sv},
+        std::pair{"/assets/icon.svg"sv, "asset not found: assets/icon.svg"sv}}) {
+    SCOPED_TRACE(std::string(request));
+    const Response r = serve(site(), request, kPolicy);
+    EXPECT_EQ(r.status, 404);
+    EXPECT_EQ(r.content_type, "text/plain");
+    EXPECT_EQ(r.body, body);
+    EXPECT_FALSE(r.policy);
+  }
+  // Routes keep their fallback, a dot in an earlier segment included; present images are served.
+  for (const std::string_view request : {"/no/such/route"sv, "/v1.png/route"sv})
+    EXPECT_EQ(serve(site(), request, kPolicy).body, read_fixture("index.html"));
+  EXPECT_EQ(serve(site(), "/logo.png", kPolicy).body, read_fixture("logo.png"));
+}
+
 TEST(Serve, DamagedEntryIsAServerErrorNotARead) {
   constexpr unsigned char kBlob[] = {0xff, 0xff, 0xff, 0xff};
   const std::uint32_t displacements[] = {0, 0};

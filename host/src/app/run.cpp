@@ -1,5 +1,6 @@
 #include "app/run.h"
 
+#include <signal.h>
 #include <sodium.h>
 
 #include <cstdio>
@@ -8,12 +9,14 @@
 #include <memory>
 
 #include "app/context.h"
+#include "app/exit_deadline.h"
 #include "app/exit_signals.h"
 #include "app/host_env.h"
 #include "app/own_commands.h"
 #include "app/services.h"
 #include "bridge/bridge.h"
 #include "events/event_hub.h"
+#include "headless/folder_lock.h"
 #include "headless/headless_host.h"
 #include "pages/site.h"
 #include "platform/answering_platform.h"
@@ -97,12 +100,25 @@ bool handed_over(bridge::Bridge& bridge) {
 }  // namespace
 
 int run(const Options& options, platform::DesktopFactory create_desktop) {
+  // Under a file-size limit a write past it fails with EFBIG and is answered as an error; the
+  // signal's default would end the program instead.
+  ::signal(SIGXFSZ, SIG_IGN);
   // 1. The application builder: the shared state every service reaches through HostEnv.
   const config::AppConfig& config = config::app_config();
   events::EventHub events;
   runtime::AsyncRuntime runtime;
   HostEnv env{config, host_paths(options, config), events, runtime};
   env.headless = options.serve;
+  // Held for the whole run, before anything in the folder is read or cleared.
+  std::optional<headless::FolderLock> folder_lock;
+  if (options.serve) {
+    std::string why;
+    folder_lock = headless::FolderLock::claim(env.paths.local_dir, env.paths.app_dir, why);
+    if (!folder_lock) {
+      std::fprintf(stderr, "vorna-invoice: %s\n", why.c_str());
+      return 1;
+    }
+  }
   bridge::Bridge bridge(env);
 
   // 2. The nine services in their fixed order, then the built-in ones.
@@ -121,6 +137,9 @@ int run(const Options& options, platform::DesktopFactory create_desktop) {
   int code = 0;
   bool restart = false;
   std::uint16_t port = 0;
+  // The services' exit steps: databases closed, settings saved, the single-instance lock
+  // released. Once an exit is asked for, they and the end follow within a few seconds.
+  ExitDeadline deadline([&bridge] { bridge.shutdown(); });
   // Dialogs, window queries and links of the running mode; they outlive every command.
   std::unique_ptr<platform::Platform> headless_platform;
   std::unique_ptr<platform::Desktop> desktop;
@@ -132,14 +151,20 @@ int run(const Options& options, platform::DesktopFactory create_desktop) {
     headless::HeadlessHost host(env, bridge, site, key);
     // The headless mode lets the calls in flight finish before it ends: a statement still
     // running is stopped first.
-    services::StopStatementsOnExit control(host, bridge);
+    services::StopStatementsOnExit stopping(host, bridge);
+    EndOnTime control(stopping, deadline, end_process_now, [&options, &env, &host, &key] {
+      return [&options, paths = env.paths, port = host.port(), key] {
+        restart_process(options, paths, port, key);
+      };
+    });
     env.control = &control;
     ExitSignals signals([&control] { control.request_exit(0); });
     try {
       code = host.run(options.port);
     } catch (const std::exception& e) {
       std::fprintf(stderr, "fatal: the application could not be run: %s\n", e.what());
-      bridge.shutdown();
+      env.control = nullptr;
+      deadline.run_exit_steps();
       return 1;
     }
     restart = host.restart_requested();
@@ -147,15 +172,19 @@ int run(const Options& options, platform::DesktopFactory create_desktop) {
     env.control = nullptr;
   } else {
     desktop = create_desktop();
-    env.control = desktop.get();
+    EndOnTime control(*desktop, deadline, end_process_now, [&options, &env, &key] {
+      return [&options, paths = env.paths, key] { restart_process(options, paths, 0, key); };
+    });
+    env.control = &control;
     env.platform = &desktop->platform();
     if (!options.dialog_answers.empty()) {
       headless_platform = platform::answer_dialogs(desktop->platform(), options.dialog_answers);
       env.platform = headless_platform.get();
     }
-    ExitSignals signals([&desktop] { desktop->request_exit(0); });
+    ExitSignals signals([&control] { control.request_exit(0); });
     if (handed_over(bridge)) {
-      bridge.shutdown();
+      env.control = nullptr;
+      deadline.run_exit_steps();
       runtime.shutdown();
       return 0;
     }
@@ -170,11 +199,14 @@ int run(const Options& options, platform::DesktopFactory create_desktop) {
     if (options.print_to_file) setup.print_to_file = fs::absolute(*options.print_to_file);
     code = desktop->run(setup);
     restart = desktop->restart_requested();
+    env.control = nullptr;
   }
-  // The services' exit steps: databases closed, the single-instance lock released. Then the
-  // commands still running finish before the bridge they use goes away.
-  bridge.shutdown();
+  // A window closed by the user ends here without a request: its clock starts now.
+  deadline.start([code] { end_process_now(code); });
+  deadline.run_exit_steps();
+  // The commands still running finish before the bridge they use goes away.
   runtime.shutdown();
+  deadline.finish();
   env.control = nullptr;
   env.platform = nullptr;
   if (restart) restart_process(options, env.paths, port, key);

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "acl/check.hpp"
+#include "bridge/json_text.h"
 
 namespace vorna::bridge {
 
@@ -42,7 +43,7 @@ namespace {
 
 Json parse_body(const Request& request) {
   if (request.raw || request.body.empty()) return Json::object();
-  return Json::parse(request.body);  // throws on malformed JSON
+  return parse_json(request.body);  // throws on malformed or too deeply nested JSON
 }
 
 }  // namespace
@@ -73,6 +74,9 @@ Reply Bridge::invoke(const Request& request) {
     Json json = parse_body(request);
     Args args(command, json);
     return service->call(command, Call{request, args, permission, env_});
+  } catch (const JsonTooDeep& e) {
+    return Reply::error(std::string("invalid request body for ") + request.command + ": " +
+                        e.what());
   } catch (const Json::exception& e) {
     return Reply::error(std::string("invalid request body for ") + request.command + ": " +
                         e.what());

@@ -16,8 +16,23 @@ std::optional<std::string> normalise_request_path(std::string_view request_path)
   return decoded;
 }
 
+bool is_image_name(std::string_view name) {
+  const auto dot = name.rfind('.');
+  if (dot == std::string_view::npos || name.find('/', dot) != std::string_view::npos) return false;
+  std::string extension(name.substr(dot + 1));
+  for (char& c : extension)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  for (std::string_view image : {"png", "ico", "jpg", "jpeg", "gif", "webp", "svg", "bmp"})
+    if (extension == image) return true;
+  return false;
+}
+
 std::optional<Resolved> resolve(const Table& table, std::string_view normalised_path) {
   const std::string base = "/" + std::string(normalised_path);
+  if (is_image_name(normalised_path)) {
+    if (const Entry* entry = table.find(base)) return Resolved{entry, base};
+    return std::nullopt;
+  }
   const std::array<std::string, 4> candidates = {base, base + ".html", base + "/index.html",
                                                  std::string("/index.html")};
   for (const std::string& name : candidates) {

@@ -21,8 +21,12 @@ struct Resolved {
 };
 
 // Looks a normalised path up as "/<p>", "/<p>.html", "/<p>/index.html", then "/index.html".
-// nullopt only when even "/index.html" is missing.
+// nullopt when even "/index.html" is missing, and for an image that is not in the table: the
+// start page in its place would only be a broken image of the wrong type.
 std::optional<Resolved> resolve(const Table& table, std::string_view normalised_path);
+
+// True for a name ending in an image's extension (png, ico, jpg, ...; any letter case).
+bool is_image_name(std::string_view name);
 
 // True for a name ending in ".html" (any letter case), the pages that get a policy.
 bool is_html_name(std::string_view name);

@@ -24,6 +24,8 @@ Response serve(const Table& table, std::string_view request_path,
   if (!path) return plain_text(400, "malformed request path");
 
   const std::optional<Resolved> found = resolve(table, *path);
+  if (!found && is_image_name(*path) && table.find("/index.html"))
+    return plain_text(404, "asset not found: " + *path);
   if (!found) return plain_text(500, "asset not found: " + *path);
 
   std::optional<std::string> bytes =

@@ -22,6 +22,7 @@ struct Response {
 //        configured (a blank configured policy means none)
 //   400  a path that cannot name a file (bad percent-encoding, NUL): refused rather than served
 //        as the start page, so a broken link shows up instead of silently landing on "/"
+//   404  "asset not found: <path>" for an image that is not in the table
 //   500  "asset not found: <path>" when even index.html is missing, or a damaged entry
 Response serve(const Table& table, std::string_view request_path,
                std::string_view configured_policy);

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "platform/platform.h"
+#include "util/json_depth.h"
 
 namespace vorna::platform {
 namespace {
@@ -106,7 +107,9 @@ class HeadlessPlatform final : public Platform {
 
   static std::vector<std::string> answer_paths(const std::string& answer) {
     if (answer.empty() || answer.front() != '[') return {answer};
-    auto json = nlohmann::json::parse(answer, nullptr, false);
+    auto json = util::json_depth_within(answer)
+                    ? nlohmann::json::parse(answer, nullptr, false)
+                    : nlohmann::json(nlohmann::json::value_t::discarded);
     if (!json.is_array() || json.empty())
       throw std::runtime_error("the prepared dialog answer is not a JSON array of paths: " +
                                answer);

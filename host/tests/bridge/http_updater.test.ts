@@ -2,7 +2,7 @@
 // (vorna-invoice-testhost: loopback origins, a test update key and a test CA), against HTTPS
 // servers on loopback that use the build's test certificates.
 import { createHash, createPrivateKey, randomBytes, sign, type KeyObject } from "node:crypto";
-import { copyFileSync, mkdtempSync, readFileSync, readdirSync, readlinkSync, rmSync, statSync } from "node:fs";
+import { copyFileSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, readlinkSync, rmSync, statSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { afterAll, beforeAll, beforeEach, describe, expect, it } from "vitest";
@@ -207,8 +207,12 @@ describe("plugin:http", () => {
         .sort(),
     ).toEqual(["session=abc123", "temporary=1"]);
 
-    // A later run of the program reads the jar back: only the persistent cookie is left.
-    const later = await startHost({ binary: TESTHOST, appDir: host.appDir, env: { NO_PROXY: "*", no_proxy: "*" } });
+    // A later run of the program reads the jar back: only the persistent cookie is left. It runs
+    // on a copy of the folder, as one host serves a folder at a time and this one goes on.
+    const laterDir = mkdtempSync(join(tmpdir(), "vorna-app-"));
+    mkdirSync(join(laterDir, ".local"));
+    copyFileSync(jar, join(laterDir, ".local", ".cookies"));
+    const later = await startHost({ binary: TESTHOST, appDir: laterDir, env: { NO_PROXY: "*", no_proxy: "*" } });
     try {
       const send = async (command: string, args: Record<string, unknown>): Promise<unknown> => {
         const res = await fetch(`${later.url}/ipc/${encodeURIComponent(command)}`, {
@@ -231,6 +235,7 @@ describe("plugin:http", () => {
       expect(bodyText(answers)).toBe("session=abc123");
     } finally {
       await later.stop();
+      rmSync(laterDir, { recursive: true, force: true });
     }
   });
 
@@ -572,4 +577,63 @@ describe("plugin:updater", () => {
     );
     expect(await refusal("plugin:updater|install", { rid: 1 })).toMatch(/is not supported/);
   });
+});
+
+// ---- the end of the program while a request hangs ------------------------------------------
+
+describe("exit while a request waits on a server that never answers", () => {
+  const ways: { name: string; code: number; end: (h: RunningHost) => void }[] = [
+    { name: "SIGTERM", code: 0, end: (h) => h.process.kill("SIGTERM") },
+    {
+      name: "plugin:process|exit",
+      code: 3,
+      end: (h) =>
+        void fetch(`${h.url}/ipc/${encodeURIComponent("plugin:process|exit")}`, {
+          method: "POST",
+          headers: { "X-Invoke-Key": h.key, "Content-Type": "application/json" },
+          body: JSON.stringify({ code: 3 }),
+        }).catch(() => undefined),
+    },
+  ];
+  for (const way of ways) {
+    it(`${way.name} still ends the program, after its exit steps`, { timeout: 20000 }, async () => {
+      const hung = new Set<string>();
+      sms.routes.set("/hang", (req) => {
+        hung.add(req.headers["x-case"] as string);
+        return new Promise(() => undefined);
+      });
+      const appDir = mkdtempSync(join(tmpdir(), "vorna-app-"));
+      const ending = await startHost({ binary: TESTHOST, appDir, env: { NO_PROXY: "*", no_proxy: "*" } });
+      const exited = new Promise<number | null>((r) => ending.process.on("exit", (code) => r(code)));
+      try {
+        const send = async (command: string, args: Record<string, unknown>): Promise<unknown> => {
+          const res = await fetch(`${ending.url}/ipc/${encodeURIComponent(command)}`, {
+            method: "POST",
+            headers: { "X-Invoke-Key": ending.key, "Content-Type": "application/json" },
+            body: JSON.stringify(args),
+          });
+          expect(res.headers.get("X-Ipc-Status"), command).toBe("ok");
+          return JSON.parse(await res.text()) as unknown;
+        };
+        // A change the exit steps must still save.
+        const store = await send("plugin:store|load", { path: "user-settings.json", options: { defaults: {}, autoSave: false } });
+        await send("plugin:store|set", { rid: store, key: "saved", value: way.name });
+        const rid = await send("plugin:http|fetch", {
+          clientConfig: { method: "GET", url: `${flavour.smsOrigin}/hang`, headers: [["X-Case", way.name]], data: null },
+        });
+        const waiting = send("plugin:http|fetch_send", { rid }).catch(() => undefined);
+        for (let i = 0; i < 200 && !hung.has(way.name); ++i) await pause(25);
+        expect(hung.has(way.name), "the request must have reached the server").toBe(true);
+
+        way.end(ending);
+        expect(await exited).toBe(way.code);
+        await waiting;
+        expect(JSON.parse(readFileSync(join(appDir, "user-settings.json"), "utf8"))).toEqual({ saved: way.name });
+        expect(ending.stderr()).toContain("the exit steps run without waiting for it");
+      } finally {
+        await ending.stop();
+        rmSync(appDir, { recursive: true, force: true });
+      }
+    });
+  }
 });

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "util/json_depth.h"
 #include "util/percent.h"
 
 namespace vorna::platform::gtk {
@@ -26,7 +27,8 @@ std::string channel_error(std::string_view message) {
 // A reply body is JSON text; anything else reaches the page as the text it is.
 Json reply_value(const std::string& body) {
   if (body.empty()) return nullptr;
-  Json value = Json::parse(body, nullptr, false);
+  Json value = util::json_depth_within(body) ? Json::parse(body, nullptr, false)
+                                             : Json(Json::value_t::discarded);
   return value.is_discarded() ? Json(body) : value;
 }
 
@@ -90,7 +92,8 @@ SchemeAnswer ipc_answer(const bridge::Reply& reply) {
 }
 
 ChannelOutcome channel_request(std::string_view message, std::string_view key, bool local) {
-  Json json = Json::parse(message, nullptr, false);
+  Json json = util::json_depth_within(message) ? Json::parse(message, nullptr, false)
+                                               : Json(Json::value_t::discarded);
   if (!json.is_object() || !json.contains("cmd") || !json["cmd"].is_string() ||
       json["cmd"].get_ref<const std::string&>().empty())
     return channel_error("malformed bridge message");

@@ -16,8 +16,13 @@ struct WriteOptions {
   bool create_new = false;  // an existing file is an error
 };
 
+// Whole-file reads hold the file in memory: above this size they are refused. Far larger than
+// any archive, database or image of the program; larger files are read in ranged pieces.
+inline constexpr std::uint64_t kDefaultMaxRead = 2ull * 1024 * 1024 * 1024;
+
 // file_io.cpp
-std::string read_file(const std::filesystem::path& path);
+// Every read and append is of a regular file; anything else is refused with an error.
+std::string read_file(const std::filesystem::path& path, std::uint64_t max_bytes = kDefaultMaxRead);
 // Up to `length` bytes from `offset` on; fewer at the end of the file, none past it. A large
 // file is so read in pieces, never held whole.
 std::string read_file_range(const std::filesystem::path& path, std::uint64_t offset,

@@ -48,7 +48,8 @@ Reply FsService::call(std::string_view command, const bridge::Call& call) {
     // `offset` and `length` (both or neither) read one piece of a large file.
     const auto offset = options.opt_integer("offset");
     const auto length = options.opt_integer("length");
-    if (!offset && !length) return Reply::bytes(fs_ops::read_file(the_path(call, options)));
+    if (!offset && !length)
+      return Reply::bytes(fs_ops::read_file(the_path(call, options), max_read_bytes_));
     if (!offset || *offset < 0) options.fail("offset", "must be a number of bytes, 0 or more");
     if (!length || *length < 0 || static_cast<std::uint64_t>(*length) > fs_ops::kMaxReadRange)
       options.fail("length",

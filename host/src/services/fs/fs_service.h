@@ -1,7 +1,10 @@
 #pragma once
 // The file-system service: whole files, folders and renames, each path checked against the
 // command's scope before it is touched.
+#include <cstdint>
+
 #include "bridge/service.h"
+#include "services/fs/file_ops.h"
 
 namespace vorna {
 struct HostEnv;
@@ -11,7 +14,9 @@ namespace vorna::services {
 
 class FsService : public bridge::Service {
  public:
-  explicit FsService(HostEnv& env) : env_(env) {}
+  // `max_read_bytes` bounds a whole-file read; ranged reads are bounded piece by piece.
+  explicit FsService(HostEnv& env, std::uint64_t max_read_bytes = fs_ops::kDefaultMaxRead)
+      : env_(env), max_read_bytes_(max_read_bytes) {}
 
   std::string_view name() const override { return "fs"; }
   bridge::Reply call(std::string_view command, const bridge::Call& call) override;
@@ -22,6 +27,7 @@ class FsService : public bridge::Service {
   bridge::Reply copy(const bridge::Call& call) const;
 
   HostEnv& env_;
+  std::uint64_t max_read_bytes_;
 };
 
 }  // namespace vorna::services

@@ -1,5 +1,6 @@
 #include "services/fs/raw_request.h"
 
+#include "bridge/json_text.h"
 #include "util/percent.h"
 
 namespace vorna::services::fs_ops {
@@ -16,7 +17,7 @@ RawWrite read_raw_write(const bridge::Request& request, const bridge::Args& args
 
   write.options = bridge::Json::object();
   if (auto options = request.headers.find("options"); options != request.headers.end()) {
-    bridge::Json parsed = bridge::Json::parse(options->second, nullptr, false);
+    bridge::Json parsed = bridge::parse_json_or_discarded(options->second);
     if (parsed.is_discarded()) args.fail("options", "the `options` header is not JSON");
     if (parsed.is_object())
       write.options = std::move(parsed);

@@ -96,6 +96,14 @@ Reply HttpService::fetch(const bridge::Call& call) {
   if (!url_allowed(call.permission, options.url))
     throw CommandError("url not allowed on the configured scope: " + options.url);
   options.url = *curl::normalize_url(options.url);
+  // A proxy is where the request really goes: it must lie in the same scope as the URL. It is
+  // handed to libcurl in the form that was checked.
+  if (options.proxy) {
+    auto proxy = curl::normalize_url(options.proxy->url);
+    if (!proxy || !call.permission || !acl::url_in_scope(*call.permission, *proxy))
+      throw CommandError("proxy not allowed on the configured scope: " + options.proxy->url);
+    options.proxy->url = std::move(*proxy);
+  }
   auto transfer = std::make_shared<http::Transfer>(std::move(options), jar(),
                                                    std::string(env_.config.updater.extra_ca_file));
   return Reply::json_text(Json(add(requests_, std::move(transfer))).dump());

@@ -94,6 +94,10 @@ int Confinement::authorize(void* self, int action, const char* a, const char* b,
     case SQLITE_PRAGMA:
       if (same_name(a, "writable_schema"))
         return c.refuse("PRAGMA writable_schema is not allowed: the schema is changed by SQL only");
+      for (const char* folder : {"temp_store_directory", "data_store_directory"})
+        if (same_name(a, folder))
+          return c.refuse(std::string("PRAGMA ") + folder +
+                          " is not allowed: the database's files stay where the host keeps them");
       if (b && (same_name(a, "journal_mode") || same_name(a, "synchronous")))
         return c.refuse(
             "PRAGMA " + std::string(a) +

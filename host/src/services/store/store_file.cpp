@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "bridge/args.h"
+#include "bridge/json_text.h"
 #include "services/fs/atomic_file.h"
 #include "services/fs/file_ops.h"
 #include "services/fs/os_error.h"
@@ -23,11 +24,14 @@ std::optional<json> read_store_file(const fs::path& file) {
   // A file with nothing in it holds no keys; there is nothing in it to keep.
   if (text.empty()) return json::object();
   try {
-    json object = json::parse(text);
+    json object = bridge::parse_json(text);
     if (!object.is_object())
       throw bridge::CommandError("the store file " + file.string() +
                                  " does not hold a JSON object");
     return object;
+  } catch (const bridge::JsonTooDeep& e) {
+    throw bridge::CommandError("the store file " + file.string() +
+                               " is not valid JSON: " + e.what());
   } catch (const json::parse_error& e) {
     throw bridge::CommandError("the store file " + file.string() +
                                " is not valid JSON: " + e.what());

@@ -1,6 +1,7 @@
 #include "services/updater/feed.h"
 
 #include "bridge/args.h"
+#include "bridge/json_text.h"
 
 namespace vorna::services::updater {
 namespace {
@@ -20,7 +21,7 @@ std::optional<std::string> optional_text(const Json& feed, const char* key) {
 
 Release parse_feed(std::string_view body) {
   Release release;
-  release.raw = Json::parse(body, nullptr, false);
+  release.raw = bridge::parse_json_or_discarded(body);
   if (release.raw.is_discarded()) throw CommandError("the update feed is not valid JSON");
   if (!release.raw.is_object()) throw CommandError("the update feed is not a JSON object");
   auto version = optional_text(release.raw, "version");
