@@ -206,7 +206,7 @@ std::uint16_t HttpServer::start(std::uint16_t port,
   if (bound) bound(bound_port);
 
   const unsigned int flags =
-      MHD_USE_THREAD_PER_CONNECTION | MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_POLL;
+      MHD_USE_THREAD_PER_CONNECTION | MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_POLL | MHD_USE_ITC;
   daemon_ = MHD_start_daemon(
       flags, 0, nullptr, nullptr, &Callbacks::access, this, MHD_OPTION_LISTEN_SOCKET, listen_fd_,
       MHD_OPTION_CONNECTION_LIMIT,
@@ -233,8 +233,12 @@ void HttpServer::stop() {
     wake_.notify_all();
   }
   if (watcher_.joinable()) watcher_.join();
-  // Waits for every connection's thread; streams see the stop within a poll.
-  if (daemon_ != nullptr) MHD_stop_daemon(daemon_);
+  if (daemon_ != nullptr) {
+    // Quiesced first, so that the listening socket stays ours to close once the library is done
+    // with it; the stop waits for every connection's thread (streams see it within a poll).
+    MHD_quiesce_daemon(daemon_);
+    MHD_stop_daemon(daemon_);
+  }
   daemon_ = nullptr;
   if (listen_fd_ >= 0) ::close(listen_fd_);
   listen_fd_ = -1;
