@@ -48,6 +48,20 @@ Json parse_body(const Request& request) {
 
 }  // namespace
 
+std::optional<Reply> Bridge::refusal(const Request& request) const {
+  if (own_.contains(request.command)) return std::nullopt;
+  // A name that is neither one of the host's own commands nor a plugin command is unknown.
+  if (request.command.rfind("plugin:", 0) != 0)
+    return Reply::error("Command " + request.command + " not found");
+  auto checked = acl::check(request.command, acl::Sender{request.window, request.local});
+  if (auto* refused = std::get_if<std::string>(&checked)) return Reply::error(*refused);
+  std::string_view service_name, command;
+  if (!split_command(request.command, service_name, command))
+    return Reply::error("Command " + request.command + " not allowed by ACL");
+  if (!find_service(service_name)) return Reply::error("Command " + request.command + " not found");
+  return std::nullopt;
+}
+
 Reply Bridge::invoke(const Request& request) {
   try {
     // The host's own commands (names without the plugin prefix) pass the permission check.
@@ -57,19 +71,12 @@ Reply Bridge::invoke(const Request& request) {
       return own->second(args, env_);
     }
 
-    // A name that is neither one of the host's own commands nor a plugin command is unknown.
-    if (request.command.rfind("plugin:", 0) != 0)
-      return Reply::error("Command " + request.command + " not found");
-
+    if (auto refused = refusal(request)) return *refused;
     auto checked = acl::check(request.command, acl::Sender{request.window, request.local});
-    if (auto* refusal = std::get_if<std::string>(&checked)) return Reply::error(*refusal);
     const acl::Permission* permission = std::get<const acl::Permission*>(checked);
-
     std::string_view service_name, command;
-    if (!split_command(request.command, service_name, command))
-      return Reply::error("Command " + request.command + " not allowed by ACL");
+    split_command(request.command, service_name, command);
     Service* service = find_service(service_name);
-    if (!service) return Reply::error("Command " + request.command + " not found");
 
     Json json = parse_body(request);
     Args args(command, json);

@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ class Bridge {
 
   // Runs one request to completion on the calling thread. Never throws.
   Reply invoke(const Request& request);
+  // The answer to a command that cannot run whatever its arguments (unknown, or refused by the
+  // permission table), known from its name alone; none when it may run.
+  std::optional<Reply> refusal(const Request& request) const;
 
   std::vector<std::string_view> service_names() const;
   Service* find_service(std::string_view name) const;

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "events/event_hub.h"
+#include "headless/admission.h"
 #include "headless/asset_token.h"
 #include "pages/site.h"
 #include "services/fs/asset_file.h"
@@ -29,13 +30,6 @@ struct InFlight {
   }
 };
 
-bool constant_time_equal(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  unsigned char diff = 0;
-  for (std::size_t i = 0; i < a.size(); ++i) diff |= static_cast<unsigned char>(a[i] ^ b[i]);
-  return diff == 0;
-}
-
 bridge::Headers plain(std::string_view origin) {
   return {{"Content-Type", "text/plain; charset=utf-8"},
           {"Access-Control-Allow-Origin", std::string(origin)}};
@@ -43,27 +37,8 @@ bridge::Headers plain(std::string_view origin) {
 
 constexpr std::string_view kIpc = "/ipc/", kAsset = "/asset/";
 
-// Bodies: an ordinary command's arguments are small; the two file-writing commands carry a
-// whole file, held in memory once; SQL commands carry a whole batch of statements and their
-// values (one value may be up to 64 MiB), and are only read once the key has been checked.
-constexpr std::size_t kCommandBody = 1024 * 1024;
-constexpr std::size_t kSqlBody = 160 * 1024 * 1024;
-constexpr std::size_t kFileBody = 256 * 1024 * 1024;
-constexpr std::size_t kOtherBody = 64 * 1024;
-
 bool starts_with(std::string_view text, std::string_view prefix) {
   return text.substr(0, prefix.size()) == prefix;
-}
-
-bool iequals(std::string_view a, std::string_view b) {
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-           return std::tolower(static_cast<unsigned char>(x)) ==
-                  std::tolower(static_cast<unsigned char>(y));
-         });
-}
-
-Admission refuse(int status, std::string message, std::string_view origin) {
-  return Admission{status, std::move(message), plain(origin), 0};
 }
 
 }  // namespace
@@ -113,46 +88,26 @@ void HeadlessHost::request_restart() {
 }
 
 bool HeadlessHost::key_ok(const HttpRequest& request) const {
-  auto it = request.headers.find("X-Invoke-Key");
-  return it != request.headers.end() && constant_time_equal(it->second, key_);
-}
-
-bool HeadlessHost::host_ok(const HttpRequest& head) const {
-  // Only the loopback names with this port: a page of any other site that a rebinding name
-  // led here is sent away before anything runs.
-  auto it = head.headers.find("Host");
-  if (it == head.headers.end()) return false;
-  const std::string port = ":" + std::to_string(port_);
-  const std::string_view host = it->second;
-  if (host.size() <= port.size() || host.substr(host.size() - port.size()) != port) return false;
-  const std::string_view name = host.substr(0, host.size() - port.size());
-  return name == "127.0.0.1" || iequals(name, "localhost");
+  return key_matches(request.headers, key_);
 }
 
 Admission HeadlessHost::admit(const HttpRequest& head) const {
-  if (!host_ok(head)) return refuse(403, "host not allowed", origin_);
-  const std::string_view target = head.target;
-  if (starts_with(target, kIpc)) {
-    if (!key_ok(head)) return refuse(403, "invalid invoke key", origin_);
-    if (head.method != "POST") return refuse(405, "bridge commands are sent with POST", origin_);
-    std::string command;
-    if (!util::percent_decode(target.substr(kIpc.size()), command) || command.empty())
-      return refuse(400, "malformed command name", origin_);
-    const bool writes_file =
-        command == "plugin:fs|write_file" || command == "plugin:fs|write_text_file";
-    const bool runs_sql = starts_with(command, "plugin:sql|");
-    return Admission{0, {}, {}, writes_file ? kFileBody : runs_sql ? kSqlBody : kCommandBody};
+  Admission admission = admit_request(head, AdmissionRules{key_, asset_token_, port_, origin_});
+  if (admission.status != 0 || !starts_with(head.target, kIpc)) return admission;
+  // A command that cannot run is answered as the bridge answers it, with its body unread.
+  bridge::Request call;
+  if (!util::percent_decode(std::string_view(head.target).substr(kIpc.size()), call.command))
+    return admission;
+  if (std::optional<bridge::Reply> refused = bridge_.refusal(call)) {
+    return Admission{200,
+                     std::move(refused->body),
+                     {{"X-Ipc-Status", "error"},
+                      {"Content-Type", "application/json; charset=utf-8"},
+                      {"Access-Control-Allow-Origin", origin_},
+                      {"Cache-Control", "no-store"}},
+                     0};
   }
-  if (target == "/events" && !key_ok(head)) return refuse(403, "invalid invoke key", origin_);
-  if (starts_with(target, kAsset)) {
-    const AssetTarget asset = split_asset_target(target.substr(kAsset.size()));
-    if (!constant_time_equal(asset.token, asset_token_)) {
-      Admission refused = refuse(403, "invalid asset token", origin_);
-      for (auto& [name, value] : services::fs_ops::asset_headers()) refused.headers[name] = value;
-      return refused;
-    }
-  }
-  return Admission{0, {}, {}, kOtherBody};
+  return admission;
 }
 
 void HeadlessHost::handle(HttpRequest& request, ResponseWriter& writer) {
@@ -176,7 +131,7 @@ void HeadlessHost::serve_page(const HttpRequest& request, ResponseWriter& writer
                           {"Access-Control-Allow-Origin", origin_},
                           {"Cache-Control", "no-cache"}};
   if (page.policy) headers.emplace("Content-Security-Policy", *page.policy);
-  writer.send(page.status, headers, page.body, request.keep_alive, head);
+  writer.send(page.status, headers, std::move(page.body), request.keep_alive, head);
 }
 
 void HeadlessHost::serve_bridge(HttpRequest& request, std::string_view encoded,
@@ -208,7 +163,7 @@ void HeadlessHost::serve_bridge(HttpRequest& request, std::string_view encoded,
       {"Content-Type", reply.raw ? "application/octet-stream" : "application/json; charset=utf-8"},
       {"Access-Control-Allow-Origin", origin_},
       {"Cache-Control", "no-store"}};
-  writer.send(200, headers, reply.body, request.keep_alive);
+  writer.send(200, headers, std::move(reply.body), request.keep_alive);
 }
 
 void HeadlessHost::serve_asset(const HttpRequest& request, std::string_view rest,
@@ -226,7 +181,8 @@ void HeadlessHost::serve_asset(const HttpRequest& request, std::string_view rest
                                          env_.paths.local_dir};
   services::fs_ops::AssetReply reply = services::fs_ops::read_asset(target.encoded_path, dirs);
   headers.emplace("Content-Type", reply.content_type);
-  writer.send(reply.status, headers, reply.body, request.keep_alive, request.method == "HEAD");
+  writer.send(reply.status, headers, std::move(reply.body), request.keep_alive,
+              request.method == "HEAD");
 }
 
 void HeadlessHost::serve_events(const HttpRequest& request, ResponseWriter& writer) {
@@ -236,20 +192,11 @@ void HeadlessHost::serve_events(const HttpRequest& request, ResponseWriter& writ
   }
   bridge::Headers headers{{"Content-Type", "application/x-ndjson"},
                           {"Access-Control-Allow-Origin", origin_}};
-  if (!writer.start_stream(200, headers)) return;
-  writer.write_chunk("\n");  // lets the page see the stream is open
-  auto token =
-      env_.events.subscribe([&writer](const std::string& line) { writer.write_chunk(line); });
-  int idle_ms = 0;
-  while (!server_.stopping() && writer.peer_open(500)) {
-    idle_ms += 500;
-    if (idle_ms >= 15000) {
-      idle_ms = 0;
-      if (!writer.write_chunk("\n")) break;
-    }
-  }
-  env_.events.unsubscribe(token);
-  writer.end_stream();
+  std::shared_ptr<ChunkStream> stream = writer.start_stream(200, headers);
+  if (!stream) return;
+  stream->write("\n");  // lets the page see the stream is open
+  auto token = env_.events.subscribe([stream](const std::string& line) { stream->write(line); });
+  stream->on_end([this, token] { env_.events.unsubscribe(token); });
 }
 
 }  // namespace vorna::headless

@@ -33,7 +33,6 @@ class HeadlessHost : public AppControl {
   // Judges a request on its head: the host name, then the key (or the asset token) and the
   // command, which fix how large a body may follow.
   Admission admit(const HttpRequest& head) const;
-  bool host_ok(const HttpRequest& head) const;
   void handle(HttpRequest& request, ResponseWriter& writer);
   void serve_page(const HttpRequest& request, ResponseWriter& writer);
   void serve_bridge(HttpRequest& request, std::string_view command, ResponseWriter& writer);

@@ -1,8 +1,8 @@
 #include "headless/http_server.h"
 
 #include <arpa/inet.h>
+#include <microhttpd.h>
 #include <netinet/in.h>
-#include <netinet/tcp.h>
 #include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
@@ -10,145 +10,71 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
-#include <optional>
 #include <stdexcept>
 
 namespace vorna::headless {
-
-std::string_view status_text(int status) {
-  switch (status) {
-    case 200:
-      return "OK";
-    case 204:
-      return "No Content";
-    case 400:
-      return "Bad Request";
-    case 403:
-      return "Forbidden";
-    case 404:
-      return "Not Found";
-    case 405:
-      return "Method Not Allowed";
-    case 408:
-      return "Request Timeout";
-    case 413:
-      return "Payload Too Large";
-    case 431:
-      return "Request Header Fields Too Large";
-    case 500:
-      return "Internal Server Error";
-    case 501:
-      return "Not Implemented";
-    case 503:
-      return "Service Unavailable";
-    case 505:
-      return "HTTP Version Not Supported";
-    default:
-      return "Unknown";
-  }
-}
-
-bool ResponseWriter::write_all(std::string_view data) {
-  while (!data.empty()) {
-    ssize_t n = ::send(fd_, data.data(), data.size(), MSG_NOSIGNAL);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      failed_ = true;
-      return false;
-    }
-    data.remove_prefix(static_cast<std::size_t>(n));
-  }
-  return true;
-}
-
-namespace {
-std::string head_text(int status, const bridge::Headers& headers) {
-  std::string head =
-      "HTTP/1.1 " + std::to_string(status) + " " + std::string(status_text(status)) + "\r\n";
-  for (const auto& [k, v] : headers) head += k + ": " + v + "\r\n";
-  return head;
-}
-}  // namespace
-
-bool ResponseWriter::send(int status, const bridge::Headers& headers, std::string_view body,
-                          bool keep_alive, bool head_only) {
-  std::string head = head_text(status, headers);
-  head += "Content-Length: " + std::to_string(body.size()) + "\r\n";
-  head += keep_alive ? "Connection: keep-alive\r\n\r\n" : "Connection: close\r\n\r\n";
-  std::lock_guard lock(write_mutex_);
-  if (!write_all(head)) return false;
-  return head_only || write_all(body);
-}
-
-bool ResponseWriter::start_stream(int status, const bridge::Headers& headers) {
-  std::string head = head_text(status, headers);
-  head += "Transfer-Encoding: chunked\r\nCache-Control: no-store\r\nConnection: close\r\n\r\n";
-  std::lock_guard lock(write_mutex_);
-  streamed_ = true;
-  return write_all(head);
-}
-
-bool ResponseWriter::write_chunk(std::string_view data) {
-  if (data.empty()) return !failed_;
-  char size[32];
-  int len = std::snprintf(size, sizeof size, "%zx\r\n", data.size());
-  std::lock_guard lock(write_mutex_);
-  if (failed_) return false;
-  return write_all(std::string_view(size, static_cast<std::size_t>(len))) && write_all(data) &&
-         write_all("\r\n");
-}
-
-void ResponseWriter::end_stream() {
-  std::lock_guard lock(write_mutex_);
-  if (!failed_) write_all("0\r\n\r\n");
-}
-
-bool ResponseWriter::peer_open(int wait_ms) const {
-  pollfd p{fd_, POLLIN | POLLRDHUP, 0};
-  int r = ::poll(&p, 1, wait_ms);
-  if (r <= 0) return !failed_;
-  if (p.revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) return false;
-  if (p.revents & POLLIN) {
-    char c;
-    ssize_t n = ::recv(fd_, &c, 1, MSG_PEEK | MSG_DONTWAIT);
-    return n > 0;  // 0: orderly shutdown by the peer
-  }
-  return !failed_;
-}
-
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
-enum : int { kWaiting = 0, kBusy = 1, kEvicted = 2 };
+// A stream's pieces that its peer has not taken beyond this: the peer is gone or stuck.
+constexpr std::size_t kMaxQueuedStream = 8 * 1024 * 1024;
+constexpr auto kStreamPoll = std::chrono::milliseconds(500);
+constexpr int kStreamHeartbeatPolls = 30;  // a line feed every 15 s keeps a quiet stream open
+// Headroom over the connection limit for newcomers while those let go are closing.
+constexpr std::size_t kConnectionHeadroom = 64;
 
-std::int64_t ticks(Clock::time_point t) { return t.time_since_epoch().count(); }
-
-// One receive that waits at most `wait`: the byte count, 0 at the end of the stream, -1 on an
-// error, -2 when the time ran out.
-ssize_t receive(int fd, char* buffer, std::size_t size, std::chrono::milliseconds wait) {
-  const Clock::time_point deadline = Clock::now() + wait;
-  for (;;) {
-    const auto left =
-        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    if (left <= 0) return -2;
-    pollfd p{fd, POLLIN, 0};
-    const int ready = ::poll(&p, 1, static_cast<int>(std::min<long long>(left, 60'000)));
-    if (ready < 0 && errno == EINTR) continue;
-    if (ready < 0) return -1;
-    if (ready == 0) continue;
-    const ssize_t n = ::recv(fd, buffer, size, 0);
-    if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
-    return n;
-  }
+std::size_t connections_allowed(const ServerLimits& limits) {
+  if (limits.max_connections > 0) return limits.max_connections;
+  rlimit files{};
+  if (::getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) return 1000;
+  const auto soft = static_cast<std::size_t>(files.rlim_cur);
+  if (soft <= limits.reserved_descriptors + kConnectionHeadroom + 16) return 16;
+  return std::min<std::size_t>(1000, soft - limits.reserved_descriptors - kConnectionHeadroom);
 }
 
-// After a refusal that left a body unread: the answer goes out first, and nothing more is
-// read, so what the client can still send stops at the socket buffers. It gets a few seconds
-// to read the answer and go; closing earlier with its bytes unread would reset the connection
-// and could throw the answer away before a busy client has read it.
-void close_gently(int fd) {
+bridge::Headers with_plain_type(bridge::Headers headers) {
+  if (!headers.contains("Content-Type"))
+    headers.emplace("Content-Type", "text/plain; charset=utf-8");
+  return headers;
+}
+
+bool iequals(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) ==
+                  std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+MHD_Result collect_header(void* cls, MHD_ValueKind, const char* key, const char* value) {
+  auto& headers = *static_cast<bridge::Headers*>(cls);
+  const std::string name = key ? key : "";
+  const std::string text = value ? value : "";
+  auto [it, inserted] = headers.emplace(name, text);
+  if (!inserted) it->second += ", " + text;
+  return MHD_YES;
+}
+
+// True while the peer keeps the connection open.
+bool peer_open(int fd) {
+  pollfd p{fd, POLLIN | POLLRDHUP, 0};
+  if (::poll(&p, 1, 0) <= 0) return true;
+  if (p.revents & (POLLRDHUP | POLLHUP | POLLERR | POLLNVAL)) return false;
+  if (p.revents & POLLIN) {
+    char c;
+    return ::recv(fd, &c, 1, MSG_PEEK | MSG_DONTWAIT) > 0;  // 0: orderly shutdown by the peer
+  }
+  return true;
+}
+
+// After a refusal that left a body unread: the answer has gone out and nothing more is read,
+// so what the client can still send stops at the socket buffers. It gets a few seconds to read
+// the answer and go; closing earlier with its bytes unread would reset the connection and could
+// throw the answer away before a busy client has read it.
+void linger(int fd) {
+  if (fd < 0) return;
   ::shutdown(fd, SHUT_WR);
   const Clock::time_point until = Clock::now() + std::chrono::seconds(5);
   for (;;) {
@@ -161,45 +87,104 @@ void close_gently(int fd) {
   }
 }
 
-bridge::Headers with_plain_type(bridge::Headers headers) {
-  if (!headers.contains("Content-Type"))
-    headers.emplace("Content-Type", "text/plain; charset=utf-8");
-  return headers;
-}
+}  // namespace
 
-std::size_t connections_allowed(const ServerLimits& limits) {
-  if (limits.max_connections > 0) return limits.max_connections;
-  rlimit files{};
-  if (::getrlimit(RLIMIT_NOFILE, &files) != 0 || files.rlim_cur == RLIM_INFINITY) return 512;
-  const auto soft = static_cast<std::size_t>(files.rlim_cur);
-  if (soft <= limits.reserved_descriptors + 16) return 16;
-  return std::min<std::size_t>(512, soft - limits.reserved_descriptors);
-}
+// What the server keeps of one open connection; guarded by the server's mutex.
+struct HttpServer::Connection {
+  enum class Phase { kWaiting, kReceiving, kBusy };
+  int fd = -1;
+  Phase phase = Phase::kWaiting;
+  Clock::time_point since = Clock::now();
+  bool let_go = false;      // shut by the server; closing
+  bool over_limit = false;  // came when every connection was busy: told so and closed
+  std::unique_ptr<Request> request;
+};
 
-// The body that the head announced, read straight into the request (what the head's read
-// already brought along is taken from `buffer`). False when the client stops sending it.
-bool read_body(int fd, std::string& buffer, HttpRequest& request, std::chrono::milliseconds stall) {
-  const std::size_t length = request.content_length;
-  const std::size_t have = std::min(buffer.size(), length);
-  request.body.assign(buffer, 0, have);
-  buffer.erase(0, have);
-  request.body.resize(length);
-  std::size_t at = have;
-  while (at < length) {
-    const ssize_t n = receive(fd, request.body.data() + at, length - at, stall);
-    if (n <= 0) return false;
-    at += static_cast<std::size_t>(n);
+struct HttpServer::Request {
+  Connection* connection = nullptr;
+  HttpRequest http;
+  bool started = false;      // the head has been judged
+  bool over_cap = false;     // the bodies on their way reached their cap during this one
+  std::size_t max_body = 0;  // what the admission allows
+  std::size_t counted = 0;   // this body's bytes in the server's in-flight total
+  bool body_unread = false;  // answered on its head with a body announced
+};
+
+// The library's callbacks, forwarding to the server.
+struct HttpServer::Callbacks {
+  static void notify(void* cls, MHD_Connection* connection, void** context,
+                     MHD_ConnectionNotificationCode code) {
+    auto* server = static_cast<HttpServer*>(cls);
+    if (code == MHD_CONNECTION_NOTIFY_STARTED)
+      server->opened(connection, context);
+    else
+      server->closed(context);
   }
+  static void* uri_log(void* cls, const char* uri, MHD_Connection* connection) {
+    return static_cast<HttpServer*>(cls)->began(connection, uri);
+  }
+  static MHD_Result access(void* cls, MHD_Connection* connection, const char*, const char* method,
+                           const char* version, const char* upload, std::size_t* upload_size,
+                           void** context) {
+    return static_cast<HttpServer*>(cls)->answer(connection, method, version, upload, upload_size,
+                                                 context) != 0
+               ? MHD_YES
+               : MHD_NO;
+  }
+  static void completed(void* cls, MHD_Connection*, void** context, MHD_RequestTerminationCode) {
+    static_cast<HttpServer*>(cls)->finished(context);
+  }
+};
+
+bool ChunkStream::write(std::string_view data) {
+  std::lock_guard lock(mutex_);
+  if (ended_) return false;
+  if (data.empty()) return true;
+  if (queued_ + data.size() > kMaxQueuedStream) {
+    ended_ = true;
+    ready_.notify_all();
+    return false;
+  }
+  pieces_.emplace_back(data);
+  queued_ += data.size();
+  ready_.notify_all();
   return true;
 }
 
-}  // namespace
+void ChunkStream::on_end(std::function<void()> done) {
+  std::unique_lock lock(mutex_);
+  if (finished_) {
+    // Already over: nothing will call it later.
+    lock.unlock();
+    if (done) done();
+    return;
+  }
+  done_ = std::move(done);
+}
+
+bool ResponseWriter::send(int status, const bridge::Headers& headers, std::string body,
+                          bool keep_alive, bool /*head_only: the library leaves HEAD's body out*/) {
+  if (sent_) return false;
+  sent_ = true;
+  return server_.queue(connection_, status, headers, std::move(body), keep_alive);
+}
+
+std::shared_ptr<ChunkStream> ResponseWriter::start_stream(int status,
+                                                          const bridge::Headers& headers) {
+  if (sent_) return nullptr;
+  sent_ = true;
+  return server_.queue_stream(connection_, status, headers);
+}
+
+HttpServer::HttpServer(Admit admit, Handler handler, ServerLimits limits)
+    : admit_(std::move(admit)), handler_(std::move(handler)), limits_(limits) {}
 
 HttpServer::~HttpServer() { stop(); }
 
 std::uint16_t HttpServer::start(std::uint16_t port,
                                 const std::function<void(std::uint16_t)>& bound) {
   max_connections_ = connections_allowed(limits_);
+  // The socket is bound here, so that the port is known before the first connection is taken.
   listen_fd_ = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (listen_fd_ < 0) throw std::runtime_error(std::string("socket: ") + std::strerror(errno));
   int one = 1;
@@ -219,180 +204,354 @@ std::uint16_t HttpServer::start(std::uint16_t port,
   ::getsockname(listen_fd_, reinterpret_cast<sockaddr*>(&addr), &len);
   const std::uint16_t bound_port = ntohs(addr.sin_port);
   if (bound) bound(bound_port);
-  acceptor_ = std::thread([this] { accept_loop(); });
+
+  const unsigned int flags =
+      MHD_USE_THREAD_PER_CONNECTION | MHD_USE_INTERNAL_POLLING_THREAD | MHD_USE_POLL | MHD_USE_ITC;
+  daemon_ = MHD_start_daemon(
+      flags, 0, nullptr, nullptr, &Callbacks::access, this, MHD_OPTION_LISTEN_SOCKET, listen_fd_,
+      MHD_OPTION_CONNECTION_LIMIT,
+      static_cast<unsigned int>(max_connections_ + kConnectionHeadroom),
+      MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned int>(limits_.send_stall.count()),
+      // The head (64 KiB at most) and the library's own buffers.
+      MHD_OPTION_CONNECTION_MEMORY_LIMIT, static_cast<std::size_t>(96 * 1024),
+      MHD_OPTION_NOTIFY_CONNECTION, &Callbacks::notify, this, MHD_OPTION_URI_LOG_CALLBACK,
+      &Callbacks::uri_log, this, MHD_OPTION_NOTIFY_COMPLETED, &Callbacks::completed, this,
+      MHD_OPTION_END);
+  if (daemon_ == nullptr) {
+    ::close(listen_fd_);
+    listen_fd_ = -1;
+    throw std::runtime_error("cannot serve on 127.0.0.1:" + std::to_string(bound_port));
+  }
+  watcher_ = std::thread([this] { watch(); });
   return bound_port;
 }
 
 void HttpServer::stop() {
   if (stopping_.exchange(true)) return;
-  if (listen_fd_ >= 0) ::shutdown(listen_fd_, SHUT_RDWR);
-  { std::lock_guard lock(conn_mutex_); }  // an acceptor waiting for room sees the stop
-  closed_.notify_all();
-  if (acceptor_.joinable()) acceptor_.join();
+  {
+    std::lock_guard lock(mutex_);
+    wake_.notify_all();
+  }
+  if (watcher_.joinable()) watcher_.join();
+  if (daemon_ != nullptr) {
+    // Quiesced first, so that the listening socket stays ours to close once the library is done
+    // with it; the stop waits for every connection's thread (streams see it within a poll).
+    MHD_quiesce_daemon(daemon_);
+    MHD_stop_daemon(daemon_);
+  }
+  daemon_ = nullptr;
   if (listen_fd_ >= 0) ::close(listen_fd_);
   listen_fd_ = -1;
-  {
-    std::lock_guard lock(conn_mutex_);
-    for (const auto& [fd, _] : open_) ::shutdown(fd, SHUT_RDWR);
-  }
-  closed_.notify_all();
-  std::map<std::thread::id, std::thread> threads;
-  {
-    std::lock_guard lock(conn_mutex_);
-    threads.swap(threads_);
-    finished_.clear();
-  }
-  for (auto& [_, t] : threads) t.join();
 }
 
-void HttpServer::reap_finished() {
-  for (auto id : finished_) {
-    auto it = threads_.find(id);
-    if (it != threads_.end()) {
-      it->second.join();
-      threads_.erase(it);
-    }
-  }
-  finished_.clear();
+void HttpServer::opened(MHD_Connection* connection, void** context) {
+  auto record = std::make_unique<Connection>();
+  const MHD_ConnectionInfo* info =
+      MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+  record->fd = info != nullptr ? info->connect_fd : -1;
+  std::lock_guard lock(mutex_);
+  std::size_t open = 0;
+  for (const auto& [_, other] : open_)
+    if (!other->let_go) ++open;
+  if (open >= max_connections_ && !evict_oldest_waiting()) record->over_limit = true;
+  *context = record.get();
+  open_.emplace(record.get(), std::move(record));
 }
 
-bool HttpServer::make_room(std::unique_lock<std::mutex>& lock) {
-  // Connections let go a moment ago hold their descriptors until their threads end; on a busy
-  // machine that can take a while, so wait for them a little rather than refuse a newcomer.
-  const auto until = Clock::now() + std::chrono::seconds(2);
-  while (open_.size() >= max_connections_ + 32 && !stopping_) {
-    if (closed_.wait_until(lock, until) == std::cv_status::timeout) break;
+void HttpServer::closed(void** context) {
+  // Called before the library closes the descriptor, so the watcher never shuts a reused one.
+  std::lock_guard lock(mutex_);
+  auto* record = static_cast<Connection*>(*context);
+  if (record != nullptr) {
+    if (record->request) bodies_in_flight_ -= record->request->counted;
+    open_.erase(record);
   }
-  if (stopping_ || open_.size() >= max_connections_ + 32) return false;
-  if (open_.size() < max_connections_) return true;
-  std::shared_ptr<Connection> oldest;
-  for (const auto& [fd, connection] : open_) {
-    if (connection->state.load() != kWaiting) continue;
-    if (!oldest || connection->since.load() < oldest->since.load()) oldest = connection;
+  *context = nullptr;
+}
+
+bool HttpServer::evict_oldest_waiting() {
+  Connection* oldest = nullptr;
+  for (const auto& [_, record] : open_) {
+    if (record->let_go || record->phase != Connection::Phase::kWaiting || record->fd < 0) continue;
+    if (oldest == nullptr || record->since < oldest->since) oldest = record.get();
   }
-  if (!oldest) return false;
-  int expected = kWaiting;
-  if (!oldest->state.compare_exchange_strong(expected, kEvicted)) return false;
+  if (oldest == nullptr) return false;
+  oldest->let_go = true;
   ::shutdown(oldest->fd, SHUT_RDWR);
   return true;
 }
 
-void HttpServer::accept_loop() {
-  while (!stopping_) {
-    int fd = ::accept4(listen_fd_, nullptr, nullptr, SOCK_CLOEXEC);
-    if (fd < 0) {
-      if (errno == EINTR || errno == ECONNABORTED) continue;
-      if (stopping_) break;
-      if (errno == EMFILE || errno == ENFILE) {
-        ::usleep(10000);
-        continue;
-      }
-      break;
-    }
-    int one = 1;
-    ::setsockopt(fd, IPPROTO_TCP, TCP_NODELAY, &one, sizeof one);
-    std::unique_lock lock(conn_mutex_);
-    if (stopping_) {
-      ::close(fd);
-      break;
-    }
-    reap_finished();
-    if (open_.size() >= max_connections_ && !make_room(lock)) {
-      // Every connection is busy answering: this one is told so at once.
-      ResponseWriter(fd).send(503, with_plain_type({}), "too many connections", false);
-      ::close(fd);
-      continue;
-    }
-    auto connection = std::make_shared<Connection>();
-    connection->fd = fd;
-    connection->since = ticks(Clock::now());
-    open_.emplace(fd, connection);
-    std::thread t([this, connection] { serve_connection(connection); });
-    auto id = t.get_id();
-    threads_.emplace(id, std::move(t));
-  }
+HttpServer::Request* HttpServer::began(MHD_Connection* connection, const char* uri) {
+  const MHD_ConnectionInfo* info =
+      MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
+  auto* record = info != nullptr ? static_cast<Connection*>(info->socket_context) : nullptr;
+  if (record == nullptr) return nullptr;
+  std::lock_guard lock(mutex_);
+  if (record->request) bodies_in_flight_ -= record->request->counted;
+  record->request = std::make_unique<Request>();
+  record->request->connection = record;
+  record->request->http.target = uri != nullptr ? uri : "";
+  record->phase = Connection::Phase::kReceiving;
+  record->since = Clock::now();
+  return record->request.get();
 }
 
-void HttpServer::serve_connection(const std::shared_ptr<Connection>& connection) {
-  const int fd = connection->fd;
-  std::string buffer;
-  std::vector<char> chunk(64 * 1024);
-  bool open = true;
-  while (open && !stopping_) {
-    connection->since = ticks(Clock::now());
-    int expected = kBusy;
-    connection->state.compare_exchange_strong(expected, kWaiting);
-    if (expected == kEvicted) break;
+void HttpServer::finished(void** context) {
+  auto* request = static_cast<Request*>(*context);
+  *context = nullptr;
+  if (request == nullptr) return;
+  // Looked up rather than trusted: a connection that closed has taken its request with it.
+  const auto find = [this, request] {
+    return std::find_if(open_.begin(), open_.end(), [request](const auto& entry) {
+      return entry.second->request.get() == request;
+    });
+  };
+  int linger_fd = -1;
+  {
+    std::lock_guard lock(mutex_);
+    auto it = find();
+    if (it == open_.end()) return;
+    const HttpRequest& http = request->http;
+    const bool announced = http.content_length > 0 || http.headers.contains("Transfer-Encoding");
+    if (request->body_unread && announced && !stopping_) linger_fd = it->second->fd;
+  }
+  if (linger_fd >= 0) linger(linger_fd);
+  std::lock_guard lock(mutex_);
+  auto it = find();
+  if (it == open_.end()) return;
+  Connection& record = *it->second;
+  bodies_in_flight_ -= request->counted;
+  record.phase = Connection::Phase::kWaiting;
+  record.since = Clock::now();
+  record.request.reset();
+}
 
-    // The head: an idle connection waits for its first byte, then the whole head has a limit.
-    HttpRequest request;
-    ParseResult parsed;
-    std::optional<Clock::time_point> head_deadline;
-    if (!buffer.empty()) head_deadline = Clock::now() + limits_.header_time;
-    bool timed_out = false, ended = false;
-    for (;;) {
-      parsed = parse_head(buffer, request);
-      if (parsed.status != ParseStatus::kIncomplete) break;
-      const auto wait =
-          head_deadline
-              ? std::chrono::duration_cast<std::chrono::milliseconds>(*head_deadline - Clock::now())
-              : limits_.idle_time;
-      const ssize_t n = receive(fd, chunk.data(), chunk.size(), wait);
-      if (n == -2) {
-        timed_out = true;
-        break;
-      }
-      if (n <= 0) {
-        ended = true;
-        break;
-      }
-      if (!head_deadline) head_deadline = Clock::now() + limits_.header_time;
-      buffer.append(chunk.data(), static_cast<std::size_t>(n));
-    }
-    expected = kWaiting;
-    if (ended || !connection->state.compare_exchange_strong(expected, kBusy)) break;
+bool HttpServer::refuse(MHD_Connection* connection, int status, std::string message,
+                        bridge::Headers headers) {
+  return queue(connection, status, with_plain_type(std::move(headers)), std::move(message), false);
+}
 
-    ResponseWriter writer(fd);
-    if (timed_out) {
-      if (!buffer.empty())
-        writer.send(408, with_plain_type({}), "the request's head took too long", false);
-      break;
-    }
-    if (parsed.status == ParseStatus::kError) {
-      writer.send(parsed.error_status, with_plain_type({}), parsed.error, false);
-      close_gently(fd);
-      break;
-    }
-    buffer.erase(0, parsed.consumed);
+int HttpServer::answer(MHD_Connection* connection, const char* method, const char* version,
+                       const char* upload, std::size_t* upload_size, void** context) {
+  auto* request = static_cast<Request*>(*context);
+  if (request == nullptr) return queue(connection, 500, with_plain_type({}), "no request", false);
+  HttpRequest& http = request->http;
 
-    Admission admission = admit_(request);
-    if (admission.status == 0 && request.content_length > admission.max_body) {
+  if (!request->started) {
+    request->started = true;
+    // Whatever is answered now leaves the announced body unread.
+    request->body_unread = true;
+    MHD_get_connection_values(connection, MHD_HEADER_KIND, &collect_header, &http.headers);
+    http.method = method != nullptr ? method : "";
+    http.version = version != nullptr ? version : "HTTP/1.1";
+    http.keep_alive = http.version == "HTTP/1.1";
+    if (auto it = http.headers.find("Connection"); it != http.headers.end()) {
+      if (iequals(it->second, "close")) http.keep_alive = false;
+      if (iequals(it->second, "keep-alive")) http.keep_alive = true;
+    }
+    if (auto it = http.headers.find("Content-Length"); it != http.headers.end()) {
+      const std::string& value = it->second;
+      std::from_chars(value.data(), value.data() + value.size(), http.content_length);
+    }
+    bool over_limit = false;
+    {
+      std::lock_guard lock(mutex_);
+      over_limit = request->connection->over_limit;
+    }
+    if (over_limit) return refuse(connection, 503, "too many connections");
+    if (http.headers.contains("Transfer-Encoding"))
+      return refuse(connection, 501, "chunked request bodies are not supported");
+    Admission admission;
+    try {
+      admission = admit_(http);
+    } catch (const std::exception& e) {
+      return refuse(connection, 500, e.what());
+    }
+    if (admission.status == 0 && http.content_length > admission.max_body) {
       admission.status = 413;
       admission.message = "request body too large";
     }
     if (admission.status != 0) {
       // Nothing of the body is read; the connection can go on only when there is none.
-      const bool go_on = request.keep_alive && request.content_length == 0;
-      writer.send(admission.status, with_plain_type(std::move(admission.headers)),
-                  admission.message, go_on);
-      if (go_on) continue;
-      close_gently(fd);
-      break;
+      const bool go_on = http.keep_alive && http.content_length == 0;
+      return queue(connection, admission.status, with_plain_type(std::move(admission.headers)),
+                   std::move(admission.message), go_on);
     }
-    if (!read_body(fd, buffer, request, limits_.body_stall)) break;
-    try {
-      handler_(request, writer);
-    } catch (const std::exception& e) {
-      writer.send(500, with_plain_type({}), e.what(), false);
-      break;
+    request->max_body = admission.max_body;
+    request->body_unread = false;
+    bool over_cap = false;
+    {
+      // Judged on what has arrived of the others: an announcement alone holds nothing back.
+      std::lock_guard lock(mutex_);
+      over_cap = bodies_in_flight_ + http.content_length > limits_.max_bodies_in_flight;
     }
-    open = request.keep_alive && !writer.failed() && !writer.streamed();
+    if (over_cap) {
+      // Told at once, before any of the body is read.
+      request->body_unread = true;
+      return queue(connection, 503, with_plain_type({}), "too many request bodies at once", false);
+    }
+    return 1;
   }
-  std::lock_guard lock(conn_mutex_);
-  open_.erase(fd);
-  ::close(fd);
-  finished_.push_back(std::this_thread::get_id());
-  closed_.notify_all();
+
+  if (*upload_size != 0) {
+    const std::size_t size = *upload_size;
+    *upload_size = 0;
+    {
+      std::lock_guard lock(mutex_);
+      if (!request->over_cap && (bodies_in_flight_ + size > limits_.max_bodies_in_flight ||
+                                 http.body.size() + size > request->max_body)) {
+        // The rest is let pass unkept, and the request is refused when it has arrived.
+        request->over_cap = true;
+        bodies_in_flight_ -= request->counted;
+        request->counted = 0;
+      }
+      if (!request->over_cap) {
+        bodies_in_flight_ += size;
+        request->counted += size;
+      }
+    }
+    if (request->over_cap)
+      std::string().swap(http.body);
+    else
+      http.body.append(upload, size);
+    return 1;
+  }
+
+  if (request->over_cap)
+    return queue(connection, 503, with_plain_type({}), "too many request bodies at once", false);
+  {
+    std::lock_guard lock(mutex_);
+    request->connection->phase = Connection::Phase::kBusy;
+  }
+  ResponseWriter writer(*this, connection);
+  try {
+    handler_(http, writer);
+  } catch (const std::exception& e) {
+    if (!writer.sent()) writer.send(500, with_plain_type({}), e.what(), false);
+  }
+  // The body has been used: it no longer counts among those on their way.
+  {
+    std::lock_guard lock(mutex_);
+    bodies_in_flight_ -= request->counted;
+    request->counted = 0;
+  }
+  std::string().swap(http.body);
+  if (!writer.sent()) return queue(connection, 500, with_plain_type({}), "no answer", false);
+  return 1;
+}
+
+bool HttpServer::queue(MHD_Connection* connection, int status, const bridge::Headers& headers,
+                       std::string body, bool keep_alive) {
+  // The library frees the body when the response has gone; it is not copied.
+  auto owned = std::make_unique<std::string>(std::move(body));
+  MHD_Response* response = MHD_create_response_from_buffer_with_free_callback_cls(
+      owned->size(), owned->data(), [](void* cls) { delete static_cast<std::string*>(cls); },
+      owned.get());
+  if (response == nullptr) return false;
+  owned.release();  // now held by the response
+  for (const auto& [name, value] : headers)
+    MHD_add_response_header(response, name.c_str(), value.c_str());
+  if (!keep_alive) MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
+  const MHD_Result queued =
+      MHD_queue_response(connection, static_cast<unsigned int>(status), response);
+  MHD_destroy_response(response);
+  return queued == MHD_YES;
+}
+
+namespace {
+struct StreamReader {
+  std::shared_ptr<ChunkStream> stream;
+  const std::atomic<bool>* stopping;
+  int fd;
+  int quiet_polls = 0;
+};
+}  // namespace
+
+std::shared_ptr<ChunkStream> HttpServer::queue_stream(MHD_Connection* connection, int status,
+                                                      const bridge::Headers& headers) {
+  const MHD_ConnectionInfo* info =
+      MHD_get_connection_info(connection, MHD_CONNECTION_INFO_CONNECTION_FD);
+  auto stream = std::make_shared<ChunkStream>();
+  auto reader = std::make_unique<StreamReader>(
+      StreamReader{stream, &stopping_, info != nullptr ? info->connect_fd : -1});
+
+  // Runs on the connection's own thread: waits for the next piece, and meanwhile notices a
+  // peer that went away and keeps a quiet stream alive.
+  const auto read = [](void* cls, std::uint64_t, char* buffer, std::size_t max) -> ssize_t {
+    auto& r = *static_cast<StreamReader*>(cls);
+    ChunkStream& s = *r.stream;
+    for (;;) {
+      std::unique_lock lock(s.mutex_);
+      s.ready_.wait_for(lock, kStreamPoll,
+                        [&] { return !s.pieces_.empty() || s.ended_ || r.stopping->load(); });
+      if (!s.pieces_.empty()) {
+        std::string& front = s.pieces_.front();
+        const std::size_t n = std::min(max, front.size());
+        std::memcpy(buffer, front.data(), n);
+        if (n == front.size())
+          s.pieces_.pop_front();
+        else
+          front.erase(0, n);
+        s.queued_ -= n;
+        r.quiet_polls = 0;
+        return static_cast<ssize_t>(n);
+      }
+      if (s.ended_ || r.stopping->load()) return MHD_CONTENT_READER_END_OF_STREAM;
+      lock.unlock();
+      if (r.fd >= 0 && !peer_open(r.fd)) return MHD_CONTENT_READER_END_WITH_ERROR;
+      if (++r.quiet_polls >= kStreamHeartbeatPolls) {
+        r.quiet_polls = 0;
+        buffer[0] = '\n';
+        return 1;
+      }
+    }
+  };
+  const auto free_reader = [](void* cls) {
+    std::unique_ptr<StreamReader> r(static_cast<StreamReader*>(cls));
+    std::function<void()> done;
+    {
+      std::lock_guard lock(r->stream->mutex_);
+      r->stream->ended_ = true;
+      r->stream->finished_ = true;
+      r->stream->pieces_.clear();
+      r->stream->queued_ = 0;
+      done = std::move(r->stream->done_);
+      r->stream->done_ = nullptr;
+    }
+    if (done) done();
+  };
+
+  MHD_Response* response = MHD_create_response_from_callback(MHD_SIZE_UNKNOWN, 16 * 1024, read,
+                                                             reader.get(), free_reader);
+  if (response == nullptr) return nullptr;
+  reader.release();  // now held by the response, freed by `free_reader`
+  for (const auto& [name, value] : headers)
+    MHD_add_response_header(response, name.c_str(), value.c_str());
+  MHD_add_response_header(response, MHD_HTTP_HEADER_CACHE_CONTROL, "no-store");
+  MHD_add_response_header(response, MHD_HTTP_HEADER_CONNECTION, "close");
+  const MHD_Result queued =
+      MHD_queue_response(connection, static_cast<unsigned int>(status), response);
+  MHD_destroy_response(response);
+  if (queued != MHD_YES) return nullptr;
+  return stream;
+}
+
+void HttpServer::watch() {
+  std::unique_lock lock(mutex_);
+  while (!stopping_) {
+    wake_.wait_for(lock, std::chrono::milliseconds(250));
+    const Clock::time_point now = Clock::now();
+    for (const auto& [_, record] : open_) {
+      if (record->let_go || record->fd < 0) continue;
+      const bool waited_too_long = (record->phase == Connection::Phase::kWaiting &&
+                                    now - record->since > limits_.idle_time) ||
+                                   (record->phase == Connection::Phase::kReceiving &&
+                                    now - record->since > limits_.request_time);
+      if (!waited_too_long) continue;
+      record->let_go = true;
+      ::shutdown(record->fd, SHUT_RDWR);
+    }
+  }
 }
 
 }  // namespace vorna::headless

@@ -1,15 +1,19 @@
 #pragma once
-// A small HTTP/1.1 server on 127.0.0.1 for the headless host: one thread per connection,
-// keep-alive, Content-Length bodies, and chunked streaming for the event stream.
+// The headless host's HTTP/1.1 server on 127.0.0.1, built on libmicrohttpd: one thread per
+// connection (a bridge command may block on SQL without holding up anyone else), keep-alive,
+// and chunked streaming for the event stream.
 //
-// Every connection is bounded: the head must arrive within a time limit, an idle keep-alive
-// connection is closed after a while, a body must keep coming, and the number of connections
-// is capped below the descriptor limit. A request is admitted on its head alone, so a body is
-// never read for a request that is going to be refused.
+// Every connection is bounded: a kept-alive or half-sent connection waiting for its request is
+// let go after a while, a request (its head and its body together) must arrive within a time
+// limit, and the number of connections is capped below the descriptor limit, the one that has
+// waited longest making room for a newcomer. A request is admitted on its head alone, so a body
+// is never read for a request that is going to be refused; a body is held as its bytes arrive,
+// and the bodies on their way together have a cap.
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -17,33 +21,59 @@
 #include <string>
 #include <string_view>
 #include <thread>
-#include <vector>
 
-#include "headless/http_parser.h"
+#include "bridge/message.h"
+
+struct MHD_Daemon;
+struct MHD_Connection;
 
 namespace vorna::headless {
 
-class ResponseWriter {
+struct HttpRequest {
+  std::string method;
+  std::string target;  // as sent: path, query and all, still percent-encoded
+  std::string version;
+  bridge::Headers headers;
+  std::string body;
+  std::size_t content_length = 0;  // as announced; the body may not have arrived yet
+  bool keep_alive = true;
+};
+
+// A chunked answer's body, written from any thread and sent by the connection's own.
+class ChunkStream {
  public:
-  explicit ResponseWriter(int fd) : fd_(fd) {}
-  // A whole response with a Content-Length.
-  bool send(int status, const bridge::Headers& headers, std::string_view body, bool keep_alive,
-            bool head_only = false);
-  // A chunked response whose body follows in pieces; thread-safe after start.
-  bool start_stream(int status, const bridge::Headers& headers);
-  bool write_chunk(std::string_view data);
-  void end_stream();
-  // True while the peer keeps the connection open (polls without blocking for long).
-  bool peer_open(int wait_ms) const;
-  bool failed() const { return failed_; }
-  bool streamed() const { return streamed_; }
+  // False once the stream has ended (the peer went, or the server stops).
+  bool write(std::string_view data);
+  // Called once when the stream ends, from the connection's thread.
+  void on_end(std::function<void()> done);
 
  private:
-  bool write_all(std::string_view data);
-  int fd_;
-  std::mutex write_mutex_;
-  bool failed_ = false;
-  bool streamed_ = false;
+  friend class HttpServer;
+  std::mutex mutex_;
+  std::condition_variable ready_;
+  std::deque<std::string> pieces_;
+  std::size_t queued_ = 0;
+  bool ended_ = false;
+  bool finished_ = false;  // the connection has let the stream go
+  std::function<void()> done_;
+};
+
+class ResponseWriter {
+ public:
+  // A whole response with a Content-Length (HEAD: the head only).
+  bool send(int status, const bridge::Headers& headers, std::string body, bool keep_alive,
+            bool head_only = false);
+  // A chunked response whose body follows through the stream; null when it could not start.
+  std::shared_ptr<ChunkStream> start_stream(int status, const bridge::Headers& headers);
+  bool sent() const { return sent_; }
+
+ private:
+  friend class HttpServer;
+  ResponseWriter(class HttpServer& server, MHD_Connection* connection)
+      : server_(server), connection_(connection) {}
+  HttpServer& server_;
+  MHD_Connection* connection_;
+  bool sent_ = false;
 };
 
 // What the server makes of a request's head before any of its body is read.
@@ -59,18 +89,19 @@ using Admit = std::function<Admission(const HttpRequest& head)>;
 using Handler = std::function<void(HttpRequest& request, ResponseWriter& writer)>;
 
 struct ServerLimits {
-  std::chrono::milliseconds header_time{10'000};  // from the first byte to the end of the head
-  std::chrono::milliseconds idle_time{30'000};    // a kept-alive connection with no request
-  std::chrono::milliseconds body_stall{30'000};   // a body that stops coming
-  // Connections open at once; 0: the descriptor limit less `reserved_descriptors`, at most 512.
+  std::chrono::milliseconds idle_time{30'000};     // waiting for a request's head to be done
+  std::chrono::milliseconds request_time{60'000};  // from the request line to its body's end
+  std::chrono::seconds send_stall{120};            // an answer the peer stops taking
+  // Connections open at once; 0: the descriptor limit less `reserved_descriptors`, at most 1000.
   std::size_t max_connections = 0;
   std::size_t reserved_descriptors = 128;  // for databases, files and the program itself
+  // The bytes of all request bodies on their way at once.
+  std::size_t max_bodies_in_flight = 320 * 1024 * 1024;
 };
 
 class HttpServer {
  public:
-  HttpServer(Admit admit, Handler handler, ServerLimits limits = {})
-      : admit_(std::move(admit)), handler_(std::move(handler)), limits_(limits) {}
+  HttpServer(Admit admit, Handler handler, ServerLimits limits = {});
   ~HttpServer();
   HttpServer(const HttpServer&) = delete;
   HttpServer& operator=(const HttpServer&) = delete;
@@ -84,34 +115,40 @@ class HttpServer {
   bool stopping() const { return stopping_; }
 
  private:
-  struct Connection {
-    int fd = -1;
-    // Waiting (between requests or reading a head: may be let go), busy, or let go.
-    std::atomic<int> state{0};
-    std::atomic<std::int64_t> since{0};  // when it last began to wait
-  };
+  friend class ResponseWriter;
+  struct Connection;
+  struct Request;
+  struct Callbacks;
 
-  void accept_loop();
-  void serve_connection(const std::shared_ptr<Connection>& connection);
-  // With the connection mutex held: makes room for one more connection by letting the one that
-  // has waited longest go; false when every connection is busy.
-  bool make_room(std::unique_lock<std::mutex>& lock);
-  void reap_finished();
+  void opened(MHD_Connection* connection, void** context);
+  void closed(void** context);
+  Request* began(MHD_Connection* connection, const char* uri);
+  // The library's access handler: 0 ends the connection.
+  int answer(MHD_Connection* connection, const char* method, const char* version,
+             const char* upload, std::size_t* upload_size, void** context);
+  void finished(void** context);
+  bool refuse(MHD_Connection* connection, int status, std::string message,
+              bridge::Headers headers = {});
+  void watch();
+  // With `mutex_` held: lets the connection that has waited longest go; false when none waits.
+  bool evict_oldest_waiting();
+  bool queue(MHD_Connection* connection, int status, const bridge::Headers& headers,
+             std::string body, bool keep_alive);
+  std::shared_ptr<ChunkStream> queue_stream(MHD_Connection* connection, int status,
+                                            const bridge::Headers& headers);
 
   Admit admit_;
   Handler handler_;
   ServerLimits limits_;
   std::size_t max_connections_ = 0;
   int listen_fd_ = -1;
+  MHD_Daemon* daemon_ = nullptr;
   std::atomic<bool> stopping_ = false;
-  std::thread acceptor_;
-  std::mutex conn_mutex_;
-  std::map<int, std::shared_ptr<Connection>> open_;
-  std::condition_variable closed_;  // a connection has let its descriptor go
-  std::map<std::thread::id, std::thread> threads_;
-  std::vector<std::thread::id> finished_;  // joined by the acceptor
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::map<Connection*, std::unique_ptr<Connection>> open_;
+  std::size_t bodies_in_flight_ = 0;  // with `mutex_` held
+  std::thread watcher_;
 };
-
-std::string_view status_text(int status);
 
 }  // namespace vorna::headless

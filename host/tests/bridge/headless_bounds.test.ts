@@ -173,6 +173,8 @@ describe("request bodies", () => {
     ["with a wrong key", "X-Invoke-Key: wrong\r\n", "plugin:app|version", 403],
     ["with the key, for an ordinary command", "KEY", "plugin:app|version", 413],
     ["with the key, for a file write beyond its limit", "KEY", "plugin:fs|write_file", 413],
+    ["with the key, for an unknown command", "KEY", "plugin:nothing|here", 200],
+    ["with the key, for a command of the host's own that does not exist", "KEY", "no_such_command", 200],
   ])("refuses a 500 MB body %s before reading it, and the memory stays put", async (_name, keyHeader, command, status) => {
     await sendCommand(host, "plugin:app|version");
     const idle = residentKb(host.process.pid!);
@@ -215,13 +217,29 @@ describe("slow, idle and malformed clients", () => {
     });
   }
 
+  // A bare LF ends a line as CRLF does (as HTTP/1.1 lets a server read it), so such a request is
+  // answered at once like any other, the key rule included; one that cannot be read at all ends
+  // at once with the connection.
   it.each([
-    ["a request line ending in a bare LF", `GET / HTTP/1.1\nHost: 127.0.0.1:PORT\n\n`, 400],
-    ["a header line ending in a bare LF", `GET / HTTP/1.1\r\nHost: 127.0.0.1:PORT\n\r\n`, 400],
+    ["a request line ending in a bare LF", `GET / HTTP/1.1\nHost: 127.0.0.1:PORT\n\n`, 200],
+    ["a header line ending in a bare LF", `GET / HTTP/1.1\r\nHost: 127.0.0.1:PORT\n\r\n`, 200],
+    [
+      "a command without the key in bare LFs",
+      `POST /ipc/plugin%3Aapp%7Cversion HTTP/1.1\nHost: 127.0.0.1:PORT\nContent-Length: 2\n\n{}`,
+      403,
+    ],
+    [
+      "a command with a wrong key in bare LFs",
+      `POST /ipc/plugin%3Aapp%7Cversion HTTP/1.1\nHost: 127.0.0.1:PORT\nX-Invoke-Key: wrong\nContent-Length: 2\n\n{}`,
+      403,
+    ],
+    ["a page of another host in bare LFs", `GET / HTTP/1.1\nHost: evil.example\n\n`, 403],
     ["a request line with no target", `GET HTTP/1.1\r\nHost: 127.0.0.1:PORT\r\n\r\n`, 400],
-    ["a request line of spaces", `   \r\n\r\n`, 400],
+    ["a request line of spaces", `   \r\n\r\n`, null],
   ])("answers %s at once", async (_name, text, status) => {
-    expect(statusOf(await rawRequest(text.replaceAll("PORT", String(port))))).toBe(status);
+    const answer = await rawRequest(text.replaceAll("PORT", String(port)));
+    if (status === null) expect(answer).toBe("");
+    else expect(statusOf(answer)).toBe(status);
   });
 
   it("goes on answering others while 300 slow clients and 300 idle ones hold connections", async () => {
@@ -240,7 +258,7 @@ describe("slow, idle and malformed clients", () => {
         held.push(idle);
       }
       const bare = await rawRequest(`GET / HTTP/1.1\nHost: 127.0.0.1:${port}\n\n`);
-      expect(statusOf(bare)).toBe(400);
+      expect(statusOf(bare)).toBe(200);
       for (let i = 0; i < 5; i++) {
         const answer = await sendCommand(host, "plugin:app|version");
         expect(answer.ok).toBe(true);
