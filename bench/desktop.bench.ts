@@ -112,7 +112,8 @@ function laterStarts(display: Display, runs: number): Promise<number[]> {
 }
 
 describe("desktop start-up", () => {
-  it(`reaches the first screen's data within ${GOAL} times a bare web-view window`, async () => {
+  // A measurement, not a check: the run prints the ratio and whether it meets the goal.
+  it("measures the time to the first screen's data against a bare web-view window", async () => {
     for (const file of [programPath, barePath]) if (!existsSync(file)) throw new Error(`not built: ${file}`);
     const display = await startXvfb();
     try {
@@ -147,7 +148,9 @@ describe("desktop start-up", () => {
             ],
             ["program, a later start on the same book", ms(laterMedian), ms(Math.min(...later)), ms(Math.max(...later))],
           ],
-        ) + `\nratio ${ratio.toFixed(2)} (goal ≤ ${GOAL}); a later start ${(laterMedian / bareMedian).toFixed(2)}`;
+        ) +
+        `\nratio ${ratio.toFixed(2)} (goal ≤ ${GOAL}): ${ratio <= GOAL ? "goal met" : "goal NOT met"}` +
+        `; a later start ${(laterMedian / bareMedian).toFixed(2)}`;
       console.log(`\n${title}\n${text}\n`);
       addToSummary(title, text);
       expect(ratio).toBeGreaterThan(0);

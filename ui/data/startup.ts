@@ -51,8 +51,8 @@ const STEPS: Record<StartupMigrationName, Omit<StartupMigration, "name">> = {
   // Counts first and rebuilds only what is out of step (an older file, a restored archive).
   rebuildDerivedFigures: {
     failureLog: "Derived figures rebuild failed:",
-    run: async (db) => {
-      await rebuildDerivedFigures(db);
+    run: async (db, progress) => {
+      await rebuildDerivedFigures(db, progress);
     },
     upToDate: (db) => markedInStep(db),
     newBook: (db) => markFiguresInStep(db),

@@ -122,7 +122,7 @@ export function ImageUploadField({
   };
 
   return (
-    <div className="grid gap-2" role="group" aria-labelledby={`${id}-label`}>
+    <div className="grid min-w-0 gap-2" role="group" aria-labelledby={`${id}-label`}>
       <Label id={`${id}-label`}>{label}</Label>
       {pending ? (
         <div className="flex flex-wrap items-center gap-3 rounded-lg border border-primary/40 bg-primary/5 p-2" data-pending-image="">

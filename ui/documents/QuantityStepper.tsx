@@ -49,7 +49,8 @@ export function QuantityStepper({
       <button type="button" aria-label="کاهش" className={buttonClass} disabled={disabled || atMin} onClick={() => stepBy(-step)}>
         <Minus className="size-3.5" aria-hidden="true" />
       </button>
-      <div className="w-12">
+      {/* The field takes what the buttons leave, so a value such as "۱۲۳٫۳۳۳" shows whole. */}
+      <div className="min-w-0 flex-1">
         <FormattedNumberInput
           value={value}
           onChange={onChange}

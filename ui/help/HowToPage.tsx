@@ -92,11 +92,7 @@ export function HowToPage() {
         </div>
       </Card>
 
-      <nav
-        aria-label={T.chipBar}
-        className="sticky top-14 z-10 -mx-4 border-y bg-background/85 px-4 py-2 backdrop-blur-md"
-        data-testid="how-to-chips"
-      >
+      <nav aria-label={T.chipBar} className="sticky top-14 z-10 -mx-4 border-y bg-background px-4 py-2" data-testid="how-to-chips">
         <div className="flex gap-2 overflow-x-auto pb-1 [scrollbar-width:thin]">{chips}</div>
       </nav>
 

@@ -29,7 +29,11 @@ export interface ItemsTableProps {
   currency: string;
 }
 
-const cell = "px-3 text-start align-middle whitespace-nowrap";
+// Cells wrap (an amount breaks before its currency) so the table fits the window's width; long
+// codes and names are held to two lines, whole in their tooltip, as a row keeps its height.
+const cell = "px-3 text-start align-middle";
+const fixed = `${cell} whitespace-nowrap`;
+const twoLines = "line-clamp-2 [overflow-wrap:anywhere]";
 
 export function ItemsTable({ items, selected, headerState, onToggleAll, actions, currency }: ItemsTableProps) {
   const scrollRef = useRef<HTMLDivElement>(null);
@@ -57,19 +61,19 @@ export function ItemsTable({ items, selected, headerState, onToggleAll, actions,
       <table className="w-full text-sm" aria-rowcount={items.length + 1}>
         <thead className="sticky top-0 z-10 bg-muted text-xs font-semibold text-muted-foreground">
           <tr className="h-10">
-            <th className={cell}>
+            <th className={fixed}>
               <Checkbox checked={headerState} onCheckedChange={onToggleAll} aria-label={T.selectAll} />
             </th>
-            <th className={cell}>{T.colCode}</th>
-            <th className={cell}>{T.colBarcode}</th>
-            <th className={cell}>{T.colName}</th>
-            <th className={cell}>{T.colCategory}</th>
-            <th className={cell}>{T.colUnit}</th>
-            <th className={cell}>{T.colBuyPrice}</th>
-            <th className={cell}>{T.colPrice}</th>
-            <th className={cell}>{T.colStock}</th>
-            <th className={cell}>{T.colSold}</th>
-            <th className={cell}>{T.colActions}</th>
+            <th className={fixed}>{T.colCode}</th>
+            <th className={fixed}>{T.colBarcode}</th>
+            <th className={fixed}>{T.colName}</th>
+            <th className={fixed}>{T.colCategory}</th>
+            <th className={fixed}>{T.colUnit}</th>
+            <th className={fixed}>{T.colBuyPrice}</th>
+            <th className={fixed}>{T.colPrice}</th>
+            <th className={fixed}>{T.colStock}</th>
+            <th className={fixed}>{T.colSold}</th>
+            <th className={fixed}>{T.colActions}</th>
           </tr>
         </thead>
         <tbody>
@@ -120,17 +124,21 @@ const ItemRow = memo(function ItemRow({ item, position, selected, actions, curre
       data-state={selected ? "selected" : undefined}
       data-testid="item-row"
     >
-      <td className={cell}>
+      <td className={fixed}>
         <Checkbox checked={selected} onCheckedChange={() => actions.toggle(item.id)} aria-label={`${T.selectRow}${item.name}`} />
       </td>
-      <td className={cell}>{toPersianNumber(item.code || position)}</td>
-      <td className={cell} dir="ltr">
+      <td className={cell} title={item.code ?? undefined}>
+        <div className={`${twoLines} min-w-16`}>{toPersianNumber(item.code || position)}</div>
+      </td>
+      <td className={fixed} dir="ltr">
         {item.barcode || "-"}
       </td>
-      <td className={`${cell} max-w-64 truncate font-medium`} title={item.name}>
-        {item.name}
+      <td className={`${cell} font-medium`} title={item.name}>
+        <div className={`${twoLines} min-w-24`}>{item.name}</div>
       </td>
-      <td className={cell}>{item.categoryName ?? T.noCategory}</td>
+      <td className={cell}>
+        <div className={twoLines}>{item.categoryName ?? T.noCategory}</div>
+      </td>
       <td className={cell}>{unit}</td>
       <td className={cell}>{formatCurrency(item.buyPrice, currency)}</td>
       <td className={cell}>{formatCurrency(item.price, currency)}</td>
@@ -140,7 +148,7 @@ const ItemRow = memo(function ItemRow({ item, position, selected, actions, curre
       <td className={cell}>
         {toPersianNumber(item.totalSold)} {unit}
       </td>
-      <td className={cell}>
+      <td className={fixed}>
         <div className="flex gap-1">
           <Button size="icon-sm" variant="ghost" aria-label={T.edit} title={T.edit} onClick={() => actions.edit(item)}>
             <Pencil aria-hidden="true" />

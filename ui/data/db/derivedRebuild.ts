@@ -4,6 +4,7 @@
 // mark stands (the schema run of any file not current takes it away), a start reads the mark
 // alone, and counts otherwise. A second open of an up-to-date file writes nothing.
 import type { Db } from "./connection";
+import type { StepProgress } from "./startupWork";
 import {
   BALANCE_TABLES,
   BALANCED_LEDGERS,
@@ -297,7 +298,7 @@ export interface DerivedRebuild {
 /** Rebuilds every derived table that does not match what it derives from, then marks the
  * file in step; a file already marked is left alone after one read. Run it in one
  * transaction, so the mark is never written without the figures it stands for. */
-export async function rebuildDerivedFigures(db: Db): Promise<DerivedRebuild> {
+export async function rebuildDerivedFigures(db: Db, progress: StepProgress = () => {}): Promise<DerivedRebuild> {
   const done: DerivedRebuild = {
     totals: [],
     balances: [],
@@ -322,39 +323,57 @@ export async function rebuildDerivedFigures(db: Db): Promise<DerivedRebuild> {
       saleLinesInStep(db),
       saleSumsInStep(db),
     ]);
+  // The parts to remake, told as each one is done: on a large book the whole takes seconds.
+  const parts =
+    [...totalsKept, ...balancesKept, listCountsKept, numberEndingsKept, ...followUpsKept, chequeFollowUpsKept].filter((kept) => !kept)
+      .length + (saleLinesKept && saleSumsKept ? 0 : 1);
+  let partsDone = 0;
+  const partDone = () => {
+    partsDone += 1;
+    progress(partsDone, parts);
+  };
+  progress(0, parts);
   for (const [i, table] of TOTALLED_TABLES.entries()) {
     if (totalsKept[i]) continue;
     await rebuildTotals(db, table);
     done.totals.push(table);
+    partDone();
   }
   for (const [i, ledger] of BALANCED_LEDGERS.entries()) {
     if (balancesKept[i]) continue;
     await rebuildBalances(db, ledger);
     done.balances.push(ledger);
+    partDone();
   }
   if (!listCountsKept) {
     await rebuildListCounts(db);
     done.listCounts = true;
+    partDone();
   }
   if (!numberEndingsKept) {
     await rebuildNumberEndings(db);
     done.numberEndings = true;
+    partDone();
   }
   for (const [i, table] of FOLLOWED_TABLES.entries()) {
     if (followUpsKept[i]) continue;
     await rebuildFollowUps(db, table);
     done.followUps.push(table);
+    partDone();
   }
   if (!chequeFollowUpsKept) {
     await rebuildChequeFollowUps(db);
     done.chequeFollowUps = true;
+    partDone();
   }
   if (!saleLinesKept) {
     await rebuildSaleLines(db);
     done.saleLines = true;
+    partDone();
   } else if (!saleSumsKept) {
     await rebuildSaleSums(db);
     done.saleSums = true;
+    partDone();
   }
   await markFiguresInStep(db);
   return done;

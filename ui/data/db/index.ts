@@ -12,6 +12,7 @@ export {
   STARTUP_MIGRATION_ORDER,
   orderedStartupMigrations,
 } from "./startupMigrations";
+export { type StartupWork, startupWorkNow, subscribeStartupWork } from "./startupWork";
 export { configureDatabase, databaseConfiguration, documentHooks, type DatabaseConfiguration } from "./configuration";
 export type { DocumentHooks } from "./documentHooks";
 export { createMemoryDb, MemoryDb } from "./memoryDb";

@@ -3,12 +3,14 @@
 // nothing; there is no record of which have run. A step may say how it finds that it has
 // nothing to do: those looks are asked for together, before any step runs.
 import type { Db } from "./connection";
+import { followStartupWork, type StepProgress } from "./startupWork";
 
 export interface StartupMigration {
   name: string;
   /** Runs inside the step's own transaction; `db` is that transaction's handle. Never call
-   * `getDb()` from here: the opening that runs this step has not finished yet. */
-  run(db: Db): Promise<void>;
+   * `getDb()` from here: the opening that runs this step has not finished yet. A long step
+   * tells how far it is through `progress`, for the screen that waits. */
+  run(db: Db, progress: StepProgress): Promise<void>;
   /** Console text logged with the error when the step fails; defaults to "<name> failed:". */
   failureLog?: string;
   /** The step's own first look, as a read alone: true when `run` would find nothing to do
@@ -69,14 +71,19 @@ export async function runStartupMigrations(db: Db, steps: readonly StartupMigrat
   runs += 1;
   const ordered = orderedStartupMigrations(steps);
   const upToDate = looks ?? (await startupLooks(db, steps));
-  let ran = false;
-  for (const [i, step] of ordered.entries()) {
-    if (!ran && upToDate[i]) continue;
-    ran = true;
-    try {
-      await db.transaction((tx) => step.run(tx));
-    } catch (err) {
-      console.error(step.failureLog ?? `${step.name} failed:`, err);
+  const first = ordered.findIndex((_, i) => !upToDate[i]);
+  if (first < 0) return;
+  const work = followStartupWork(ordered.length - first);
+  try {
+    for (const step of ordered.slice(first)) {
+      const progress = work.begin(step.name);
+      try {
+        await db.transaction((tx) => step.run(tx, progress));
+      } catch (err) {
+        console.error(step.failureLog ?? `${step.name} failed:`, err);
+      }
     }
+  } finally {
+    work.end();
   }
 }

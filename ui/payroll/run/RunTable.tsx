@@ -79,7 +79,7 @@ function EntryCell({ row, field, actions, label }: { row: RunRow; field: keyof R
   }
   return (
     <FormattedNumberInput
-      className="w-16"
+      className="w-28 min-w-28"
       value={row.monthInput[field]}
       placeholder={T.zero}
       aria-label={`${label} ${row.person.name}`}
@@ -128,13 +128,13 @@ export function RunTable({ list, actions }: RunTableProps) {
               data-overflow={f.overflow ? "true" : undefined}
               className={f.overflow ? "bg-destructive/10 hover:bg-destructive/15" : undefined}
             >
-              <TableCell className="font-medium">
+              <TableCell className="min-w-28 font-medium [overflow-wrap:anywhere] whitespace-normal!">
                 <div className="grid gap-0.5">
                   <span>{name}</span>
                   {f.overflow && <span className="block max-w-28 whitespace-normal text-xs text-destructive">{T.overflow}</span>}
                 </div>
               </TableCell>
-              <TableCell>{row.person.jobTitle || T.dash}</TableCell>
+              <TableCell className="min-w-20 [overflow-wrap:anywhere] whitespace-normal!">{row.person.jobTitle || T.dash}</TableCell>
               <TableCell>
                 <EntryCell row={row} field="overtimeHours" actions={actions} label={T.colOvertime} />
               </TableCell>

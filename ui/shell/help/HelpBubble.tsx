@@ -107,7 +107,11 @@ export function HelpBubble({ help, pathname, greet }: HelpBubbleProps) {
   const current = chosen !== null ? help.questions[chosen] : undefined;
 
   return (
-    <div ref={areaRef} className="fixed end-4 bottom-4 z-40 flex flex-col items-end gap-2 print:hidden" data-testid="help-bubble">
+    <div
+      ref={areaRef}
+      className="help-bubble fixed end-4 bottom-4 z-40 flex flex-col items-end gap-2 print:hidden"
+      data-testid="help-bubble"
+    >
       {open && (
         <div
           id={panelId}

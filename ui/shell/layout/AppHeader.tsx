@@ -1,4 +1,5 @@
-// The sticky header above every dashboard page.
+// The sticky header above every dashboard page. Its background is solid: the desktop web view
+// draws no blur behind it, and the scrolled page would show through.
 import { Menu } from "lucide-react";
 import { HeaderLockButton } from "../lock/HeaderLockButton";
 import { NotificationBell } from "../notifications/NotificationBell";
@@ -12,7 +13,7 @@ import { useSidebar } from "./SidebarContext";
 export function AppHeader() {
   const { isMobile, toggleSidebar } = useSidebar();
   return (
-    <header className="sticky top-0 z-20 flex h-14 shrink-0 items-center justify-between gap-3 border-b bg-background/70 px-4 backdrop-blur-md print:hidden">
+    <header className="sticky top-0 z-20 flex h-14 shrink-0 items-center justify-between gap-3 border-b bg-background px-4 print:hidden">
       <div className="flex min-w-0 items-center gap-2">
         {isMobile && (
           <Button variant="ghost" size="icon" aria-label="باز/بسته کردن منو" onClick={toggleSidebar}>

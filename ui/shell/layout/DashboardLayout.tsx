@@ -5,6 +5,7 @@ import { useLocation } from "react-router";
 import { useSettings } from "../../data/context";
 import { HelpBubble } from "../help/HelpBubble";
 import { usePageHelp } from "../help/pageHelpSource";
+import { StartupWorkNotice } from "../start/StartupWorkNotice";
 import { AppHeader } from "./AppHeader";
 import { AppSidebar } from "./AppSidebar";
 import { DashboardWorkers } from "./DashboardWorkers";
@@ -31,6 +32,7 @@ export function DashboardLayout({ children }: { children: ReactNode }) {
             <PageHelp />
             <DashboardWorkers />
           </main>
+          <StartupWorkNotice />
         </div>
       </div>
     </SidebarProvider>

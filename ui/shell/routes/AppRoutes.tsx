@@ -1,7 +1,7 @@
 // The router table, built from the routes of every subsystem folder. Each page's script is
 // loaded when its route is first opened (a start at "/" asks for the start page's and the home
 // page's at once); a route whose screen is not built yet shows the not-found page (inside the
-// frame below "/dashboard").
+// frame below "/dashboard"), and an address no route knows goes to the start page.
 import { Suspense } from "react";
 import { Outlet, Route, Routes } from "react-router";
 import { DashboardLayout } from "../layout/DashboardLayout";
@@ -14,6 +14,7 @@ import { PageFallback } from "./PageFallback";
 import { type LazyPage, lazyPage, RoutePage } from "./lazyPage";
 import type { PageLoader } from "./routeTypes";
 import { routerTable } from "./routerTable";
+import { ScrollOnNavigate } from "./ScrollOnNavigate";
 import { isStartAddress, preloadPages, START_PATH } from "./startPreload";
 
 const table = routerTable(ALL_ROUTES);
@@ -44,30 +45,33 @@ function DashboardFrame() {
 
 export function AppRoutes() {
   return (
-    <Routes>
-      {STANDALONE.map(({ path, page }) => (
-        <Route
-          key={path}
-          path={path}
-          element={
-            page ? (
-              <Suspense fallback={<AppLoadingScreen />}>
-                <RoutePage page={page} />
-              </Suspense>
-            ) : (
-              <NotFoundPage />
-            )
-          }
-        />
-      ))}
-      <Route path="/dashboard" element={<DashboardFrame />}>
-        <Route index element={HOME ? <RoutePage page={HOME} /> : <NotFoundPage framed />} />
-        {FRAMED.map(({ path, page }) => (
-          <Route key={path} path={path} element={page ? <RoutePage page={page} /> : <NotFoundPage framed />} />
+    <>
+      <ScrollOnNavigate />
+      <Routes>
+        {STANDALONE.map(({ path, page }) => (
+          <Route
+            key={path}
+            path={path}
+            element={
+              page ? (
+                <Suspense fallback={<AppLoadingScreen />}>
+                  <RoutePage page={page} />
+                </Suspense>
+              ) : (
+                <NotFoundPage />
+              )
+            }
+          />
         ))}
-        <Route path="*" element={<ExportedPathAlias framed />} />
-      </Route>
-      <Route path="*" element={<ExportedPathAlias />} />
-    </Routes>
+        <Route path="/dashboard" element={<DashboardFrame />}>
+          <Route index element={HOME ? <RoutePage page={HOME} /> : <NotFoundPage framed />} />
+          {FRAMED.map(({ path, page }) => (
+            <Route key={path} path={path} element={page ? <RoutePage page={page} /> : <NotFoundPage framed />} />
+          ))}
+          <Route path="*" element={<ExportedPathAlias />} />
+        </Route>
+        <Route path="*" element={<ExportedPathAlias />} />
+      </Routes>
+    </>
   );
 }

@@ -1,7 +1,8 @@
 // The window opens "index.html", and an exported page can be asked for by its file name
 // ("/dashboard/themes.html"): such an address is the route without ".html" ("/index" is "/").
+// Any other address the program does not know goes to the start page, which decides where
+// the user belongs.
 import { Navigate, useLocation } from "react-router";
-import { NotFoundPage } from "../pages/NotFoundPage";
 
 export function routeOfExportedPath(pathname: string): string | null {
   if (!pathname.endsWith(".html")) return null;
@@ -9,9 +10,9 @@ export function routeOfExportedPath(pathname: string): string | null {
   return route === "" ? "/" : route;
 }
 
-export function ExportedPathAlias({ framed = false }: { framed?: boolean }) {
+export function ExportedPathAlias() {
   const { pathname, search, hash } = useLocation();
   const route = routeOfExportedPath(pathname);
   if (route !== null) return <Navigate to={route + search + hash} replace />;
-  return <NotFoundPage framed={framed} />;
+  return <Navigate to="/" replace />;
 }

@@ -79,12 +79,16 @@ export function GlobalSearch() {
         </Button>
       </Tooltip>
       <Dialog open={open} onOpenChange={onOpenChange}>
-        <DialogContent showClose={false} className="top-[12vh] bottom-auto max-w-xl gap-0 overflow-hidden p-0">
+        {/* Held inside the window below its top offset: the rows scroll, the input stays. */}
+        <DialogContent
+          showClose={false}
+          className="top-[12vh] bottom-auto flex max-h-[calc(88vh-1rem)] max-w-xl flex-col gap-0 overflow-hidden p-0"
+        >
           <DialogTitle className="sr-only">جستجوی کلی</DialogTitle>
           <DialogDescription className="sr-only">جستجو در صفحه‌های برنامه، مشتریان و تامین‌کننده‌ها</DialogDescription>
-          <Command shouldFilter={false} loop>
+          <Command shouldFilter={false} loop className="min-h-0">
             <CommandInput value={text} onValueChange={setText} placeholder="نام مشتری، شماره، کد ملی یا نام صفحه…" />
-            <CommandList>
+            <CommandList className="min-h-0">
               {!hasRows && (
                 <div className="px-4 py-8 text-center text-sm text-muted-foreground" role="status">
                   {key.length >= MIN_SEARCH_KEY_LENGTH

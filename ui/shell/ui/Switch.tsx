@@ -8,7 +8,7 @@ export function Switch({ className, ...rest }: ComponentPropsWithoutRef<typeof R
     <RadixSwitch.Root
       className={cn(
         "peer inline-flex h-5 w-9 shrink-0 cursor-pointer items-center rounded-full border border-transparent shadow-xs transition-colors",
-        "bg-input data-[state=checked]:bg-primary focus-visible:outline-none focus-visible:ring-2 focus-visible:ring-ring/40",
+        "bg-input data-[state=checked]:bg-switch-on focus-visible:outline-none focus-visible:ring-2 focus-visible:ring-ring/40",
         "disabled:cursor-not-allowed disabled:opacity-50",
         className,
       )}
