@@ -14,7 +14,9 @@ export {
 } from "./amountInput";
 export { comparePersian } from "./persianCollation";
 export { foldForSearch } from "./searchFold";
+export { isolateCode } from "./bidi";
 export {
+  formatNumber,
   formatPersianNumber,
   parsePersianNumber,
   PERSIAN_DECIMAL_SEPARATOR,
