@@ -13,7 +13,7 @@ export {
   type InvalidAmountRefusal,
 } from "./amountInput";
 export { comparePersian } from "./persianCollation";
-export { foldForSearch } from "./searchFold";
+export { foldForSearch, foldScripts, matchesSearch, searchKey } from "./searchFold";
 export { isolateCode } from "./bidi";
 export {
   formatNumber,
