@@ -81,6 +81,7 @@ function EntryCell({ row, field, actions, label }: { row: RunRow; field: keyof R
   return (
     <FormattedNumberInput
       className="w-16"
+      min={0}
       value={row.monthInput[field]}
       placeholder={T.zero}
       aria-label={`${label} ${row.person.name}`}
