@@ -92,10 +92,12 @@ describe("the settings screen", () => {
     await eventually(() => page.getByRole("tab", { name: "بانکی" }).getAttribute("aria-selected")).toBe("true");
     const refused = page.locator('[data-bank-account="1"]');
     await eventually(() => refused.evaluate((box) => box.contains(document.activeElement))).toBe(true);
-    expect(await refused.evaluate((box) => {
-      const r = box.getBoundingClientRect();
-      return r.bottom > 0 && r.top < window.innerHeight;
-    })).toBe(true);
+    expect(
+      await refused.evaluate((box) => {
+        const r = box.getBoundingClientRect();
+        return r.bottom > 0 && r.top < window.innerHeight;
+      }),
+    ).toBe(true);
     expect(open!.errors).toEqual([]);
   });
 

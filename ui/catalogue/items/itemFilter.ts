@@ -9,7 +9,6 @@ export const NO_CATEGORY = "none";
 /** "all", "none", or a category id. */
 export type CategoryFilter = string;
 
-
 function inFilter(item: Item, filter: CategoryFilter): boolean {
   if (filter === ALL_ITEMS) return true;
   if (filter === NO_CATEGORY) return item.categoryId === null;

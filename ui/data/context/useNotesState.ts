@@ -14,7 +14,8 @@ import { comparePersian } from "../format/persianCollation";
 import { guarded } from "./guard";
 
 // A text added after the read takes its place in the list's Persian order by caption.
-const byCaption = (a: InvoiceNote, b: InvoiceNote): number => comparePersian(a.caption, b.caption) || (a.id < b.id ? -1 : a.id > b.id ? 1 : 0);
+const byCaption = (a: InvoiceNote, b: InvoiceNote): number =>
+  comparePersian(a.caption, b.caption) || (a.id < b.id ? -1 : a.id > b.id ? 1 : 0);
 
 export function useNotesState() {
   const [notes, setNotes] = useState<InvoiceNote[]>([]);

@@ -11,7 +11,14 @@ const { folder, paths: files } = pickableFiles({
   "My:Logo.PNG": PNG_BYTES,
   "a.png": PNG_BYTES,
   "b.jpg": Uint8Array.from([0xff, 0xd8, 0xff, 0xe0, 0x00, 0x10, 0x4a, 0x46, 0x49, 0x46]),
-  "c.webp": Uint8Array.from([..."RIFF"].map((c) => c.charCodeAt(0)).concat([0x1a, 0, 0, 0], [..."WEBPVP8 "].map((c) => c.charCodeAt(0)))),
+  "c.webp": Uint8Array.from(
+    [..."RIFF"]
+      .map((c) => c.charCodeAt(0))
+      .concat(
+        [0x1a, 0, 0, 0],
+        [..."WEBPVP8 "].map((c) => c.charCodeAt(0)),
+      ),
+  ),
   ".hidden": PNG_BYTES,
   "drawing.svg": '<svg xmlns="http://www.w3.org/2000/svg"><script>alert(1)</script></svg>',
   "notes.png": "a text file renamed to look like an image",
