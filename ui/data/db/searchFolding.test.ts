@@ -65,7 +65,7 @@ const STORES: SearchedStore[] = [
   {
     name: "text messages",
     table: "sms_history",
-    add: (name) => addSmsHistory({ customerName: name, phone: "09120000000", text: "-", status: "sent" }),
+    add: (name) => addSmsHistory({ customerName: name, phone: "09990000000", text: "-", status: "sent" }),
     find: async (s) => (await getSmsHistory(1, 50, s)).data.map((m) => m.customerName),
   },
   {
