@@ -22,5 +22,9 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "vorna-invoice: %s\n", error.c_str());
     return 2;
   }
+  if (options->info != vorna::InfoRequest::none) {
+    std::fputs(vorna::info_text(options->info).c_str(), stdout);
+    return 0;
+  }
   return vorna::run(*options, vorna::platform::create_desktop);
 }

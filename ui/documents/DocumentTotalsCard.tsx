@@ -2,7 +2,7 @@
 // tax, the paid-at-issue switch, the party's credit and what is left to pay.
 import type { ReactNode } from "react";
 import type { DiscountType } from "../data/format";
-import { formatCurrency, toPersianNumber } from "../data/format";
+import { formatCurrency, formatNumber } from "../data/format";
 import { Card, CardContent, CardHeader, CardTitle } from "../shell/ui/Card";
 import { cn } from "../shell/ui/cn";
 import { Separator } from "../shell/ui/Separator";
@@ -98,7 +98,7 @@ export function DocumentTotalsCard({
           label={
             <>
               تخفیف:
-              {kind === "percentage" && rate > 0 && <span>{toPersianNumber(rate)}%</span>}
+              {kind === "percentage" && rate > 0 && <span>{formatNumber(rate)}%</span>}
               {discountAmount > 0 && <span data-testid="totals-discount-amount">({money(discountAmount)})</span>}
             </>
           }
@@ -126,7 +126,7 @@ export function DocumentTotalsCard({
           label={
             <>
               مالیات:
-              {tax > 0 && <span>{toPersianNumber(tax)}%</span>}
+              {tax > 0 && <span>{formatNumber(tax)}%</span>}
               {taxAmount > 0 && <span data-testid="totals-tax-amount">({money(taxAmount)})</span>}
             </>
           }

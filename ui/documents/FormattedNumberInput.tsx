@@ -1,6 +1,7 @@
 // The one field for amounts, prices, quantities and rates: Persian digits with separators
-// while typing, digits of three scripts, "k" and "m" for thousands and millions, and the
-// value kept within its bounds when the field is left. The parent gets plain Latin text.
+// while typing, digits of three scripts, "k" and "m" for thousands and millions, at most as
+// many whole digits as a double holds exactly, and the value kept within its bounds when the
+// field is left. The parent gets plain Latin text.
 import {
   useEffect,
   useLayoutEffect,
@@ -13,6 +14,7 @@ import {
   type KeyboardEvent,
   type Ref,
 } from "react";
+import { toast } from "sonner";
 import { Input } from "../shell/ui/Input";
 import { cn } from "../shell/ui/cn";
 import {
@@ -20,7 +22,9 @@ import {
   decideKey,
   deleteBeyondSeparator,
   displayNumberText,
+  exceedsWholeDigits,
   isUnfinishedNumber,
+  NUMBER_INPUT_TEXTS,
   readTypedNumber,
   scaleNumberAtCaret,
   settleNumberText,
@@ -103,6 +107,11 @@ export function FormattedNumberInput({
     onChange?.(next);
   };
 
+  // One message however many keystrokes are refused.
+  const refuseDigits = (): void => {
+    toast.error(NUMBER_INPUT_TEXTS.tooManyDigits, { id: "number-input-digits" });
+  };
+
   const handleChange = (event: ChangeEvent<HTMLInputElement>): void => {
     let typed = event.target.value;
     let caret = event.target.selectionStart ?? typed.length;
@@ -112,7 +121,9 @@ export function FormattedNumberInput({
       if (beyond) ({ typed, caret } = beyond);
     }
     const read = readTypedNumber(typed);
-    if (read === null) {
+    const tooLong = read !== null && exceedsWholeDigits(read);
+    if (tooLong) refuseDigits();
+    if (read === null || tooLong) {
       // Refused: the text stays, and the caret goes back to where the keystroke found it.
       pendingCaret.current = Math.max(0, caret - (typed.length - text.length));
       redraw();
@@ -135,6 +146,10 @@ export function FormattedNumberInput({
     if (decision === "refuse") return;
     const scaled = scaleNumberAtCaret(input.value, input.selectionStart ?? input.value.length, decision);
     if (!scaled) return;
+    if (exceedsWholeDigits(scaled.value)) {
+      refuseDigits();
+      return;
+    }
     pendingCaret.current = scaled.caret;
     setText(scaled.text);
     redraw();

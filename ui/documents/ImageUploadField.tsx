@@ -48,7 +48,12 @@ export function ImageUploadField({
   logName = "image",
   pickLabel = "انتخاب تصویر",
 }: ImageUploadFieldProps) {
-  const { openFileDialog, uploadFile, getFilePreviewFromPath, revokePreview, isUploading } = useFileUpload();
+  const { openFileDialog, uploadFile, getFilePreviewFromPath, revokePreview, isUploading, lastRefusal } = useFileUpload();
+  // The reason goes with the message when the file itself was refused (not an image).
+  const failed = (title: string) => {
+    const reason = lastRefusal();
+    toast.error(title, reason ? { description: reason } : undefined);
+  };
   const [preview, setPreview] = useState<string | null>(null);
   const [loading, setLoading] = useState(false);
   const [pending, setPending] = useState<PendingImage | null>(null);
@@ -97,7 +102,7 @@ export function ImageUploadField({
       }
       const result = await uploadFile(path);
       if (!result?.internalPath) {
-        toast.error("خطا در ذخیره تصویر");
+        failed("خطا در ذخیره تصویر");
         return;
       }
       onChange(result.internalPath);
@@ -111,7 +116,10 @@ export function ImageUploadField({
     if (!pending) return;
     try {
       const result = await uploadFile(pending.path);
-      if (!result?.internalPath) throw new Error("the file was not copied");
+      if (!result?.internalPath) {
+        failed("خطا در ذخیره فایل");
+        return;
+      }
       onChange(result.internalPath);
       setPending(null);
       toast.success("فایل با موفقیت ذخیره شد");

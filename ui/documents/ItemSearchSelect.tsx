@@ -3,7 +3,7 @@
 import { ChevronsUpDown, PenLine } from "lucide-react";
 import { useRef, useState } from "react";
 import type { Item } from "../data/catalogue";
-import { formatCurrency, toPersianNumber } from "../data/format";
+import { formatCurrency, formatNumber, toPersianNumber } from "../data/format";
 import { Badge } from "../shell/ui/Badge";
 import { cn } from "../shell/ui/cn";
 import { Command, CommandGroup, CommandInput, CommandItem, CommandList } from "../shell/ui/Command";
@@ -23,7 +23,7 @@ export interface ItemSearchSelectProps {
 }
 
 function stockText(item: Item): string {
-  return `${toPersianNumber(item.quantity)} ${item.unit || FALLBACK_UNIT}`;
+  return `${formatNumber(item.quantity)} ${item.unit || FALLBACK_UNIT}`;
 }
 
 export function ItemSearchSelect({

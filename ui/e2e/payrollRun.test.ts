@@ -144,6 +144,17 @@ describe("the monthly payroll run", () => {
     await entry(page, "اضافه‌کاری (ساعت)", "مریم احمدی").fill("10");
     await entry(page, "مزایای موردی", "مریم احمدی").fill("2000");
     await entry(page, "کسورات موردی", "مریم احمدی").fill("100");
+    // The minus key does nothing in a field that takes no negatives; typed thousands group
+    // with the Persian separator; a typed digit replaces a lone 0.
+    const extras = entry(page, "مزایای موردی", "مریم احمدی");
+    await extras.fill("");
+    await extras.pressSequentially("-2000");
+    await expect(extras.inputValue()).resolves.toBe("۲٬۰۰۰");
+    const hours = entry(page, "اضافه‌کاری (ساعت)", "مریم احمدی");
+    await hours.fill("0");
+    await hours.press("End");
+    await hours.pressSequentially("10");
+    await expect(hours.inputValue()).resolves.toBe("۱۰");
     await maryamRow.getByTestId("run-advances").click();
     await page.getByTestId("run-advance-list").getByRole("checkbox", { name: "مساعده تیر ۱۴۰۳" }).click();
     await page.keyboard.press("Escape");
@@ -171,7 +182,7 @@ describe("the monthly payroll run", () => {
     await pay.getByText(`خالص این فیش ${toman(net)} است.`).waitFor();
     const amount = pay.getByLabel("مبلغ پرداختی");
     // The entry starts at the net, grouped as the number field shows it.
-    await expect(amount.inputValue()).resolves.toBe(toPersianDigits(net.toLocaleString("en-US")));
+    await expect(amount.inputValue()).resolves.toBe(grouped(net));
     await amount.fill("-5");
     await pay.getByRole("button", { name: "ثبت پرداخت" }).click();
     await toast(page, "مبلغ پرداختی نمی‌تواند منفی باشد").waitFor();

@@ -88,6 +88,16 @@ describe("the settings screen", () => {
     await saveButton(page).click();
     await eventually(() => toast(page, "لطفاً موارد زیر را بررسی کنید:").count()).toBeGreaterThan(0);
     expect(host!.stored()).toEqual(before);
+    // The refusal opens the bank tab at the account to mend, in view and with the focus in it.
+    await eventually(() => page.getByRole("tab", { name: "بانکی" }).getAttribute("aria-selected")).toBe("true");
+    const refused = page.locator('[data-bank-account="1"]');
+    await eventually(() => refused.evaluate((box) => box.contains(document.activeElement))).toBe(true);
+    expect(
+      await refused.evaluate((box) => {
+        const r = box.getBoundingClientRect();
+        return r.bottom > 0 && r.top < window.innerHeight;
+      }),
+    ).toBe(true);
     expect(open!.errors).toEqual([]);
   });
 
@@ -165,7 +175,7 @@ describe("the settings screen", () => {
     expect(open!.errors).toEqual([]);
   });
 
-  it("numbering: the notes follow the sequence switch, the preview follows the start, and 0 or -5 is stored as 1", async () => {
+  it("numbering: the notes follow the sequence switch, the preview follows the start, and 0, -5 or abc is refused with a message and nothing stored", async () => {
     const page = await start({ invoiceNumbering: 120, invoiceNumberPrefix: "INV-", useInvoiceSequence: true });
     const preview = page.locator("[data-next-number-value]");
     await eventually(() => preview.innerText()).toBe("INV-۰۰۱۲۰");
@@ -177,15 +187,24 @@ describe("the settings screen", () => {
     await page.getByText("شماره بعدی از بزرگ‌ترین فاکتور موجود ادامه می‌یابد").waitFor();
     expect(await startField.isDisabled()).toBe(true);
     await page.getByRole("switch", { name: "دنباله خودکار شماره فاکتور" }).click();
-    for (const typed of ["0", "-5"]) {
+    const before = host!.stored();
+    for (const typed of ["0", "-5", "abc"]) {
       await startField.fill(typed);
-      await eventually(() => preview.innerText()).toBe("INV-۰۰۰۰۱");
+      await page.getByRole("alert").filter({ hasText: "شماره شروع باید عددی صحیح و بزرگ‌تر از صفر باشد" }).waitFor();
+      expect(await startField.getAttribute("aria-invalid")).toBe("true");
+      // The preview keeps the last start that was taken.
+      expect(await preview.innerText()).toBe("INV-۰۰۰۰۷");
+      await startField.blur();
+      expect(await startField.inputValue()).toBe(typed);
       await saveButton(page).click();
-      await eventually(() => host!.stored().invoiceNumbering).toBe(1);
-      await toast(page, "تنظیمات کسب و کار با موفقیت ذخیره شد").first().waitFor();
-      // The next round must see its own write.
-      writeFileSync(join(host!.appDir, "user-settings.json"), JSON.stringify({ ...host!.stored(), invoiceNumbering: 120 }));
+      await toast(page, "شماره شروع باید عددی صحیح و بزرگ‌تر از صفر باشد").first().waitFor();
+      expect(host!.stored()).toEqual(before);
     }
+    await startField.fill("۹");
+    await eventually(() => preview.innerText()).toBe("INV-۰۰۰۰۹");
+    expect(await startField.getAttribute("aria-invalid")).toBe("false");
+    await saveButton(page).click();
+    await eventually(() => host!.stored().invoiceNumbering).toBe(9);
   });
 
   it("the business name: empty is refused and nothing written, one character is saved", async () => {

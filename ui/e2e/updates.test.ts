@@ -113,4 +113,25 @@ describe("updates", () => {
     await shot(page, "updater-dark");
     await context.close();
   });
+
+  it("says in Persian that the update server cannot be reached, with the host's words after it", async () => {
+    // The connection is dropped as an offline machine's would be.
+    maker.routes.set("/update.json", (req) => req.socket.destroy());
+    try {
+      const { context, page } = await openAt("/dashboard/updater");
+      const status = page.getByTestId("updater-status");
+      await expect.poll(() => status.getAttribute("data-state"), { timeout: 20_000 }).toBe("error");
+      const heading = status.getByRole("heading");
+      expect(await heading.textContent()).toBe("خطا در فرآیند بروزرسانی");
+      const message = heading.locator("xpath=following-sibling::p[1]");
+      expect(await message.textContent()).toBe("خطا در اتصال به سرور بروزرسانی. لطفاً اتصال اینترنت خود را بررسی کنید.");
+      const detail = await page.getByTestId("updater-error-detail").textContent();
+      expect(detail?.startsWith("جزئیات: ")).toBe(true);
+      expect(detail!.length).toBeGreaterThan("جزئیات: ".length);
+      await shot(page, "updater-offline");
+      await context.close();
+    } finally {
+      serveFeed(maker, flavour, "2.6.9", signPackage(packageBytes, flavour));
+    }
+  });
 });

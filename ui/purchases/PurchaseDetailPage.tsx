@@ -4,7 +4,7 @@
 import { ArrowRight, FilePen, FileSearch, Printer } from "lucide-react";
 import { type ReactNode, useEffect, useRef } from "react";
 import { Link, useNavigate, useSearchParams } from "react-router";
-import { formatCard, formatCurrency, formatIban, toPersianNumber } from "../data/format";
+import { formatCard, formatCurrency, formatIban, formatNumber, toPersianNumber } from "../data/format";
 import type { Purchase } from "../data/purchases";
 import { Badge, type BadgeVariant } from "../shell/ui/Badge";
 import { Button } from "../shell/ui/Button";
@@ -224,7 +224,7 @@ function PurchaseDetailBody({ purchase, bounced }: { purchase: Purchase; bounced
                           </p>
                         ))}
                     </TableCell>
-                    <TableCell>{toPersianNumber(quantity)}</TableCell>
+                    <TableCell>{formatNumber(quantity)}</TableCell>
                     <TableCell>{item.unit || T.defaultUnit}</TableCell>
                     <TableCell className="whitespace-nowrap">{money(price)}</TableCell>
                     <TableCell className="whitespace-nowrap">{money(lineTotal)}</TableCell>
@@ -237,12 +237,12 @@ function PurchaseDetailBody({ purchase, bounced }: { purchase: Purchase; bounced
                     {T.itemCount}
                     {units.map(([unit, quantity]) => (
                       <Badge key={unit} variant="secondary">
-                        {toPersianNumber(quantity)} {unit}
+                        {formatNumber(quantity)} {unit}
                       </Badge>
                     ))}
                     {units.length > 1 && (
                       <span>
-                        {T.allItems} {toPersianNumber(allItems)}
+                        {T.allItems} {formatNumber(allItems)}
                       </span>
                     )}
                   </div>
@@ -290,7 +290,7 @@ function PurchaseDetailBody({ purchase, bounced }: { purchase: Purchase; bounced
           <CardContent className="grid gap-1 pt-4">
             <Row label={T.subtotal}>{money(c.subtotal)}</Row>
             {(Number(c.discountAmount) || 0) > 0 && <Row label={T.discount}>- {money(c.discountAmount)}</Row>}
-            {(Number(c.taxAmount) || 0) > 0 && <Row label={T.tax(toPersianNumber(taxRate))}>{money(c.taxAmount)}</Row>}
+            {(Number(c.taxAmount) || 0) > 0 && <Row label={T.tax(formatNumber(taxRate))}>{money(c.taxAmount)}</Row>}
             <Row label={T.total}>{money(c.total)}</Row>
             {(Number(c.actualPaid) || 0) > 0 && (
               <Row label={T.actualPaid} testId="detail-paid">

@@ -1,7 +1,7 @@
 // The settings screen: business, bank and print tabs over one form taken once from the held
 // settings, and the lock tab, which writes through the lock's own operations.
 import { Building2, CreditCard, Lock, Printer, RotateCw, Settings } from "lucide-react";
-import { useState } from "react";
+import { useCallback, useEffect, useState } from "react";
 import { useSettings } from "../data/context";
 import { AppLoadingScreen } from "../shell/start/AppLoadingScreen";
 import { Button } from "../shell/ui/Button";
@@ -42,11 +42,25 @@ export function SettingsPage() {
 }
 
 function SettingsTabs({ taken, stored }: { taken: SettingsForm; stored: OptionsRecord | null }) {
-  const state = useSettingsForm(taken);
+  const [tab, setTab] = useState("business");
+  // The account that stopped a save: the bank tab opens and shows it.
+  const [refusedAccount, setRefusedAccount] = useState<{ id: string } | null>(null);
+  const onBankRefused = useCallback((id: string) => {
+    setTab("bank");
+    setRefusedAccount({ id });
+  }, []);
+  const state = useSettingsForm(taken, onBankRefused);
+  useEffect(() => {
+    if (!refusedAccount) return;
+    const box = document.querySelector<HTMLElement>(`[data-bank-account="${CSS.escape(refusedAccount.id)}"]`);
+    if (!box) return;
+    box.scrollIntoView({ block: "center" });
+    box.querySelector<HTMLElement>("input[aria-invalid='true'], input")?.focus({ preventScroll: true });
+  }, [refusedAccount]);
   return (
     <div className="mx-auto grid w-full max-w-6xl gap-5 p-4 md:p-6">
       <PageHeader title={T.title} icon={<Settings />} />
-      <Tabs defaultValue="business" className="grid gap-5">
+      <Tabs value={tab} onValueChange={setTab} className="grid gap-5">
         <TabsList className="w-fit">
           <TabsTrigger value="business">
             <Building2 aria-hidden="true" />

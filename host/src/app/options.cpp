@@ -5,12 +5,26 @@
 #include <string_view>
 
 #include "checks/check_pages.h"
+#include "config/app_config.h"
 
 namespace vorna {
 
 std::optional<Options> parse_options(int argc, char** argv, std::string& error) {
   Options o;
   for (int i = 0; i < argc; ++i) o.args.emplace_back(argv[i]);
+  // Asking for the usage or the version needs no window and no display: it is looked for
+  // before anything else is read, and nothing else is checked.
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view a = argv[i];
+    if (a == "--help" || a == "-h") {
+      o.info = InfoRequest::help;
+      return o;
+    }
+    if (a == "--version" || a == "-V") {
+      o.info = InfoRequest::version;
+      return o;
+    }
+  }
   for (int i = 1; i < argc; ++i) {
     std::string_view a = argv[i];
     auto value = [&](std::string_view name) -> std::optional<std::string> {
@@ -76,6 +90,24 @@ std::optional<Options> parse_options(int argc, char** argv, std::string& error) 
     return std::nullopt;
   }
   return o;
+}
+
+std::string info_text(InfoRequest request) {
+  const auto& id = config::app_config().identity;
+  std::string version = std::string(id.product_name) + " " + std::string(id.version) + "\n";
+  if (request == InfoRequest::version) return version;
+  return version +
+         "\n"
+         "Usage: vorna-invoice [options]\n"
+         "\n"
+         "Without options the program opens its window (a second start hands over to the first).\n"
+         "\n"
+         "Options:\n"
+         "  --serve            serve the pages and the bridge over HTTP on 127.0.0.1 (no window)\n"
+         "  --port N           with --serve: the port to listen on (0 or absent: a free port)\n"
+         "  --app-dir DIR      use DIR for the database, settings and uploads of this run\n"
+         "  -h, --help         print this text and exit\n"
+         "  -V, --version      print the version and exit\n";
 }
 
 }  // namespace vorna

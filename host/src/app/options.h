@@ -8,7 +8,11 @@
 
 namespace vorna {
 
+// What the program is asked to print instead of running: nothing, the usage or the version.
+enum class InfoRequest { none, help, version };
+
 struct Options {
+  InfoRequest info = InfoRequest::none;
   bool serve = false;
   std::uint16_t port = 0;
   std::optional<std::string> app_dir;
@@ -20,7 +24,11 @@ struct Options {
   std::vector<std::string> args;  // every argument, the program path first
 };
 
-// Answers the options, or an error text for a malformed headless option.
+// Answers the options, or an error text for a malformed headless option. "--help" (or "-h")
+// and "--version" answer at once, whatever else is given.
 std::optional<Options> parse_options(int argc, char** argv, std::string& error);
+
+// The text printed for an information request: the usage, or the product name and version.
+std::string info_text(InfoRequest request);
 
 }  // namespace vorna

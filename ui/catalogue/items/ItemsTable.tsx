@@ -6,6 +6,7 @@ import { memo, useRef } from "react";
 import type { Item } from "../../data/catalogue";
 import { formatCurrency } from "../../data/format/currency";
 import { toPersianNumber } from "../../data/format/digits";
+import { formatNumber } from "../../data/format/persianNumber";
 import { Button } from "../../shell/ui/Button";
 import { Checkbox, type CheckboxState } from "../../shell/ui/Checkbox";
 import { ITEMS_TEXTS as T } from "./texts";
@@ -143,10 +144,10 @@ const ItemRow = memo(function ItemRow({ item, position, selected, actions, curre
       <td className={cell}>{formatCurrency(item.buyPrice, currency)}</td>
       <td className={cell}>{formatCurrency(item.price, currency)}</td>
       <td className={cell}>
-        {toPersianNumber(item.quantity)} {unit}
+        {formatNumber(item.quantity)} {unit}
       </td>
       <td className={cell}>
-        {toPersianNumber(item.totalSold)} {unit}
+        {formatNumber(item.totalSold)} {unit}
       </td>
       <td className={fixed}>
         <div className="flex gap-1">

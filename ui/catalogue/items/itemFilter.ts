@@ -1,16 +1,13 @@
 // Which catalogue items the page lists: the category filter and the search by name, code or
-// barcode. Digits are compared in Latin form on both sides, so a code or barcode typed in
-// Persian digits finds one stored in Latin digits and the reverse.
-import { toLatinDigits } from "../../data/format/digits";
+// barcode, folded as every search box folds it: a code or barcode typed in Persian digits finds
+// one stored in Latin digits and the reverse, a name typed with the Arabic kaf or yeh its item.
+import { matchesSearch } from "../../data/format/searchFold";
 import type { Item, ItemCategory } from "../../data/catalogue";
 
 export const ALL_ITEMS = "all";
 export const NO_CATEGORY = "none";
 /** "all", "none", or a category id. */
 export type CategoryFilter = string;
-
-const folded = (text: string): string => toLatinDigits(text).toLowerCase();
-const withoutBlanks = (text: string): string => text.replace(/\s+/g, "");
 
 function inFilter(item: Item, filter: CategoryFilter): boolean {
   if (filter === ALL_ITEMS) return true;
@@ -20,10 +17,7 @@ function inFilter(item: Item, filter: CategoryFilter): boolean {
 
 /** True when the item matches the search text (an empty text matches every item). */
 export function matchesItemSearch(item: Item, search: string): boolean {
-  const q = folded(search.trim());
-  if (q === "") return true;
-  if (folded(item.name).includes(q) || folded(item.code).includes(q)) return true;
-  return withoutBlanks(folded(item.barcode)).includes(withoutBlanks(q));
+  return matchesSearch(search, item.name, item.code, item.barcode);
 }
 
 /** The listed items, in the order given. */

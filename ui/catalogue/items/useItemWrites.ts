@@ -5,6 +5,7 @@ import { toast } from "sonner";
 import type { AddItemResult, Item, ItemCategory, UpdateItemResult } from "../../data/catalogue";
 import { useItems } from "../../data/context";
 import { toPersianNumber } from "../../data/format/digits";
+import { formatNumber } from "../../data/format/persianNumber";
 import type { PriceDirection, PriceRow } from "./bulkPrice";
 import { priceChanges } from "./bulkPrice";
 import { changedItemWrite, FALLBACK_UNIT, type ItemForm, itemWrite } from "./itemForm";
@@ -151,7 +152,7 @@ export function useItemWrites(reloadCategories: () => Promise<ItemCategory[]>) {
         return false;
       }
       const word = direction === "increase" ? T.increaseWord : T.decreaseWord;
-      toast.success(T.priceDone(toPersianNumber(changes.length), word, toPersianNumber(percent)));
+      toast.success(T.priceDone(toPersianNumber(changes.length), word, formatNumber(percent)));
       return true;
     },
     [updateItemPriceBatch],

@@ -1,6 +1,6 @@
 // The journal's A4 page boxes: the header on every page, the rows of each page, and on the last
 // the totals of sales and purchases per currency.
-import { formatCurrency, formatCurrencySymbol, toPersianDigits, toPersianNumber } from "../../data/format";
+import { formatCurrency, formatCurrencySymbol, formatNumber, isolateCode, toPersianDigits, toPersianNumber } from "../../data/format";
 import { PageBox } from "../../documents/print";
 import { cn } from "../../shell/ui/cn";
 import { type CurrencyTotals, currencyOf, type JournalItem, type JournalRow, type JournalTotals, shownPaid } from "./journalRules";
@@ -64,7 +64,7 @@ function DocumentRow({ row, names }: { row: Extract<JournalRow, { kind: "ledger-
       <td className={num}>{toPersianNumber(row.seq)}</td>
       <td className={num}>{toPersianDigits(line.date)}</td>
       <td className={num}>{purchase ? T.purchase : T.sale}</td>
-      <td className={num}>{toPersianDigits(line.docNumber)}</td>
+      <td className={num}>{isolateCode(toPersianDigits(line.docNumber))}</td>
       {names && (
         <td className={cell} data-measure-cell>
           {line.entityName}
@@ -84,7 +84,7 @@ function ItemRow({ item, currency, names }: { item: JournalItem; currency: strin
         {toPersianDigits(item.description)}
       </td>
       <td className={num}>
-        {toPersianDigits(item.quantity)} {item.unit}
+        {formatNumber(item.quantity)} {item.unit}
       </td>
       <td className={num}>{money(item.unitPrice, currency)}</td>
       <td className={num} colSpan={names ? 2 : 1}>

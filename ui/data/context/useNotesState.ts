@@ -10,7 +10,12 @@ import {
   type InvoiceNote,
   type InvoiceNoteInput,
 } from "../notes";
+import { comparePersian } from "../format/persianCollation";
 import { guarded } from "./guard";
+
+// A text added after the read takes its place in the list's Persian order by caption.
+const byCaption = (a: InvoiceNote, b: InvoiceNote): number =>
+  comparePersian(a.caption, b.caption) || (a.id < b.id ? -1 : a.id > b.id ? 1 : 0);
 
 export function useNotesState() {
   const [notes, setNotes] = useState<InvoiceNote[]>([]);
@@ -31,7 +36,7 @@ export function useNotesState() {
   const addNote = useCallback(async (note: InvoiceNoteInput): Promise<InvoiceNote> => {
     const { note: stored, added } = await storeNote({ id: crypto.randomUUID(), ...note });
     // A text whose id was already stored is not written again, nor held twice.
-    if (added) setNotes((held) => [...held, stored]);
+    if (added) setNotes((held) => [...held, stored].sort(byCaption));
     return stored;
   }, []);
 

@@ -5,6 +5,7 @@ import { describe, expect, it } from "vitest";
 import { useHost } from "../testing/hostFixture";
 import { addCustomer, getCustomersPaginated } from "../customers";
 import { addItem, getItems } from "../catalogue";
+import { addNote, getNotes } from "../notes";
 import { getDb } from "./sharedConnection";
 
 useHost();
@@ -40,6 +41,13 @@ describe("names in Persian alphabetical order from the host", () => {
       async () => {
         for (const name of reversed) await addItem({ name });
         return (await getItems()).map((i) => i.name);
+      },
+    ],
+    [
+      "the ready-made texts",
+      async () => {
+        for (const caption of reversed) await addNote({ caption, description: "-" });
+        return (await getNotes()).map((n) => n.caption);
       },
     ],
   ])("%s", async (_, read) => {

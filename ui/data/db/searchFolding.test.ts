@@ -6,6 +6,7 @@ import { addPersonnel, getPersonnel } from "../payroll";
 import { addRentalItem, getRentalItems } from "../rentals";
 import { addSmsHistory, getSmsHistory } from "../sms";
 import { addSupplier, getSuppliers } from "../suppliers";
+import { toLatinDigits } from "../format/digits";
 import { foldForSearch } from "../format/searchFold";
 import { useHost } from "../testing/hostFixture";
 import { getDb } from "./sharedConnection";
@@ -64,7 +65,7 @@ const STORES: SearchedStore[] = [
   {
     name: "text messages",
     table: "sms_history",
-    add: (name) => addSmsHistory({ customerName: name, phone: "09120000000", text: "-", status: "sent" }),
+    add: (name) => addSmsHistory({ customerName: name, phone: "09990000000", text: "-", status: "sent" }),
     find: async (s) => (await getSmsHistory(1, 50, s)).data.map((m) => m.customerName),
   },
   {
@@ -92,13 +93,40 @@ const SEARCHES: [typed: string, found: string[]][] = [
 
 describe("text searches", () => {
   it.each(["نرم\u200cافزار پارس", "  \u200c ", "\u0643\u064a\u0649 \u06a9\u06cc", "INV 00012\u200c-\u200dب", "ردیف\u200cهای ۱۲ و ٣٤"])(
-    "fold %j in SQL as in the page",
+    "fold %j in SQL as in the page, digits apart (the pattern matches each digit in every script)",
     async (text) => {
       const db = await getDb();
       const [row] = await db.select<{ folded: string }>(`SELECT ${sqlFoldedForSearch("?")} AS folded`, [text]);
-      expect(row?.folded).toBe(foldForSearch(text));
+      expect(toLatinDigits(row?.folded ?? "")).toBe(foldForSearch(text));
     },
   );
+
+  // Stored in each digit script, and with the pattern characters of LIKE and GLOB.
+  const DIGIT_NAMES = ["دفتر ۱۲۳", "دفتر 456", "دفتر ٧٨٩", "کد_۵*[x]", "INV%10"];
+  const DIGIT_SEARCHES: [typed: string, found: string[]][] = [
+    ["123", ["دفتر ۱۲۳"]],
+    ["۱۲", ["دفتر ۱۲۳"]],
+    ["٤٥٦", ["دفتر 456"]],
+    ["۴۵۶", ["دفتر 456"]],
+    ["789", ["دفتر ٧٨٩"]],
+    ["دفتر۷", ["دفتر ٧٨٩"]],
+    ["_", ["کد_۵*[x]"]],
+    ["*[", ["کد_۵*[x]"]],
+    ["[x]", ["کد_۵*[x]"]],
+    ["inv%", ["INV%10"]],
+    ["%1", ["INV%10"]],
+    ["?", []],
+    ["۱۲۴", []],
+  ];
+
+  it.each(STORES)("find digits typed in any script, and take pattern characters literally, in the $name", async (store) => {
+    const db = await getDb();
+    await db.execute(`DELETE FROM ${store.table}`);
+    for (const name of DIGIT_NAMES) await store.add(name);
+    for (const [typed, found] of DIGIT_SEARCHES) {
+      expect((await store.find(typed)).sort(), JSON.stringify(typed)).toEqual([...found].sort());
+    }
+  });
 
   it.each(STORES)("treat a zero-width non-joiner, a space and nothing alike in the $name", async (store) => {
     const db = await getDb();

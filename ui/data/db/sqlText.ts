@@ -41,12 +41,25 @@ export function sqlFoldedForSearch(expr: string): string {
   return `replace(replace(replace(${joined}, char(1603), char(1705)), char(1610), char(1740)), char(1609), char(1740))`;
 }
 
-/** The test "the folded `expr` contains the folded text"; its value is a `likeFolded` pattern. */
+/** The test "the folded `expr` contains the folded text"; its value is a `likeFolded` pattern.
+ * A GLOB, so that each digit of the text matches that digit in any of the three scripts
+ * (stored text may hold any of them, and a deeper chain of replace() would not parse);
+ * Latin letters are compared in small letters, as LIKE ignores their case. */
 export function sqlContainsFolded(expr: string): string {
-  return `${sqlFoldedForSearch(expr)} LIKE ? ${LIKE_ESCAPE}`;
+  return `lower(${sqlFoldedForSearch(expr)}) GLOB ?`;
 }
 
-/** The pattern that goes with `sqlContainsFolded`: the typed text folded, then `likeContains`. */
+const GLOB_SPECIAL = /[*?[]/;
+
+/** The pattern that goes with `sqlContainsFolded`: the typed text folded, in small Latin
+ * letters, each digit as the set of its three scripts, anywhere in the text. */
 export function likeFolded(text: string): string {
-  return likeContains(foldForSearch(text));
+  let pattern = "";
+  for (const ch of foldForSearch(text).replace(/[A-Z]/g, (c) => c.toLowerCase())) {
+    if (ch >= "0" && ch <= "9") {
+      const d = Number(ch);
+      pattern += `[${ch}${PERSIAN_DIGITS[d]}${ARABIC_DIGITS[d]}]`;
+    } else pattern += GLOB_SPECIAL.test(ch) ? `[${ch}]` : ch;
+  }
+  return `*${pattern}*`;
 }

@@ -13,8 +13,10 @@ export {
   type InvalidAmountRefusal,
 } from "./amountInput";
 export { comparePersian } from "./persianCollation";
-export { foldForSearch } from "./searchFold";
+export { foldForSearch, foldScripts, matchesSearch, searchKey } from "./searchFold";
+export { isolateCode } from "./bidi";
 export {
+  formatNumber,
   formatPersianNumber,
   parsePersianNumber,
   PERSIAN_DECIMAL_SEPARATOR,

@@ -2,6 +2,7 @@ import { describe, expect, it, vi } from "vitest";
 import {
   formatCurrency,
   formatCurrencySymbol,
+  formatNumber,
   formatPersianNumber,
   getCurrencies,
   parsePersianNumber,
@@ -58,6 +59,30 @@ describe("formatPersianNumber", () => {
     for (const value of [0, 5, -5, 1234567.891, -0.001, 98765.4, -1e9]) {
       expect(parsePersianNumber(formatPersianNumber(value))).toBe(value);
     }
+  });
+});
+
+describe("formatNumber", () => {
+  it.each<[number | string | null | undefined, string]>([
+    [123.5, "۱۲۳٫۵"],
+    [3.833, "۳٫۸۳۳"],
+    ["10.5", "۱۰٫۵"],
+    ["۱۲۳.۵", "۱۲۳٫۵"],
+    ["١٢٣٫٥", "۱۲۳٫۵"],
+    [" 2 ", "۲"],
+    [1234, "۱٬۲۳۴"],
+    ["999999999999999", "۹۹۹٬۹۹۹٬۹۹۹٬۹۹۹٬۹۹۹"],
+    [-300, `${LRM_MINUS}۳۰۰`],
+    [20, "۲۰"],
+    [0.33333, "۰٫۳۳۳"],
+    // text that is not a number keeps its characters, with Persian digits
+    ["2 کارتن", "۲ کارتن"],
+    ["", ""],
+    [null, ""],
+    [undefined, ""],
+    [Number.NaN, ""],
+  ])("%j -> %j", (value, text) => {
+    expect(formatNumber(value)).toBe(text);
   });
 });
 

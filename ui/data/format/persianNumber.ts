@@ -87,3 +87,15 @@ export function parsePersianNumber(text: string | null | undefined): number | nu
   const value = Number(clean);
   return Number.isFinite(value) ? value : null;
 }
+
+/**
+ * A quantity, rate or count as the user sees it: a number, or a text that reads as one, in
+ * the Persian number form; any other text with Persian digits; empty text for nothing.
+ */
+export function formatNumber(value: number | string | null | undefined): string {
+  if (value === null || value === undefined) return "";
+  if (typeof value === "number") return Number.isFinite(value) ? formatPersianNumber(value) : "";
+  const text = value.trim();
+  const read = text === "" ? null : parsePersianNumber(text);
+  return read === null ? toPersianDigits(value) : formatPersianNumber(read);
+}

@@ -4,6 +4,7 @@
 import type { Db } from "../db/connection";
 import { likeFolded, sqlContainsFolded } from "../db/sqlText";
 import { partyNameAndPhoneCondition } from "../customers/partySearch";
+import { toPersianDigits } from "../format/digits";
 import { foldForSearch } from "../format/searchFold";
 import { INVOICE_NUMBER_ENDINGS_TABLE, NUMBER_ENDING_POSITIONS } from "../db/derivedSchema";
 import { datedRowsCte, type DatedTable } from "./issueDateOrder";
@@ -62,11 +63,16 @@ function numberHits(table: DatedTable, numberColumn: string, search: string): { 
   const scan = { sql: `SELECT rowid AS rid FROM ${table} WHERE ${sqlContainsFolded(numberColumn)}`, values: [likeFolded(search)] };
   if (table !== "invoices" || folded === "") return scan;
   // Every text starting with the typed one sorts from it up to it followed by the last code point.
-  const endings =
+  const range =
     `SELECT docRowid AS rid FROM ${INVOICE_NUMBER_ENDINGS_TABLE} WHERE ending >= lower(?) AND ending < lower(?) || char(1114111) ` +
     `AND substr(ending, 1, length(lower(?))) = lower(?)`;
+  // The endings keep the number's own digits: a number stored in Persian digits is found by
+  // the typed digits written in Persian.
+  const persian = toPersianDigits(folded);
+  const forms = persian === folded ? [folded] : [folded, persian];
+  const endings = forms.map(() => range).join(" UNION ");
   const long = `SELECT rowid FROM invoices WHERE length(invoiceNumber) > ${NUMBER_ENDING_POSITIONS} AND ${sqlContainsFolded(numberColumn)}`;
-  return { sql: `${endings} UNION ${long}`, values: [folded, folded, folded, folded, likeFolded(search)] };
+  return { sql: `${endings} UNION ${long}`, values: [...forms.flatMap((form) => [form, form, form, form]), likeFolded(search)] };
 }
 
 /** The number of documents passing the filter. */

@@ -68,6 +68,15 @@ describe("the invoice list", () => {
     expect(await numbers("%")).toEqual([]);
     expect(await numbers("رضا", true)).toEqual(["INV-00007"]);
     expect((await getInvoicesPaginated(1, 30, "", "debt", "desc", true)).totalCount).toBe(2);
+    // Digits typed in Persian or Arabic-Indic find a number stored in Latin digits, and the reverse.
+    await issue("02999", "۱۴۰۳/۰۱/۰۴");
+    await issue("۰۳۷۷۷", "۱۴۰۳/۰۱/۰۴");
+    expect(await numbers("۰۲۹۹۹")).toEqual(["02999"]);
+    expect(await numbers("٠٢٩٩٩")).toEqual(["02999"]);
+    expect(await numbers("۲۹۹")).toEqual(["02999"]);
+    expect(await numbers("3777")).toEqual(["۰۳۷۷۷"]);
+    expect(await numbers("inv-۰۰۰۰۷")).toEqual(["INV-00007"]);
+    expect(await numbers("۳۳۴۴۵۵۶۶")).toEqual(["INV-00007", "INV-00008"]);
     const [first] = (await getInvoicesPaginated(1, 30, "INV-00007")).data;
     expect(first).toMatchObject({ isPaid: false, customer: { id: customer.id, name: customer.name, secondPhone: "02133445566" } });
   });

@@ -8,12 +8,12 @@ const text = (value: unknown): string => (value === null || value === undefined 
 
 export async function getNotesWith(db: Db): Promise<InvoiceNote[]> {
   const rows = await db.select<{ id: string; caption: string | null; description: string | null }>(
-    "SELECT id, caption, description FROM notes ORDER BY caption ASC, id ASC",
+    "SELECT id, caption, description FROM notes ORDER BY caption COLLATE fa ASC, id ASC",
   );
   return rows.map((row) => ({ id: row.id, caption: text(row.caption), description: text(row.description) }));
 }
 
-/** Every ready-made text, by caption. */
+/** Every ready-made text, by caption in Persian order. */
 export async function getNotes(): Promise<InvoiceNote[]> {
   return getNotesWith(await getDb());
 }

@@ -52,3 +52,20 @@ export function imageFilters(filters: readonly DialogFilter[] | undefined): Dial
     .filter((f) => f.extensions.length > 0);
   return kept.length > 0 ? kept : DEFAULT_IMAGE_FILTERS.map((f) => ({ ...f, extensions: [...f.extensions] }));
 }
+
+const startsWith = (bytes: Uint8Array, at: number, expected: readonly number[]): boolean =>
+  bytes.length >= at + expected.length && expected.every((b, i) => bytes[at + i] === b);
+const ascii = (text: string): number[] => [...text].map((ch) => ch.charCodeAt(0));
+
+/** True when the bytes begin with the signature of one of the uploadable image formats: a
+ * text file renamed ".png" is not an image, whatever its name says. */
+export function hasImageSignature(bytes: Uint8Array): boolean {
+  return (
+    startsWith(bytes, 0, [0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]) ||
+    startsWith(bytes, 0, [0xff, 0xd8, 0xff]) ||
+    startsWith(bytes, 0, ascii("GIF87a")) ||
+    startsWith(bytes, 0, ascii("GIF89a")) ||
+    (startsWith(bytes, 0, ascii("RIFF")) && startsWith(bytes, 8, ascii("WEBP"))) ||
+    (startsWith(bytes, 0, ascii("BM")) && bytes.length >= 26)
+  );
+}

@@ -2,7 +2,7 @@
 // showing and deleting the stored ones. The React hook adds its state on top of these.
 import { convertFileSrc, invoke } from "../bridge/client";
 import { rememberChosenPaths, wasChosenInDialog } from "./chosenPaths";
-import { extensionForMediaType, imageFilters, imageMediaType, isUploadableImage, type DialogFilter } from "./imageTypes";
+import { extensionForMediaType, hasImageSignature, imageFilters, imageMediaType, isUploadableImage, type DialogFilter } from "./imageTypes";
 import { splitFileName, storedFileName, UNNAMED } from "./storedName";
 import { checkedUploadPath, isUploadPath, uploadPath, UPLOADS_FOLDER } from "./uploadPaths";
 
@@ -29,6 +29,7 @@ export interface OpenFileDialogOptions {
 }
 
 export const IMAGES_ONLY_MESSAGE = "فقط تصویرهای PNG، JPG، GIF، WEBP و BMP پذیرفته می‌شوند";
+export const NOT_AN_IMAGE_MESSAGE = "محتوای این فایل تصویر نیست؛ فایل ذخیره نشد";
 export const NOT_CHOSEN_MESSAGE = "این فایل در پنجرهٔ انتخاب فایل انتخاب نشده است";
 
 export function isFileObject(source: unknown): source is File {
@@ -115,14 +116,16 @@ async function writeNew(originalName: string, bytes: Uint8Array): Promise<string
   }
 }
 
-/** Copies the source into "uploads" under a new unique name. Refuses anything but an image,
- * and a path that the open dialog did not answer. Failures reject. */
+/** Copies the source into "uploads" under a new unique name. Refuses anything but an image
+ * (by its name and by its content), and a path that the open dialog did not answer. Failures
+ * reject; nothing is stored then. */
 export async function uploadImage(source: UploadSource): Promise<UploadResult> {
   await ensureUploadsFolder();
   const originalName = originalNameOf(source);
   const storedAs = nameWithImageExtension(originalName, source);
   if (!isUploadableImage(splitFileName(storedAs).extension)) throw new Error(IMAGES_ONLY_MESSAGE);
   const bytes = await sourceBytes(source);
+  if (!hasImageSignature(bytes)) throw new Error(NOT_AN_IMAGE_MESSAGE);
   const internalPath = await writeNew(storedAs, bytes);
   if (!(await storedExists(internalPath))) throw new Error("File verification failed after write");
   const file = isFileObject(source) ? source : null;

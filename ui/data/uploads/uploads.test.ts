@@ -1,19 +1,28 @@
 import { resolveObjectURL } from "node:buffer";
-import { existsSync, readFileSync, writeFileSync } from "node:fs";
+import { existsSync, readdirSync, readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { describe, expect, it } from "vitest";
 import { useHost } from "../testing/hostFixture";
 import { chooseFiles, createPreviewFromPath, deleteUploadedFile, uploadedImageSrc, uploadImage } from ".";
-import { IMAGES_ONLY_MESSAGE, NOT_CHOSEN_MESSAGE } from "./uploadFiles";
+import { IMAGES_ONLY_MESSAGE, NOT_AN_IMAGE_MESSAGE, NOT_CHOSEN_MESSAGE } from "./uploadFiles";
 import { pickableFiles, PNG_BYTES } from "../testing/uploadFixture";
 
 const { folder, paths: files } = pickableFiles({
   "My:Logo.PNG": PNG_BYTES,
   "a.png": PNG_BYTES,
-  "b.jpg": "jpeg bytes",
-  "c.webp": "webp bytes",
+  "b.jpg": Uint8Array.from([0xff, 0xd8, 0xff, 0xe0, 0x00, 0x10, 0x4a, 0x46, 0x49, 0x46]),
+  "c.webp": Uint8Array.from(
+    [..."RIFF"]
+      .map((c) => c.charCodeAt(0))
+      .concat(
+        [0x1a, 0, 0, 0],
+        [..."WEBPVP8 "].map((c) => c.charCodeAt(0)),
+      ),
+  ),
   ".hidden": PNG_BYTES,
   "drawing.svg": '<svg xmlns="http://www.w3.org/2000/svg"><script>alert(1)</script></svg>',
+  "notes.png": "a text file renamed to look like an image",
+  "half.png": PNG_BYTES.slice(0, 4),
 });
 
 // The answers of the open dialogs, in the order the tests open them.
@@ -29,6 +38,10 @@ const fixture = useHost({
     files[".hidden"]!,
     "--dialog-answer",
     files["drawing.svg"]!,
+    "--dialog-answer",
+    files["notes.png"]!,
+    "--dialog-answer",
+    files["half.png"]!,
   ],
 });
 const inApp = (path: string) => join(fixture.host.appDir, path);
@@ -62,9 +75,18 @@ describe("uploading chosen images", () => {
   it.each([
     [".hidden, whose name has no extension", IMAGES_ONLY_MESSAGE],
     ["an SVG file, which can carry script", IMAGES_ONLY_MESSAGE],
-  ])("refuses %s", async (_what, message) => {
+    ["a text file renamed .png", NOT_AN_IMAGE_MESSAGE],
+    ["a .png cut off inside its signature", NOT_AN_IMAGE_MESSAGE],
+  ])("refuses %s and stores nothing", async (_what, message) => {
+    const uploads = join(fixture.host.appDir, "uploads");
+    const before = existsSync(uploads) ? readdirSync(uploads).length : 0;
     const [path] = await chooseFiles();
     await expect(uploadImage(path!)).rejects.toThrow(message);
+    expect(existsSync(uploads) ? readdirSync(uploads).length : 0).toBe(before);
+  });
+
+  it("refuses a file object whose content is not an image, whatever its type says", async () => {
+    await expect(uploadImage(new File(["plain text"], "logo.png", { type: "image/png" }))).rejects.toThrow(NOT_AN_IMAGE_MESSAGE);
   });
 
   it("reads no file that the dialog did not answer", async () => {

@@ -5,6 +5,9 @@ import {
   chooseFiles,
   createPreviewFromPath,
   dataAddressOf,
+  IMAGES_ONLY_MESSAGE,
+  NOT_AN_IMAGE_MESSAGE,
+  NOT_CHOSEN_MESSAGE,
   uploadImage,
   type OpenFileDialogOptions,
   type UploadResult,
@@ -22,13 +25,19 @@ export interface FileUpload {
   revokePreview(address: string): void;
   revokeAllPreviews(): void;
   clearError(): void;
+  /** Why the last upload was refused, when it was one of the refusals the user can act on (not
+   * an image, not chosen in the dialog); null otherwise. */
+  lastRefusal(): string | null;
 }
+
+const REFUSALS: ReadonlySet<string> = new Set([IMAGES_ONLY_MESSAGE, NOT_AN_IMAGE_MESSAGE, NOT_CHOSEN_MESSAGE]);
 
 const messageOf = (err: unknown): string => (err instanceof Error ? err.message : String(err));
 
 export function useFileUpload(): FileUpload {
   // Uploads may overlap; the flag stays up until the last one ends.
   const running = useRef(0);
+  const refusal = useRef<string | null>(null);
   const [isUploading, setIsUploading] = useState(false);
   const [uploadError, setUploadError] = useState<string | null>(null);
   const previews = useRef(new Set<string>());
@@ -62,10 +71,12 @@ export function useFileUpload(): FileUpload {
     running.current += 1;
     setIsUploading(true);
     setUploadError(null);
+    refusal.current = null;
     try {
       return await uploadImage(source);
     } catch (err) {
       console.error("Error uploading file:", err);
+      refusal.current = REFUSALS.has(messageOf(err)) ? messageOf(err) : null;
       setUploadError(`خطا در آپلود فایل: ${messageOf(err)}`);
       return null;
     } finally {
@@ -101,6 +112,7 @@ export function useFileUpload(): FileUpload {
   }, []);
 
   const clearError = useCallback(() => setUploadError(null), []);
+  const lastRefusal = useCallback(() => refusal.current, []);
 
   return useMemo(
     () => ({
@@ -114,6 +126,7 @@ export function useFileUpload(): FileUpload {
       revokePreview,
       revokeAllPreviews,
       clearError,
+      lastRefusal,
     }),
     [
       isUploading,
@@ -126,6 +139,7 @@ export function useFileUpload(): FileUpload {
       revokePreview,
       revokeAllPreviews,
       clearError,
+      lastRefusal,
     ],
   );
 }

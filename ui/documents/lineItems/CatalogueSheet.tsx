@@ -2,7 +2,7 @@
 // of its line); the panel stays open for the next pick.
 import { PackageSearch } from "lucide-react";
 import type { Item } from "../../data/catalogue";
-import { formatCurrency, toPersianNumber } from "../../data/format";
+import { formatCurrency, formatNumber, toPersianNumber } from "../../data/format";
 import { Badge } from "../../shell/ui/Badge";
 import { Button } from "../../shell/ui/Button";
 import { cn } from "../../shell/ui/cn";
@@ -84,7 +84,7 @@ export function CatalogueSheet({ items, currency, category, onCategoryChange, pi
                       <span>{formatCurrency(item.price, currency)}</span>
                       {item.code && <span>کد {toPersianNumber(item.code)}</span>}
                       <span className={cn(item.quantity <= 0 && "text-destructive")}>
-                        موجودی {toPersianNumber(item.quantity)} {item.unit || FALLBACK_UNIT}
+                        موجودی {formatNumber(item.quantity)} {item.unit || FALLBACK_UNIT}
                       </span>
                     </span>
                   </span>

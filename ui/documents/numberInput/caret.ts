@@ -1,5 +1,5 @@
 // Keeping the caret among the same digits when the field redraws its text with new separators.
-import { isNumberChar } from "./digitText";
+import { isNumberChar, isThousandsSeparator } from "./digitText";
 
 /** The caret position in `shown` that has as many number characters (digits, point, minus)
  * before it as `typed` has before `typedCaret`. */
@@ -9,7 +9,7 @@ export function caretAfterRedraw(typed: string, typedCaret: number, shown: strin
   if (wanted === 0) return 0;
   let seen = 0;
   for (let i = 0; i < shown.length; i++) {
-    if (shown[i] !== ",") seen += 1;
+    if (!isThousandsSeparator(shown[i])) seen += 1;
     if (seen === wanted) return i + 1;
   }
   return shown.length;
@@ -27,7 +27,7 @@ export function deleteBeyondSeparator(
   if (typed.length !== shown.length - 1) return null;
   let at = 0;
   while (at < typed.length && typed[at] === shown[at]) at += 1;
-  if (shown[at] !== "," || typed.slice(at) !== shown.slice(at + 1)) return null;
+  if (!isThousandsSeparator(shown[at]) || typed.slice(at) !== shown.slice(at + 1)) return null;
   const digit = direction === "forward" ? at + 1 : at - 1;
   if (digit < 0 || digit >= shown.length) return null;
   const first = Math.min(at, digit);

@@ -13,3 +13,8 @@ export function latinNumberChars(text: string): string {
 export function isNumberChar(ch: string): boolean {
   return /^[0-9\u06F0-\u06F9\u0660-\u0669.\u066B\-\u2212]$/.test(ch);
 }
+
+/** True for "٬" (which the field shows) and "," (which a paste may hold). */
+export function isThousandsSeparator(ch: string | undefined): boolean {
+  return ch === "\u066C" || ch === ",";
+}

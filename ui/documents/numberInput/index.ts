@@ -3,8 +3,9 @@
 export { plainNumberText, shiftDecimalPoint, shortestDecimalText } from "./decimalText";
 export { latinNumberChars } from "./digitText";
 export { displayNumberText, type NumberFieldValue } from "./displayForm";
-export { isUnfinishedNumber, readTypedNumber } from "./readTyped";
+export { exceedsWholeDigits, isUnfinishedNumber, MAX_WHOLE_DIGITS, readTypedNumber } from "./readTyped";
 export { caretAfterRedraw, deleteBeyondSeparator } from "./caret";
 export { scaleNumberAtCaret, type ScaledText, type ScaleKey } from "./scaleKeys";
 export { allowsNegative, boundNumber, decideKey, type KeyDecision, type KeyPress } from "./keys";
 export { settleNumberText } from "./settle";
+export { NUMBER_INPUT_TEXTS } from "./texts";

@@ -9,6 +9,7 @@ import {
   scaleNumberAtCaret,
   settleNumberText,
   shiftDecimalPoint,
+  exceedsWholeDigits,
 } from ".";
 
 describe("display form", () => {
@@ -18,18 +19,19 @@ describe("display form", () => {
     ["", ""],
     [0, "۰"],
     [-0, "۰"],
-    [1234, "۱,۲۳۴"],
-    ["1234.", "۱,۲۳۴."],
-    ["1234567.125", "۱,۲۳۴,۵۶۷.۱۲۵"],
-    ["-1234", "-۱,۲۳۴"],
+    [1234, "۱٬۲۳۴"],
+    ["1234.", "۱٬۲۳۴٫"],
+    ["1234567.125", "۱٬۲۳۴٬۵۶۷٫۱۲۵"],
+    ["-1234", "-۱٬۲۳۴"],
     ["-123", "-۱۲۳"],
     ["-", "-"],
-    [".5", ".۵"],
-    ["1,234,5", "۱۲,۳۴۵"],
-    ["۱۲۳۴", "۱,۲۳۴"],
-    [1e21, "۱,۰۰۰,۰۰۰,۰۰۰,۰۰۰,۰۰۰,۰۰۰,۰۰۰"],
-    [1.5e-7, "۰.۰۰۰۰۰۰۱۵"],
+    [".5", "٫۵"],
+    ["1,234,5", "۱۲٬۳۴۵"],
+    ["۱۲۳۴", "۱٬۲۳۴"],
+    [1e21, "۱٬۰۰۰٬۰۰۰٬۰۰۰٬۰۰۰٬۰۰۰٬۰۰۰٬۰۰۰"],
+    [1.5e-7, "۰٫۰۰۰۰۰۰۱۵"],
     [Number.NaN, ""],
+    [999999999999999, "۹۹۹٬۹۹۹٬۹۹۹٬۹۹۹٬۹۹۹"],
   ])("%j shows as %j", (value, shown) => {
     expect(displayNumberText(value)).toBe(shown);
   });
@@ -38,7 +40,7 @@ describe("display form", () => {
 describe("reading typed and pasted text", () => {
   it.each([
     ["1234", "1234"],
-    ["۱,۲۳۴.", "1234."],
+    ["۱٬۲۳۴٫", "1234."],
     ["-12", "-12"],
     ["3.", "3."],
     [".5", ".5"],
@@ -53,12 +55,35 @@ describe("reading typed and pasted text", () => {
     // the program's own negative form: left-to-right mark and "−"
     ["\u200E\u2212۱۲", "-12"],
     ["12 تومان", "12"],
+    // a digit typed into a field that holds 0 takes its place
+    ["۰۲.۷", "2.7"],
+    ["۰۰", "0"],
+    ["-۰۵", "-5"],
+    ["۰.۵", "0.5"],
+    ["0", "0"],
   ])("%j reads as %j", (typed, read) => {
     expect(readTypedNumber(typed)).toBe(read);
   });
 
-  it.each(["1-2", "12-", "1.2.3", "--1", "۱٫۲.۳"])("%j is refused", (typed) => {
+  it.each(["1-2", "12-", "1.2.3", "--1", "۱٫۲٫۳"])("%j is refused", (typed) => {
     expect(readTypedNumber(typed)).toBeNull();
+  });
+});
+
+describe("the bound of whole digits", () => {
+  it.each([
+    ["999999999999999", false],
+    ["-999999999999999.125", false],
+    ["1000000000000000", true],
+    ["99999999999999999", true],
+    ["", false],
+  ])("%j is beyond it: %s", (read, beyond) => {
+    expect(exceedsWholeDigits(read)).toBe(beyond);
+  });
+
+  it("also counts the digits that k and m add", () => {
+    const scaled = scaleNumberAtCaret("۹۹۹٬۹۹۹٬۹۹۹٬۹۹۹", 15, "million");
+    expect(scaled && exceedsWholeDigits(scaled.value)).toBe(true);
   });
 });
 
@@ -90,16 +115,16 @@ describe("moving the decimal point in the text", () => {
 describe("the keys k and m", () => {
   // "|" marks the caret before the key, and where it is put afterwards.
   it.each([
-    ["۱۵|", "thousand", "۱۵,۰۰۰|", "15000"],
-    ["۲.۵|", "million", "۲,۵۰۰,۰۰۰|", "2500000"],
-    ["۲.۰۱|", "thousand", "۲,۰۱۰|", "2010"],
-    ["۱.۰۰۵|", "thousand", "۱,۰۰۵|", "1005"],
-    ["۰.۰۰۰۱|", "thousand", "۰.۱|", "0.1"],
-    ["۱,۲۳۴.۵۶۷۸|", "thousand", "۱,۲۳۴,۵۶۷.۸|", "1234567.8"],
-    ["-۱.۵|", "million", "-۱,۵۰۰,۰۰۰|", "-1500000"],
-    ["۳.|", "thousand", "۳,۰۰۰|", "3000"],
-    ["۱۲|.۵", "thousand", "۱۲,۰۰۰|.۵", "12000.5"],
-    ["۱۲|۳", "thousand", "۱۲۰,۰۰|۳", "120003"],
+    ["۱۵|", "thousand", "۱۵٬۰۰۰|", "15000"],
+    ["۲٫۵|", "million", "۲٬۵۰۰٬۰۰۰|", "2500000"],
+    ["۲٫۰۱|", "thousand", "۲٬۰۱۰|", "2010"],
+    ["۱٫۰۰۵|", "thousand", "۱٬۰۰۵|", "1005"],
+    ["۰٫۰۰۰۱|", "thousand", "۰٫۱|", "0.1"],
+    ["۱٬۲۳۴٫۵۶۷۸|", "thousand", "۱٬۲۳۴٬۵۶۷٫۸|", "1234567.8"],
+    ["-۱٫۵|", "million", "-۱٬۵۰۰٬۰۰۰|", "-1500000"],
+    ["۳٫|", "thousand", "۳٬۰۰۰|", "3000"],
+    ["۱۲|٫۵", "thousand", "۱۲٬۰۰۰|٫۵", "12000.5"],
+    ["۱۲|۳", "thousand", "۱۲۰٬۰۰|۳", "120003"],
   ])("%j with %s gives %j (reports %s)", (before, key, after, value) => {
     const caret = before.indexOf("|");
     const result = scaleNumberAtCaret(before.replace("|", ""), caret, key as "thousand" | "million");
@@ -179,15 +204,15 @@ describe("leaving the field", () => {
     ["۲۵۰", { min: 1, max: 100 }, "100"],
     ["", { min: 1, max: 100 }, ""],
     ["۵۰", { min: 1, max: 100 }, "50"],
-    ["۱.۵۰", {}, "1.5"],
-    ["۳.", {}, "3"],
-    [".۵", {}, "0.5"],
+    ["۱٫۵۰", {}, "1.5"],
+    ["۳٫", {}, "3"],
+    ["٫۵", {}, "0.5"],
     ["-", {}, ""],
     ["-۰", {}, "0"],
     ["۰۰۷", {}, "7"],
     ["-۵", { min: 0 }, "0"],
-    ["۱,۲۳۴,۵۶۷.۸۹۰", { max: "1e7" }, "1234567.89"],
-    ["۰.۱", { min: 0.05, max: 0.2 }, "0.1"],
+    ["۱٬۲۳۴٬۵۶۷٫۸۹۰", { max: "1e7" }, "1234567.89"],
+    ["۰٫۱", { min: 0.05, max: 0.2 }, "0.1"],
     ["۱", { min: 0.25 }, "1"],
     ["۰", { min: 0.25 }, "0.25"],
   ])("%j with %j reports %j", (shown, bounds, settled) => {
@@ -197,18 +222,18 @@ describe("leaving the field", () => {
 
 describe("caret after a redraw", () => {
   it("stays among the same digits when separators come and go", () => {
-    // typed "1234" with the caret after "12": shown as "۱,۲۳۴", caret after "۲"
-    expect(caretAfterRedraw("1234", 2, "۱,۲۳۴")).toBe(3);
-    // deleting the separator's neighbour: "۱,۲۳" + caret at end
-    expect(caretAfterRedraw("۱,۲۳", 4, "۱۲۳")).toBe(3);
+    // typed "1234" with the caret after "12": shown as "۱٬۲۳۴", caret after "۲"
+    expect(caretAfterRedraw("1234", 2, "۱٬۲۳۴")).toBe(3);
+    // deleting the separator's neighbour: "۱٬۲۳" + caret at end
+    expect(caretAfterRedraw("۱٬۲۳", 4, "۱۲۳")).toBe(3);
     expect(caretAfterRedraw("x", 1, "۱")).toBe(0);
   });
 
   it.each([
-    ["۱۲,۳۴۵", "۱۲۳۴۵", "forward", "۱۲۴۵", 2],
-    ["۱۲,۳۴۵", "۱۲۳۴۵", "backward", "۱۳۴۵", 1],
-    ["۱۲,۳۴۵", "۱۲,۴۵", "forward", null, 0],
-    ["۱,۲۳۴", "۱۲۳۴", "backward", "۲۳۴", 0],
+    ["۱۲٬۳۴۵", "۱۲۳۴۵", "forward", "۱۲۴۵", 2],
+    ["۱۲٬۳۴۵", "۱۲۳۴۵", "backward", "۱۳۴۵", 1],
+    ["۱۲٬۳۴۵", "۱۲٬۴۵", "forward", null, 0],
+    ["۱٬۲۳۴", "۱۲۳۴", "backward", "۲۳۴", 0],
   ])("deleting only the separator of %j deletes the digit beyond it", (shown, typed, direction, expected, caret) => {
     const result = deleteBeyondSeparator(shown, typed, direction as "forward" | "backward");
     expect(result).toEqual(expected === null ? null : { typed: expected, caret });

@@ -10,8 +10,8 @@ export type ScaleKey = "thousand" | "million";
 const PLACES: Readonly<Record<ScaleKey, number>> = { thousand: 3, million: 6 };
 
 const D = "0-9\u06F0-\u06F9\u0660-\u0669";
-// Digits and "," with an optional point and fraction digits, optionally after "-", at the end.
-const NUMBER_BEFORE_CARET = new RegExp(`-?(?:[${D},]+(?:[.\u066B][${D}]*)?|[.\u066B][${D}]+)$`);
+// Digits and thousands separators with an optional point and fraction digits, optionally after "-", at the end.
+const NUMBER_BEFORE_CARET = new RegExp(`-?(?:[${D},\u066C]+(?:[.\u066B][${D}]*)?|[.\u066B][${D}]+)$`);
 
 export interface ScaledText {
   /** The field's new text (its display form). */
@@ -28,7 +28,7 @@ export function scaleNumberAtCaret(text: string, caret: number, key: ScaleKey): 
   const before = text.slice(0, caret);
   const match = NUMBER_BEFORE_CARET.exec(before);
   if (!match || !/[0-9]/.test(latinNumberChars(match[0]))) return null;
-  const scaled = shiftDecimalPoint(latinNumberChars(match[0]).replace(/,/g, ""), PLACES[key]);
+  const scaled = shiftDecimalPoint(latinNumberChars(match[0]).replace(/[,\u066C]/g, ""), PLACES[key]);
   if (scaled === null) return null;
   const start = before.length - match[0].length;
   const replacement = displayNumberText(scaled);

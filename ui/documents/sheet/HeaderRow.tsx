@@ -1,7 +1,7 @@
 // The header row of a sheet: the logo and the business name on the start side, the date and
 // the number on the other.
 import type { CSSProperties } from "react";
-import { toPersianDigits } from "../../data/format";
+import { isolateCode, toPersianDigits } from "../../data/format";
 import { DARK_TEXT, SIDE_PADDING } from "./colors";
 import { Dash } from "./Dash";
 import type { SheetFrameOptions } from "./sheetOptions";
@@ -20,7 +20,7 @@ export interface HeaderRowProps {
 /** A date or number in Persian digits, or the faint dash when there is none. */
 export function MetaValue({ value }: { value: string | number | null | undefined }) {
   const text = value === null || value === undefined ? "" : String(value).trim();
-  return text ? <span>{toPersianDigits(text)}</span> : <Dash />;
+  return text ? <span>{isolateCode(toPersianDigits(text))}</span> : <Dash />;
 }
 
 // Turns the logo into a white silhouette on a coloured band.

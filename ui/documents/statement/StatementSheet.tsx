@@ -1,7 +1,7 @@
 // A party statement's A4 page boxes: the business header on every page, the party and the
 // period on the first, each page's block parts (a block split over pages does not repeat its
 // header row there) and the footer on the last page.
-import { formatCurrency, toPersianDigits, toPersianNumber } from "../../data/format";
+import { formatCurrency, formatNumber, isolateCode, toPersianDigits, toPersianNumber } from "../../data/format";
 import { toBlockParts } from "../pagination";
 import { PageBox } from "../print";
 import { cn } from "../../shell/ui/cn";
@@ -79,7 +79,7 @@ function InvoiceHeaderRow({
   wording: StatementWording;
 }) {
   const invoice = entry.invoice;
-  const number = toPersianDigits(String(invoice.invoiceNumber ?? ""));
+  const number = isolateCode(toPersianDigits(String(invoice.invoiceNumber ?? "")));
   const debt = Number(invoice.calculations?.debt) || 0;
   const currency = currencyOf(invoice);
   return (
@@ -110,7 +110,7 @@ function ItemRow({ item }: { item: StatementLine }) {
       </td>
       <td className={num} />
       <td className={num}>
-        {toPersianDigits(item.quantity)} {item.unit}
+        {formatNumber(item.quantity)} {item.unit}
       </td>
       <td className={num}>{formatCurrency(item.unitPrice, item.currency)}</td>
       <td className={num}>{formatCurrency(item.total, item.currency)}</td>

@@ -1,6 +1,6 @@
 // The calculator's inputs: price, start date, currency, the advance with its quick shares, the
 // count with its quick choices, and the rate with its kind.
-import { formatCurrencySymbol, readAmount, toPersianNumber } from "../../data/format";
+import { formatCurrencySymbol, formatNumber, readAmount, toPersianNumber } from "../../data/format";
 import { FormattedNumberInput } from "../../documents/FormattedNumberInput";
 import { Button } from "../../shell/ui/Button";
 import { Card, CardContent, CardHeader, CardTitle } from "../../shell/ui/Card";
@@ -66,7 +66,7 @@ export function CalculatorInputsCard({ inputs, calendar, onChange }: CalculatorI
                   disabled={!(price > 0)}
                   onClick={() => onChange({ advanceAmount: amount })}
                 >
-                  {toPersianNumber(percent)}٪
+                  {formatNumber(percent)}٪
                 </Button>
               );
             })}

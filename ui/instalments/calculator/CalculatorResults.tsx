@@ -1,5 +1,5 @@
 // The calculator's figures and its rows on screen.
-import { formatCurrency, toPersianDigits, toPersianNumber } from "../../data/format";
+import { formatCurrency, formatNumber, toPersianNumber } from "../../data/format";
 import { Card, CardContent, CardHeader, CardTitle } from "../../shell/ui/Card";
 import { Table, TableBody, TableCell, TableHead, TableHeader, TableRow } from "../../shell/ui/Table";
 import type { CalculatorResult } from "../schedule";
@@ -25,7 +25,7 @@ export function CalculatorSummary({ plan, advance, currency }: { plan: Calculato
         <Line label={T.sumCashPrice} value={money(plan.cashPrice)} />
         <Line label={T.sumAdvance} value={money(advance)} />
         <Line label={T.sumInterest} value={money(plan.totalInterest)} />
-        <Line label={T.sumRatio} value={`${toPersianDigits(plan.interestRatio.toFixed(1))}٪`} />
+        <Line label={T.sumRatio} value={`${formatNumber(Math.round(plan.interestRatio * 10) / 10)}٪`} />
         <Line label={T.sumFinal} value={money(plan.finalTotal)} strong />
         <Line label={T.sumRemaining} value={money(plan.remainingAmount)} />
         {plan.hasDifferentFirst ? (

@@ -2,7 +2,7 @@
 // the rate and its kind and the first due date's offset; for typed rows the add row and how far
 // they cover the price.
 import { Minus, Plus } from "lucide-react";
-import { formatCurrency, readAmount, toLatinDigits, toPersianNumber } from "../../data/format";
+import { formatCurrency, formatNumber, readAmount, toLatinDigits, toPersianNumber } from "../../data/format";
 import { FormattedNumberInput } from "../../documents/FormattedNumberInput";
 import { Button } from "../../shell/ui/Button";
 import { Card, CardContent, CardHeader, CardTitle } from "../../shell/ui/Card";
@@ -96,7 +96,7 @@ export function PlanSettingsCard({
                   disabled={!(total > 0)}
                   onClick={() => set("advanceAmount", amount)}
                 >
-                  {toPersianNumber(percent)}٪
+                  {formatNumber(percent)}٪
                 </Button>
               );
             })}

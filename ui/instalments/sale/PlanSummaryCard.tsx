@@ -1,6 +1,6 @@
 // The plan's figures beside the form: price, advance, interest and its ratio, totals, and the
 // instalment amounts.
-import { formatCurrency, toPersianDigits, toPersianNumber } from "../../data/format";
+import { formatCurrency, formatNumber, toPersianNumber } from "../../data/format";
 import { Card, CardContent, CardHeader, CardTitle } from "../../shell/ui/Card";
 import type { FormPlan } from "./instalmentForm";
 import { SUMMARY_TEXTS as T } from "./texts";
@@ -30,7 +30,7 @@ export function PlanSummaryCard({ plan, advance, currency }: { plan: FormPlan; a
         <Line label={T.cashPrice} value={money(plan.cashPrice)} />
         <Line label={T.advance} value={money(advance)} />
         <Line label={T.interest} value={money(plan.totalInterest)} />
-        <Line label={T.ratio} value={`${toPersianDigits(plan.interestRatio.toFixed(1))}٪`} />
+        <Line label={T.ratio} value={`${formatNumber(Math.round(plan.interestRatio * 10) / 10)}٪`} />
         <Line label={T.final} value={money(plan.finalTotal)} strong />
         <Line label={T.remaining} value={money(plan.remainingAmount)} />
         {plan.mode === "manual" ? (

@@ -2,6 +2,7 @@
 // due dates, what is still unpaid, the per-currency cards, the one-off expenses' single due
 // date and the due date each expense's pay button opens. Built once per change of data, today
 // or month, never per row.
+import { matchesSearch } from "../../data/format/searchFold";
 import {
   addJalaliDays,
   buildExpenseOccurrences,
@@ -127,12 +128,7 @@ export function filterPending(pending: readonly ShownOccurrence[], filter: Pendi
 /** The expense list: search over title, category and description without regard to case, and
  * the active-only switch. */
 export function listedExpenses(expenses: readonly Expense[], search: string, onlyActive: boolean): Expense[] {
-  const needle = search.trim().toLocaleLowerCase();
-  return expenses.filter((e) => {
-    if (onlyActive && e.isActive !== 1) return false;
-    if (needle === "") return true;
-    return [e.title, e.category, e.description].some((text) => (text ?? "").toLocaleLowerCase().includes(needle));
-  });
+  return expenses.filter((e) => (!onlyActive || e.isActive === 1) && matchesSearch(search, e.title, e.category, e.description));
 }
 
 /** A one-off expense counts as fully paid once its single due date is paid. */

@@ -181,7 +181,7 @@ export function OneOffSlipDialog({ open, period, currency, onClose, onOpenRates,
           )}
           <div className="grid gap-1.5">
             <Label htmlFor={ids.amount}>{T.amount(title)}</Label>
-            <FormattedNumberInput id={ids.amount} value={amount} placeholder="۰" onChange={setAmount} />
+            <FormattedNumberInput id={ids.amount} min={0} value={amount} placeholder="۰" onChange={setAmount} />
             <span className="text-xs text-muted-foreground">
               {kind === "bonus" ? T.bonusHint : T.senovatatHint} {T.changeable}
             </span>

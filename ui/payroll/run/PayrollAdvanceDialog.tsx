@@ -120,7 +120,7 @@ export function PayrollAdvanceDialog({ open, period, currency, onClose, onSaved 
           </div>
           <div className="grid gap-1.5">
             <Label htmlFor={ids.amount}>{T.amount}</Label>
-            <FormattedNumberInput id={ids.amount} value={amount} placeholder="۰" onChange={setAmount} />
+            <FormattedNumberInput id={ids.amount} min={0} value={amount} placeholder="۰" onChange={setAmount} />
           </div>
           <div className="grid gap-1.5">
             <Label htmlFor={ids.date}>{T.payDate}</Label>

@@ -2,6 +2,7 @@
 // figures, the state, and the buttons of a saved slip; the sums in the footer.
 import { formatCurrency } from "../../data/format/currency";
 import { toPersianDigits } from "../../data/format/digits";
+import { formatNumber } from "../../data/format/persianNumber";
 import { type PayrollItem, periodLabel } from "../../data/payroll";
 import { FormattedNumberInput } from "../../documents/FormattedNumberInput";
 import { Badge } from "../../shell/ui/Badge";
@@ -75,11 +76,12 @@ function EntryCell({ row, field, actions, label }: { row: RunRow; field: keyof R
   if (row.isSaved) {
     const item = row.slip as PayrollItem;
     const hours = field === "overtimeHours" ? item.data?.overtime?.hours : null;
-    return <span className="text-muted-foreground">{hours ? toPersianDigits(String(hours)) : T.dash}</span>;
+    return <span className="text-muted-foreground">{hours ? formatNumber(hours) : T.dash}</span>;
   }
   return (
     <FormattedNumberInput
       className="w-28 min-w-28"
+      min={0}
       value={row.monthInput[field]}
       placeholder={T.zero}
       aria-label={`${label} ${row.person.name}`}

@@ -2,6 +2,7 @@
 // and the amount payable. The figures come from the slip itself, never from today's rates.
 import { formatCurrency } from "../../data/format/currency";
 import { toPersianDigits } from "../../data/format/digits";
+import { formatNumber } from "../../data/format/persianNumber";
 import type { OvertimeLine, PayrollItem, PayrollRateValues } from "../../data/payroll";
 
 export interface SlipLine {
@@ -55,7 +56,7 @@ export function slipLines(slip: PrintableSlip): SlipLines {
   };
 }
 
-const percent = (p: unknown): string => (typeof p === "number" && Number.isFinite(p) ? `${toPersianDigits(String(p))}٪` : "—");
+const percent = (p: unknown): string => (typeof p === "number" && Number.isFinite(p) ? `${formatNumber(p)}٪` : "—");
 const bound = (n: number | null | undefined, unit: string): string =>
   typeof n === "number" && Number.isFinite(n) ? `${formatCurrency(n, "IRT", false)} ${unit}` : "—";
 

@@ -1,5 +1,5 @@
 // The purchase on a thermal roll: one narrow column as long as its content.
-import { formatCard, formatCurrency, formatIban, toPersianDigits, toPersianNumber } from "../../data/format";
+import { formatCard, formatCurrency, formatIban, formatNumber, isolateCode, toPersianDigits, toPersianNumber } from "../../data/format";
 import type { Purchase } from "../../data/purchases";
 import { getVornaData } from "../../shell/layout/productIdentity";
 import { paymentType, printedBank, printedPayments, printedSupplier, printStatus, receiptChequeLine } from "./printFigures";
@@ -32,7 +32,7 @@ export function PurchaseReceipt({ purchase, business, logo }: { purchase: Purcha
       </div>
       <div>
         {T.receiptNumber}
-        {toPersianDigits(String(purchase.purchaseNumber ?? "-"))}
+        {isolateCode(toPersianDigits(String(purchase.purchaseNumber ?? "-")))}
       </div>
       <div>
         {T.receiptDate}
@@ -81,7 +81,7 @@ export function PurchaseReceipt({ purchase, business, logo }: { purchase: Purcha
           </div>
           <div className="purchase-receipt-row">
             <span>
-              {toPersianDigits(String(line.quantity ?? ""))} {line.unit || T.defaultUnit} × {money(line.unitPrice)}
+              {formatNumber(line.quantity ?? "")} {line.unit || T.defaultUnit} × {money(line.unitPrice)}
             </span>
             <span>{money(line.total)}</span>
           </div>

@@ -1,6 +1,14 @@
 // One A4 or A5 page of a printed purchase: the header block, the lines table and, on the last
 // page, the totals, payments, notes, signatures and the program line.
-import { formatCard, formatCurrency, formatCurrencySymbol, formatIban, toPersianDigits, toPersianNumber } from "../../data/format";
+import {
+  formatCard,
+  formatCurrency,
+  formatCurrencySymbol,
+  formatIban,
+  formatNumber,
+  toPersianDigits,
+  toPersianNumber,
+} from "../../data/format";
 import type { LineItem } from "../../data/format";
 import type { Purchase } from "../../data/purchases";
 import type { PlacedRow } from "../../documents/pagination";
@@ -228,7 +236,7 @@ export function PurchaseSheetPage(props: PurchaseSheetPageProps) {
               <td>{toPersianNumber(index + 1)}</td>
               <td className="purchase-print-description">{toPersianDigits(row.description ?? "")}</td>
               <td>
-                {toPersianDigits(String(row.quantity ?? ""))} {row.unit || T.defaultUnit}
+                {formatNumber(row.quantity ?? "")} {row.unit || T.defaultUnit}
               </td>
               <td>{formatCurrency(amount(row.unitPrice), currency)}</td>
               <td>{formatCurrency(amount(row.total), currency)}</td>

@@ -1,6 +1,6 @@
 // What the printed purchase says, apart from any screen: its status word, the labels of the
 // discount and tax lines, each payment's type and details, and which blocks it shows.
-import { toPersianDigits } from "../../data/format";
+import { formatNumber, toPersianDigits } from "../../data/format";
 import { isChequePayment, type PaymentRecord } from "../../data/invoices";
 import type { Purchase } from "../../data/purchases";
 import { PURCHASE_PRINT_TEXTS as T } from "./texts";
@@ -25,7 +25,7 @@ export function discountLabel(purchase: Pick<Purchase, "discountType" | "discoun
 
 export function taxLabel(purchase: Pick<Purchase, "taxRate">): string {
   const rate = amount(purchase.taxRate);
-  return `${T.tax}${rate > 0 ? ` (${toPersianDigits(String(rate))}٪)` : ""}:`;
+  return `${T.tax}${rate > 0 ? ` (${formatNumber(rate)}٪)` : ""}:`;
 }
 
 export function paymentType(payment: PaymentRecord): string {

@@ -1,6 +1,6 @@
 // The four summary cards of the analytics page.
 import type { AnalyticsSummary } from "../../data/analytics";
-import { formatCurrency, toPersianDigits } from "../../data/format";
+import { formatCurrency, formatNumber, toPersianDigits } from "../../data/format";
 import { Badge } from "../../shell/ui/Badge";
 import { Card, CardContent, CardHeader, CardTitle } from "../../shell/ui/Card";
 import { collectionRate } from "./analyticsView";
@@ -50,14 +50,14 @@ export function AnalyticsCards({ summary, labels, currency }: { summary: Analyti
         title={labels.paidCard}
         value={money(summary?.paidAmount)}
         subtitle={labels.paidSubtitle}
-        badges={<Badge data-testid="paid-rate" variant="success">{`${toPersianDigits(String(rate))} %`}</Badge>}
+        badges={<Badge data-testid="paid-rate" variant="success">{`${formatNumber(rate)} %`}</Badge>}
       />
       <SummaryCard
         id="unpaid"
         title={labels.unpaidCard}
         value={money(summary?.unpaidAmount)}
         subtitle={labels.unpaidSubtitle}
-        badges={<Badge data-testid="unpaid-rate" variant="destructive">{`${toPersianDigits(String(100 - rate))} %`}</Badge>}
+        badges={<Badge data-testid="unpaid-rate" variant="destructive">{`${formatNumber(100 - rate)} %`}</Badge>}
       />
     </div>
   );

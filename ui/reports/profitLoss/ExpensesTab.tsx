@@ -1,7 +1,7 @@
 // The expenses tab: the ring of the expense categories and the table by title with shares.
 import { Cell, Legend, Pie, PieChart, ResponsiveContainer, Tooltip } from "recharts";
 import type { ProfitLossData } from "../../data/profitLoss";
-import { formatCurrency, toPersianDigits } from "../../data/format";
+import { formatCurrency, formatNumber } from "../../data/format";
 import { Table, TableBody, TableCell, TableHead, TableHeader, TableRow } from "../../shell/ui/Table";
 import { ChartCard } from "../analytics/AnalyticsCharts";
 import { SLICE_STROKE, TOOLTIP_STYLE } from "../shared/chartStyle";
@@ -59,7 +59,7 @@ export function ExpensesTab({ data, currency }: { data: ProfitLossData | null; c
                   <TableCell className="font-medium">{r.title}</TableCell>
                   <TableCell>{r.category}</TableCell>
                   <TableCell>{money(r.amount)}</TableCell>
-                  <TableCell>{toPersianDigits(String(r.share))}٪</TableCell>
+                  <TableCell>{formatNumber(r.share)}٪</TableCell>
                 </TableRow>
               ))}
             </TableBody>

@@ -6,11 +6,12 @@ import {
   formatCard,
   formatCurrency,
   formatIban,
+  formatNumber,
+  type LineItem,
   quantityByUnit,
+  type QuantityLine,
   readAmount,
   toPersianNumber,
-  type LineItem,
-  type QuantityLine,
 } from "../../data/format";
 import { calculateItemDiscountsTotal, type Invoice } from "../../data/invoices";
 import type { BankAccount } from "../../data/settings";
@@ -171,7 +172,7 @@ export function LinesTable({ invoice }: { invoice: Invoice }) {
                       </div>
                     ))}
                   </TableCell>
-                  <TableCell>{toPersianNumber(str(line.quantity))}</TableCell>
+                  <TableCell>{formatNumber(str(line.quantity))}</TableCell>
                   <TableCell>{str(line.unit) || T.defaultUnit}</TableCell>
                   <TableCell>{formatCurrency(line.unitPrice as number, currency)}</TableCell>
                   {withDiscounts && <TableCell>{discount > 0 ? `-${formatCurrency(discount, currency)}` : "—"}</TableCell>}
@@ -185,12 +186,12 @@ export function LinesTable({ invoice }: { invoice: Invoice }) {
                   <span className="text-muted-foreground">{T.itemCount}</span>
                   {unitNames.map((unit) => (
                     <Badge key={unit} variant="outline">
-                      {toPersianNumber(units.quantities[unit] ?? 0)} {unit || T.defaultUnit}
+                      {formatNumber(units.quantities[unit] ?? 0)} {unit || T.defaultUnit}
                     </Badge>
                   ))}
                   {unitNames.length > 1 && (
                     <span>
-                      {T.allItems} {toPersianNumber(units.total)}
+                      {T.allItems} {formatNumber(units.total)}
                     </span>
                   )}
                 </div>
@@ -285,7 +286,7 @@ export function TotalsBlock({ invoice }: { invoice: Invoice }) {
         {discount > 0 && (
           <TotalLine label={itemDiscounts > 0 ? T.invoiceDiscount : T.plainDiscount} amount={discount} currency={currency} />
         )}
-        {tax > 0 && <TotalLine label={T.tax(toPersianNumber(str(invoice.taxRate)))} amount={tax} currency={currency} />}
+        {tax > 0 && <TotalLine label={T.tax(formatNumber(str(invoice.taxRate)))} amount={tax} currency={currency} />}
         {instalment && <TotalLine label={T.totalInterest} amount={interest} currency={currency} />}
         <TotalLine label={T.finalTotal} amount={readAmount(c.total)} currency={currency} strong />
         {paid > 0 && <TotalLine label={T.paidSum} amount={paid} currency={currency} testId="detail-paid" />}

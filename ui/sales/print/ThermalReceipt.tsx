@@ -5,7 +5,9 @@ import type { CSSProperties, ReactNode } from "react";
 import {
   formatCurrency,
   formatCurrencySymbol,
+  formatNumber,
   getTodayDate,
+  isolateCode,
   isPersianDateBefore,
   toPersianDigits,
   toPersianNumber,
@@ -119,7 +121,7 @@ export function ThermalReceipt({ invoice, business, logo, options }: ThermalRece
       <div style={solid} />
       <div style={{ textAlign: "center", fontSize: 12, fontWeight: 700 }} data-receipt-block="title">
         {invoiceTitleOf(invoice)}
-        {number ? ` #${toPersianDigits(number)}` : ""}
+        {number ? ` #${isolateCode(toPersianDigits(number))}` : ""}
       </div>
       <Pair label={T.issueDate} value={toPersianDigits(str(invoice.issueDate))} />
       {options.showDueDate && invoice.dueDate && <Pair label={T.dueDate} value={toPersianDigits(str(invoice.dueDate))} />}
@@ -157,7 +159,7 @@ export function ThermalReceipt({ invoice, business, logo, options }: ThermalRece
             <div style={dashed} />
             <Pair label={`${toPersianNumber(i + 1)}. ${digits(str(item.description))}`} value={money(f.net)} />
             <div>
-              {toPersianNumber(item.quantity)}
+              {formatNumber(item.quantity)}
               {options.withItemUnit && item.unit ? ` ${item.unit}` : ""} × {money(readPrice(item.unitPrice))}
               {f.discount > 0 && (
                 <span>
@@ -181,15 +183,15 @@ export function ThermalReceipt({ invoice, business, logo, options }: ThermalRece
       <div style={solid} />
       <div data-receipt-block="totals">
         <Pair label={T.subtotal} value={money(figures.subtotal)} />
-        {options.showTotalQuantity && <Pair label={T.totalQuantity} value={toPersianNumber(figures.totalQuantity)} />}
+        {options.showTotalQuantity && <Pair label={T.totalQuantity} value={formatNumber(figures.totalQuantity)} />}
         {figures.itemDiscounts > 0 && <Pair label={T.itemDiscounts} value={`-${money(figures.itemDiscounts)}`} />}
         {figures.discountAmount > 0 && (
           <Pair
-            label={`${T.discount}${figures.discountPercent !== null ? ` ${toPersianNumber(figures.discountPercent)}%` : ""}:`}
+            label={`${T.discount}${figures.discountPercent !== null ? ` ${formatNumber(figures.discountPercent)}%` : ""}:`}
             value={`-${money(figures.discountAmount)}`}
           />
         )}
-        {figures.taxAmount > 0 && <Pair label={T.tax(toPersianNumber(figures.taxRate))} value={money(figures.taxAmount)} />}
+        {figures.taxAmount > 0 && <Pair label={T.tax(formatNumber(figures.taxRate))} value={money(figures.taxAmount)} />}
       </div>
       <div style={{ border: "1px solid #000", padding: "0 4px", marginTop: 4 }} data-receipt-block="due">
         {invoice.isPaid ? (

@@ -2,7 +2,7 @@
 // them, the line table (sample rows while measuring) and, on the last page, the footer. A
 // template gives its look and its own blocks.
 import type { CSSProperties, ReactNode } from "react";
-import { formatCurrency, toPersianDigits, toPersianNumber } from "../../data/format";
+import { formatCurrency, formatNumber, toPersianDigits, toPersianNumber } from "../../data/format";
 import type { PaymentRecord } from "../../data/invoices";
 import { isChequePayment } from "../../data/invoices";
 import type { LineItem } from "../../data/format";
@@ -99,7 +99,7 @@ function ItemCells({
         ))}
       </td>
       <td style={{ ...cell, textAlign: "center" }}>
-        {toPersianNumber(item.quantity)}
+        {formatNumber(item.quantity)}
         {o.withItemUnit && item.unit ? ` ${item.unit}` : ""}
       </td>
       <td style={{ ...cell, textAlign: "center" }}>

@@ -3,7 +3,7 @@
 import { calculateInvoiceAmounts, calculateLineDiscount, calculateTotalQuantity, sumCountedPayments } from "../../data/invoices";
 import type { Invoice } from "../../data/invoices";
 import type { LineItem } from "../../data/format";
-import { readAmount, toPersianNumber } from "../../data/format";
+import { formatNumber, readAmount } from "../../data/format";
 import { TEMPLATE_TEXTS } from "./texts";
 
 function lineGross(item: Partial<LineItem>): number {
@@ -63,7 +63,7 @@ export function invoiceFigures(invoice: Invoice): InvoiceFigures {
  * given end (":" in most templates). */
 export function discountLabel(figures: InvoiceFigures, end = ":"): string {
   const word = figures.itemDiscounts > 0 ? TEMPLATE_TEXTS.invoiceDiscount : TEMPLATE_TEXTS.discount;
-  const percent = figures.discountType === "percentage" ? ` ${toPersianNumber(figures.discountValue)}%` : "";
+  const percent = figures.discountType === "percentage" ? ` ${formatNumber(figures.discountValue)}%` : "";
   return `${word}${percent}${end}`;
 }
 
@@ -120,7 +120,7 @@ export function totalsRows(figures: InvoiceFigures, showTotalQuantity: boolean, 
   if (figures.discountAmount > 0)
     rows.push({ key: "discount", label: discountLabel(figures, labels.end), value: figures.discountAmount, negative: true });
   if (figures.taxAmount > 0) {
-    const rate = toPersianNumber(figures.taxRate);
+    const rate = formatNumber(figures.taxRate);
     rows.push({ key: "tax", label: labels.end ? TEMPLATE_TEXTS.tax(rate) : `مالیات (${rate}%)`, value: figures.taxAmount });
   }
   if (figures.isPaid) {

@@ -18,8 +18,12 @@ import { useSaveGuard } from "../../shell/ui/useSaveGuard";
 
 const STATUS_REFRESH_MS = 60_000;
 
-function useNow(active: boolean): number {
+/** The clock the status is read at: every minute while on, and at once when the last run
+ * changes (a run just now is later than the last tick, and would read as a clock set back). */
+function useNow(active: boolean, lastRun: unknown): number {
   const [now, setNow] = useState(() => Date.now());
+  // biome-ignore lint/correctness/useExhaustiveDependencies: the last run is what asks for a new reading
+  useEffect(() => setNow(Date.now()), [lastRun]);
   useEffect(() => {
     if (!active) return;
     const timer = setInterval(() => setNow(Date.now()), STATUS_REFRESH_MS);
@@ -45,7 +49,7 @@ export function AutoBackupCard({ locked }: { locked: boolean }) {
     setForm(JSON.parse(storedKey) as AutoBackupForm);
   }, [storedKey]);
 
-  const now = useNow(stored?.enabled === true);
+  const now = useNow(stored?.enabled === true, stored?.lastRun);
   const status = statusOf(stored, now);
   const dirty = isDirty(form, stored);
 

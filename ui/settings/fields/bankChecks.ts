@@ -29,6 +29,13 @@ export function bankAccountProblems(accounts: readonly BankAccount[] | null | un
   return lines;
 }
 
+/** The id of the first account that has a problem, or null when all are fine: the account
+ * the bank tab opens at when a save is refused. */
+export function firstRefusedAccountId(accounts: readonly BankAccount[] | null | undefined): string | null {
+  const found = (accounts ?? []).find((account) => bankAccountProblems([account]).length > 0);
+  return found ? String(found.id) : null;
+}
+
 export const BANK_WARNING_TITLE = "لطفاً موارد زیر را بررسی کنید:";
 
 export { isValidCardNumber, isValidIban };

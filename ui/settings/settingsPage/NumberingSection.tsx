@@ -6,7 +6,7 @@ import { getNextInvoiceNumber } from "../../data/invoices";
 import { Input } from "../../shell/ui/Input";
 import { Switch } from "../../shell/ui/Switch";
 import { FormField } from "./FormField";
-import { startNumberOf } from "./settingsForm";
+import { startNumberOf, startNumberProblem } from "./settingsForm";
 import { T } from "./texts";
 import type { SettingsFormState } from "./useSettingsForm";
 
@@ -16,9 +16,12 @@ export const paddedStart = (start: number): string => String(start).padStart(5, 
 export function NumberingSection({ form, setField }: Pick<SettingsFormState, "form" | "setField">) {
   const sequenceOn = form.useInvoiceSequence !== false;
   const prefix = typeof form.invoiceNumberPrefix === "string" ? form.invoiceNumberPrefix : "";
-  const start = startNumberOf(form.invoiceNumbering);
-  // The typed text stays as typed while the field has focus; the form holds its number.
-  const [startText, setStartText] = useState(String(start));
+  // A refused start ("0", "-5", "abc") stays in the form as typed, so that a save is refused
+  // too; the preview keeps the last start that was taken.
+  const refused = startNumberProblem(form.invoiceNumbering);
+  const [lastTaken, setLastTaken] = useState(() => startNumberOf(form.invoiceNumbering));
+  const start = refused ? lastTaken : startNumberOf(form.invoiceNumbering);
+  const [startText, setStartText] = useState(String(form.invoiceNumbering ?? start));
   const [next, setNext] = useState<string | null>(null);
 
   useEffect(() => {
@@ -57,7 +60,13 @@ export function NumberingSection({ form, setField }: Pick<SettingsFormState, "fo
             onChange={(e) => setField("invoiceNumberPrefix", e.target.value)}
           />
         </FormField>
-        <FormField id="invoiceNumbering" label={T.start} badge={T.startBadge} note={sequenceOn ? T.startNoteOn : T.startNoteOff}>
+        <FormField
+          id="invoiceNumbering"
+          label={T.start}
+          badge={T.startBadge}
+          note={sequenceOn ? T.startNoteOn : T.startNoteOff}
+          {...(refused && sequenceOn ? { error: refused } : {})}
+        >
           <Input
             id="invoiceNumbering"
             name="invoiceNumbering"
@@ -65,11 +74,20 @@ export function NumberingSection({ form, setField }: Pick<SettingsFormState, "fo
             inputMode="numeric"
             disabled={!sequenceOn}
             value={startText}
+            aria-invalid={refused !== null && sequenceOn}
             onChange={(e) => {
-              setStartText(e.target.value);
-              setField("invoiceNumbering", startNumberOf(e.target.value));
+              const typed = e.target.value;
+              setStartText(typed);
+              if (startNumberProblem(typed)) {
+                setField("invoiceNumbering", typed);
+                return;
+              }
+              setLastTaken(startNumberOf(typed));
+              setField("invoiceNumbering", startNumberOf(typed));
             }}
-            onBlur={() => setStartText(String(startNumberOf(startText)))}
+            onBlur={() => {
+              if (!startNumberProblem(startText)) setStartText(String(startNumberOf(startText)));
+            }}
           />
         </FormField>
       </div>

@@ -1,6 +1,14 @@
 import { describe, expect, it } from "vitest";
 import { DEFAULT_USER_SETTINGS, type UserSettings } from "../../data/settings";
-import { changedBatch, EDITED_KEYS, formBatch, imagesToDelete, initialForm, startNumberOf } from "./settingsForm";
+import {
+  changedBatch,
+  EDITED_KEYS,
+  formBatch,
+  imagesToDelete,
+  initialForm,
+  startNumberOf,
+  startNumberProblem,
+} from "./settingsForm";
 import { searchUnits } from "./unitSearch";
 
 const stored = (change: Record<string, unknown>): UserSettings =>
@@ -19,6 +27,24 @@ describe("settings form", () => {
     [undefined, 1],
   ])("start number %j gives %d", (typed, n) => {
     expect(startNumberOf(typed)).toBe(n);
+  });
+
+  it.each<[unknown, boolean]>([
+    ["0", true],
+    ["-5", true],
+    ["abc", true],
+    ["12.9", true],
+    ["۰", true],
+    ["1000000000000000", true],
+    ["7", false],
+    ["۱۲۰", false],
+    ["١٢٠", false],
+    [" 8 ", false],
+    ["", false],
+    [33331, false],
+    [undefined, false],
+  ])("start number %j is refused: %s", (typed, refused) => {
+    expect(startNumberProblem(typed) !== null).toBe(refused);
   });
 
   it("takes the stored settings over the defaults, as a copy", () => {

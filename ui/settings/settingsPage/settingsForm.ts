@@ -1,7 +1,9 @@
 // The settings screen's form: taken once from the held settings over the defaults, written
 // back as only the keys the screen edits, so keys that other screens own (automatic backup,
 // payroll rates, the lock) are never written from a stale copy.
+import { toLatinDigits } from "../../data/format/digits";
 import { DEFAULT_USER_SETTINGS, type UserSettings } from "../../data/settings";
+import { T } from "./texts";
 
 export type SettingsForm = UserSettings;
 
@@ -74,6 +76,14 @@ export function changedBatch(before: SettingsForm, after: SettingsForm): Record<
     if (Object.hasOwn(old, key) && JSON.stringify(old[key]) === JSON.stringify(batch[key])) delete batch[key];
   }
   return batch;
+}
+
+/** Why a typed start number is refused (not a whole number of 1 or more, in any digit
+ * script), or null when it is taken. An empty field is the unset start: 1. */
+export function startNumberProblem(value: unknown): string | null {
+  const text = toLatinDigits(String(value ?? "")).trim();
+  if (text === "" || (/^\d{1,15}$/.test(text) && Number(text) >= 1)) return null;
+  return T.startRefused;
 }
 
 /** The start number: max(1, the typed whole number), 1 when it is not a number. */

@@ -5,9 +5,9 @@ import { useCallback, useRef, useState } from "react";
 import { toast } from "sonner";
 import { useSettings } from "../../data/context";
 import { deleteUploadedFile } from "../../data/uploads";
-import { BANK_WARNING_TITLE, bankAccountProblems } from "../fields/bankChecks";
+import { BANK_WARNING_TITLE, bankAccountProblems, firstRefusedAccountId } from "../fields/bankChecks";
 import { COMPANY_NAME_REQUIRED } from "../fields/companyName";
-import { changedBatch, type ImageKey, imagePaths, imagesToDelete, type SettingsForm } from "./settingsForm";
+import { changedBatch, type ImageKey, imagePaths, imagesToDelete, type SettingsForm, startNumberProblem } from "./settingsForm";
 import { useSaveGuard } from "../../shell/ui/useSaveGuard";
 
 export interface SettingsFormState {
@@ -22,7 +22,8 @@ export interface SettingsFormState {
 
 export const BANK_WARNING_MS = 5000;
 
-export function useSettingsForm(taken: SettingsForm): SettingsFormState {
+/** `onBankRefused` is told which account stopped a save, from whichever tab it came. */
+export function useSettingsForm(taken: SettingsForm, onBankRefused?: (accountId: string) => void): SettingsFormState {
   const { updateSettings } = useSettings();
   const [form, setForm] = useState<SettingsForm>(taken);
   const [saving, setSaving, claimSaving] = useSaveGuard();
@@ -63,8 +64,18 @@ export function useSettingsForm(taken: SettingsForm): SettingsFormState {
         toast.error(COMPANY_NAME_REQUIRED);
         return false;
       }
-      const problems = bankAccountProblems(Array.isArray(current.bankDetails) ? current.bankDetails : []);
+      // A refused start number is not replaced by 1 behind the user's back.
+      const startRefused = current.useInvoiceSequence !== false ? startNumberProblem(current.invoiceNumbering) : null;
+      if (startRefused) {
+        toast.error(startRefused);
+        return false;
+      }
+      const accounts = Array.isArray(current.bankDetails) ? current.bankDetails : [];
+      const problems = bankAccountProblems(accounts);
       if (problems.length > 0) {
+        // An account stored before the checks (or by a restored archive) is mended on the bank tab.
+        const refused = firstRefusedAccountId(accounts);
+        if (refused !== null) onBankRefused?.(refused);
         toast.error(BANK_WARNING_TITLE, {
           description: problems.map((line) => `• ${line}`).join("\n"),
           duration: BANK_WARNING_MS,
@@ -99,7 +110,7 @@ export function useSettingsForm(taken: SettingsForm): SettingsFormState {
         setSaving(false);
       }
     },
-    [updateSettings, setSaving, claimSaving],
+    [updateSettings, setSaving, claimSaving, onBankRefused],
   );
 
   return { form, setField, patch, setImage, save, saving };

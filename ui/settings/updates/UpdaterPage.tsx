@@ -16,6 +16,8 @@ interface StateView {
   icon: ReactNode;
   title: string;
   text: string;
+  /** The failure as the host gave it, shown under the Persian message. */
+  detail?: string;
   action?: ReactNode;
 }
 
@@ -49,7 +51,9 @@ function viewOf(updater: Updater): StateView {
       return {
         icon: <AlertTriangle className="size-8 text-destructive" />,
         title: T.ERROR_TITLE,
-        text: updater.errorText || T.ERROR_FALLBACK,
+        // The host's own words (often English) only follow a Persian message.
+        text: updater.failure === "download" ? T.INSTALL_FAILED : T.CHECK_FAILED,
+        ...(updater.errorText ? { detail: updater.errorText } : {}),
         action: (
           <Button variant="outline" onClick={() => void updater.check()}>
             {T.RETRY}
@@ -110,6 +114,11 @@ export function UpdaterPage() {
           {view.icon}
           <h2 className="text-lg font-bold">{view.title}</h2>
           <p className="max-w-xl text-sm text-muted-foreground">{view.text}</p>
+          {view.detail && (
+            <p className="max-w-xl text-xs break-words text-muted-foreground" dir="auto" data-testid="updater-error-detail">
+              {T.ERROR_DETAIL} {view.detail}
+            </p>
+          )}
           <DownloadProgress updater={updater} />
           {view.action}
         </CardContent>

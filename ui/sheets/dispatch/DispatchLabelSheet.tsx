@@ -3,7 +3,7 @@
 // lists its item rows on every page, and its later pages start with the page line.
 import type { CSSProperties } from "react";
 import { formatCurrency } from "../../data/format/currency";
-import { parsePersianNumber, toPersianDigits } from "../../data/format";
+import { formatNumber, parsePersianNumber, toPersianDigits } from "../../data/format";
 import { Dash, LABEL_STYLES, type SheetAssets, type SheetCompany, SheetPage, withAlpha } from "../../documents/sheet";
 import { FillRemaining } from "./FillRemaining";
 import { computeLabelCapacity, type LabelPagination, type NumberedRow } from "./labelCapacity";
@@ -137,7 +137,7 @@ function ItemTable({ rows, options, rowMm }: { rows: NumberedRow[]; options: Dis
             <tr key={row.id} data-testid="label-item-row" style={{ height: `${rowMm}mm` }}>
               <td style={{ ...cell, textAlign: "center" }}>{toPersianDigits(String(row.number))}</td>
               <td style={{ ...cell, overflowWrap: "anywhere" }}>{row.name.trim() ? toPersianDigits(row.name) : <Dash />}</td>
-              <td style={{ ...cell, textAlign: "center" }}>{row.quantity.trim() ? toPersianDigits(row.quantity.trim()) : <Dash />}</td>
+              <td style={{ ...cell, textAlign: "center" }}>{row.quantity.trim() ? formatNumber(row.quantity.trim()) : <Dash />}</td>
             </tr>
           ))
         )}

@@ -4,7 +4,7 @@ import { Copy, Database, PackagePlus, Plus, RotateCcw, Save, Trash2, Upload } fr
 import { type Dispatch, type KeyboardEvent, type SetStateAction, useEffect, useRef, useState } from "react";
 import { toast } from "sonner";
 import { FormattedNumberInput } from "../../documents/FormattedNumberInput";
-import { toPersianDigits } from "../../data/format/digits";
+import { formatNumber } from "../../data/format/persianNumber";
 import { Button } from "../../shell/ui/Button";
 import { Input } from "../../shell/ui/Input";
 import { Sheet, SheetContent, SheetDescription, SheetHeader, SheetTitle } from "../../shell/ui/Sheet";
@@ -118,7 +118,7 @@ export function PriceListRowsPanel({ open, onOpenChange, rows, setRows, layout, 
                 rows.map((row, i) => (
                   <tr key={row.id} className="border-t" data-testid="price-list-edit-row">
                     <td className="px-2 text-center tabular-nums text-muted-foreground">
-                      {numbers[i] === null ? "—" : toPersianDigits(String(numbers[i]))}
+                      {numbers[i] === null ? "—" : formatNumber(numbers[i])}
                     </td>
                     <td className="px-1 py-1">
                       <Input

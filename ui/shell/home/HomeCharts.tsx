@@ -2,7 +2,7 @@
 import { Bar, BarChart, CartesianGrid, Cell, Pie, PieChart, ResponsiveContainer, Tooltip, XAxis, YAxis } from "recharts";
 import type { AnalyticsMonth } from "../../data/analytics";
 import { JALALI_MONTH_NAMES } from "../../data/expenses";
-import { formatCurrency, formatCurrencySymbol, toPersianDigits } from "../../data/format";
+import { formatCurrency, formatCurrencySymbol, formatNumber, toPersianDigits } from "../../data/format";
 import { Card, CardContent, CardDescription, CardHeader, CardTitle } from "../ui/Card";
 import { compactNumber } from "./compactAmount";
 import { HomeChartsSkeleton } from "./HomeChartsSkeleton";
@@ -139,7 +139,7 @@ export function HomeCharts({ charts, currency, jalaliNames }: { charts: HomeChar
               </ResponsiveContainer>
               <div className="pointer-events-none absolute inset-0 grid place-content-center text-center">
                 <span data-testid="collection-rate" className="text-2xl font-bold">
-                  {toPersianDigits(String(rate))}٪
+                  {formatNumber(rate)}٪
                 </span>
                 <span className="text-xs text-muted-foreground">{T.collectionRate}</span>
               </div>

@@ -1,6 +1,7 @@
 // The global search's texts: the key the pages are matched by, the query the party searches
 // get, and the matching of menu pages.
 import { toLatinDigits } from "../../data/format/digits";
+import { searchKey as foldedSearchKey } from "../../data/format/searchFold";
 import type { NavigationGroup, NavigationItem } from "../layout/navigation";
 
 /** Fewer characters than this show no rows and send no party search. */
@@ -12,12 +13,7 @@ export const PARTY_SEARCH_DELAY_MS = 300;
 /** Latin digits, Arabic kaf and yeh (and alef maksura) as their Persian letters, no
  * zero-width or direction marks, no white space, lower case. */
 export function searchKey(text: string): string {
-  return toLatinDigits(text)
-    .replace(/\u0643/g, "\u06A9")
-    .replace(/[\u064A\u0649]/g, "\u06CC")
-    .replace(/[\u200B-\u200F]/g, "")
-    .replace(/\s+/g, "")
-    .toLowerCase();
+  return foldedSearchKey(text);
 }
 
 /** The text the party searches receive: Latin digits, ends trimmed, inner spaces kept. */

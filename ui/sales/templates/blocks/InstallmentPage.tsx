@@ -1,6 +1,14 @@
 // An instalment schedule page, the same in every template: heading, page count and the table
 // of instalments, each followed by the line of its cheque.
-import { formatCurrency, getTodayDate, isPersianDateBefore, readAmount, toPersianDigits, toPersianNumber } from "../../../data/format";
+import {
+  formatCurrency,
+  getTodayDate,
+  isolateCode,
+  isPersianDateBefore,
+  readAmount,
+  toPersianDigits,
+  toPersianNumber,
+} from "../../../data/format";
 import type { Installment } from "../../../data/instalments";
 import { PrintWatermark } from "../../../documents/sheet";
 import { type ResolvedTemplateProps, TEMPLATE_FONT } from "../resolveTemplateProps";
@@ -81,7 +89,7 @@ export function InstallmentPage({ r }: { r: ResolvedTemplateProps }) {
       >
         <strong style={{ fontSize: r.sizes.medium }}>
           {T.instHeading}
-          {toPersianDigits(invoice.invoiceNumber ?? "")}
+          {isolateCode(toPersianDigits(invoice.invoiceNumber ?? ""))}
         </strong>
         {r.installmentTotalPages > 1 && (
           <span data-testid="installment-page-count">

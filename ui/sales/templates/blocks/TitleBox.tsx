@@ -1,6 +1,6 @@
 // The title box: the title, number, dates and the page count; labels and look per template.
 import type { CSSProperties } from "react";
-import { toPersianDigits, toPersianNumber } from "../../../data/format";
+import { isolateCode, toPersianDigits, toPersianNumber } from "../../../data/format";
 import type { ResolvedTemplateProps } from "../resolveTemplateProps";
 import { TEMPLATE_TEXTS as T } from "../texts";
 
@@ -31,7 +31,7 @@ export function TitleBox({
   style?: CSSProperties;
 }) {
   const invoice = r.invoiceData;
-  const number = toPersianDigits(invoice.invoiceNumber ?? "");
+  const number = isolateCode(toPersianDigits(invoice.invoiceNumber ?? ""));
   const due = invoice.dueDate && r.options.showDueDate ? toPersianDigits(invoice.dueDate) : "";
   return (
     <div data-testid="title-box" style={{ minWidth: "35mm", padding: "1.5mm 2mm", lineHeight: 1.7, fontSize: r.sizes.small, ...style }}>

@@ -1,12 +1,12 @@
 // The totals as label and value lines, the last one emphasised.
 import type { CSSProperties } from "react";
-import { formatCurrency, toPersianNumber } from "../../../data/format";
+import { formatCurrency, formatNumber } from "../../../data/format";
 import type { TotalsRow } from "../invoiceFigures";
 import type { ResolvedTemplateProps } from "../resolveTemplateProps";
 import { CurrencySymbol } from "./CurrencySymbol";
 
 export function totalsValue(r: ResolvedTemplateProps, row: TotalsRow): string {
-  if (row.isQuantity) return toPersianNumber(row.value);
+  if (row.isQuantity) return formatNumber(row.value);
   return `${row.negative ? "-" : ""}${formatCurrency(row.value, r.invoiceData.currency, false)}`;
 }
 
