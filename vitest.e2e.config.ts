@@ -23,8 +23,10 @@ const FIXED_PORT_FILES = ["ui/e2e/sms-panel.test.ts", "ui/e2e/sms-sending.test.t
 
 const shared = {
   environment: "node",
-  testTimeout: 120000,
-  hookTimeout: 120000,
+  // A case of many steps takes minutes while the machine is busy with other builds and runs: the
+  // budget is there for a case that hangs, not for a slow one.
+  testTimeout: 300000,
+  hookTimeout: 300000,
   retry: 0,
   // A read through the host and a redraw can take seconds on a loaded machine.
   expect: { poll: { timeout: 15000, interval: 100 } },

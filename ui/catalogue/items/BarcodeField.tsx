@@ -22,7 +22,9 @@ export function BarcodeField({ value, onChange, conflict, onScanned, onSubmit, i
   const scan = useRef<ScanState>(EMPTY_SCAN);
 
   const onKeyDown = (event: KeyboardEvent<HTMLInputElement>) => {
-    const now = performance.now();
+    // When the key was pressed, not when the page got to it: a busy page takes a scanner's keys
+    // late, and timed on arrival they would read as typed by hand.
+    const now = event.timeStamp;
     if (event.key === "Enter") {
       event.preventDefault();
       const scanned = isScan(scan.current, now);
