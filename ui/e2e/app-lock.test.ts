@@ -14,7 +14,6 @@ import {
   nodeVerifies,
   openLockPage,
   passwordField,
-  securityOf,
   shoot,
   startLockHost,
   storedSecurity,
@@ -22,7 +21,7 @@ import {
   typePassword,
   unlock,
 } from "./support/lock";
-import { BUSINESS, type ShellHost } from "./support/shell";
+import type { ShellHost } from "./support/shell";
 
 const PASSWORD = "Vorna-1234";
 const NOTE = /^یادداشت و شروط فروش/;

@@ -12,7 +12,15 @@ import { getNotes } from "../notes";
 import { releaseDatabaseHold } from "../reset";
 import { getUserSettings, updateUserSettingsBatch } from "../settings";
 import { useHost } from "../testing/hostFixture";
-import { backupActivity, buildBackupArchive, factoryReset, openArchive, readBackupArchive, restoreFromArchive } from ".";
+import {
+  backupActivity,
+  buildBackupArchive,
+  ForeignArchiveError,
+  factoryReset,
+  openArchive,
+  readBackupArchive,
+  restoreFromArchive,
+} from ".";
 
 const fixture = useHost();
 const appFile = (name: string) => join(fixture.host.appDir, name);
@@ -129,6 +137,20 @@ describe("restoring an archive", () => {
     expect(await getUserSettings()).toBeNull();
   });
 
+  it("refuses an archive with none of the program's files before anything changes", async () => {
+    await business("Kept", ["Ali"]);
+    const foreign = zipOf({ "readme.txt": "photos of the trip", "photo.jpg": "jpeg", "uploads/trip-photo.png": "png" });
+    await expect(readBackupArchive(foreign)).rejects.toBeInstanceOf(ForeignArchiveError);
+    expect(await restoreFromArchive(openArchive(foreign))).toEqual({
+      ok: false,
+      reason: "refused",
+      problem: "the archive holds neither a database nor settings of this program",
+    });
+    expect((await getUserSettings())?.companyName).toBe("Kept");
+    expect(await customerNames()).toEqual(["Ali"]);
+    expect(existsSync(appFile("uploads/trip-photo.png"))).toBe(false);
+  });
+
   it("writes and counts no entry outside its place", async () => {
     await business("Names", []);
     const entries = {
@@ -138,6 +160,8 @@ describe("restoring an archive", () => {
       "other.json": '{"a":1}',
       "vorna-invoice.db-wal": "a lone log",
       "uploads/fine.png": "fine",
+      // One file of the program's own: an archive with none of them is refused whole.
+      "notes.json": '{"list":[]}',
     };
     const read = await readBackupArchive(zipOf(entries));
     expect(read.preview).toMatchObject({ hasDb: false, imageCount: 1 });
