@@ -91,7 +91,7 @@ void linger(int fd) {
 
 // What the server keeps of one open connection; guarded by the server's mutex.
 struct HttpServer::Connection {
-  enum class Phase { kWaiting, kReceiving, kBusy };
+  enum class Phase { kWaiting, kReceiving, kBusy, kStreaming };
   int fd = -1;
   Phase phase = Phase::kWaiting;
   Clock::time_point since = Clock::now();
@@ -212,8 +212,9 @@ std::uint16_t HttpServer::start(std::uint16_t port,
       MHD_OPTION_CONNECTION_LIMIT,
       static_cast<unsigned int>(max_connections_ + kConnectionHeadroom),
       MHD_OPTION_CONNECTION_TIMEOUT, static_cast<unsigned int>(limits_.send_stall.count()),
-      // The head (64 KiB at most) and the library's own buffers.
-      MHD_OPTION_CONNECTION_MEMORY_LIMIT, static_cast<std::size_t>(96 * 1024),
+      // The head (64 KiB at most) and the library's own buffers; the read buffer takes the rest,
+      // and a larger one takes a body in fewer rounds.
+      MHD_OPTION_CONNECTION_MEMORY_LIMIT, static_cast<std::size_t>(256 * 1024),
       MHD_OPTION_NOTIFY_CONNECTION, &Callbacks::notify, this, MHD_OPTION_URI_LOG_CALLBACK,
       &Callbacks::uri_log, this, MHD_OPTION_NOTIFY_COMPLETED, &Callbacks::completed, this,
       MHD_OPTION_END);
@@ -235,8 +236,17 @@ void HttpServer::stop() {
   if (watcher_.joinable()) watcher_.join();
   if (daemon_ != nullptr) {
     // Quiesced first, so that the listening socket stays ours to close once the library is done
-    // with it; the stop waits for every connection's thread (streams see it within a poll).
+    // with it. The answers on their way go out (the exit command's own among them) before the
+    // connections are shut; the stop then waits for every connection's thread.
     MHD_quiesce_daemon(daemon_);
+    {
+      std::unique_lock lock(mutex_);
+      drained_.wait_for(lock, std::chrono::seconds(2), [this] {
+        return std::none_of(open_.begin(), open_.end(), [](const auto& entry) {
+          return entry.second->phase == Connection::Phase::kBusy;
+        });
+      });
+    }
     MHD_stop_daemon(daemon_);
   }
   daemon_ = nullptr;
@@ -324,6 +334,7 @@ void HttpServer::finished(void** context) {
   record.phase = Connection::Phase::kWaiting;
   record.since = Clock::now();
   record.request.reset();
+  drained_.notify_all();
 }
 
 bool HttpServer::refuse(MHD_Connection* connection, int status, std::string message,
@@ -533,6 +544,13 @@ std::shared_ptr<ChunkStream> HttpServer::queue_stream(MHD_Connection* connection
       MHD_queue_response(connection, static_cast<unsigned int>(status), response);
   MHD_destroy_response(response);
   if (queued != MHD_YES) return nullptr;
+  // A stream is not an answer on its way: it ends when the server stops.
+  const MHD_ConnectionInfo* context =
+      MHD_get_connection_info(connection, MHD_CONNECTION_INFO_SOCKET_CONTEXT);
+  if (context != nullptr && context->socket_context != nullptr) {
+    std::lock_guard lock(mutex_);
+    static_cast<Connection*>(context->socket_context)->phase = Connection::Phase::kStreaming;
+  }
   return stream;
 }
 

@@ -145,7 +145,8 @@ class HttpServer {
   MHD_Daemon* daemon_ = nullptr;
   std::atomic<bool> stopping_ = false;
   std::mutex mutex_;
-  std::condition_variable wake_;
+  std::condition_variable wake_;     // the watcher's
+  std::condition_variable drained_;  // a connection's answer has gone
   std::map<Connection*, std::unique_ptr<Connection>> open_;
   std::size_t bodies_in_flight_ = 0;  // with `mutex_` held
   std::thread watcher_;

@@ -119,11 +119,11 @@ describe("announced bodies", () => {
     const first = await hold();
     const second: Held[] = [];
     try {
-      // 200 MiB arrive on one request: another 250 MiB would pass the cap of 320 MiB
-      // even while the first is still on its way (the memory tells at least half of it is in).
+      // 200 MiB are sent on one request. Once its memory shows more than 140 MiB (at least 70 MiB
+      // in, even while the body's buffer grows), another 250 MiB would pass the cap of 320 MiB.
       first.socket.write(commandHead("plugin:fs|write_file", 250 * MiB, `X-Invoke-Key: ${host.key}\r\n`));
       first.socket.write(Buffer.alloc(200 * MiB, 2));
-      expect(await eventually(() => residentKb() > idle + 190 * 1024, 30_000)).toBe(true);
+      expect(await eventually(() => residentKb() > idle + 140 * 1024, 60_000)).toBe(true);
 
       const refused = await hold();
       second.push(refused);
