@@ -74,14 +74,34 @@ describe("FormattedNumberInput", () => {
   it.each([false, true])("shows separators and reports Latin text while typing (parent keeps a number: %s)", (asNumber) => {
     const { input, log } = setup({ asNumber });
     typeText(input, "1234");
-    expect(input.value).toBe("۱,۲۳۴");
+    expect(input.value).toBe("۱٬۲۳۴");
     expect(log.at(-1)).toBe("1234");
     press(input, ".");
-    expect(input.value).toBe("۱,۲۳۴.");
+    expect(input.value).toBe("۱٬۲۳۴٫");
     expect(log.at(-1)).toBe("1234.");
     typeText(input, "05");
-    expect(input.value).toBe("۱,۲۳۴.۰۵");
+    expect(input.value).toBe("۱٬۲۳۴٫۰۵");
     expect(log.at(-1)).toBe("1234.05");
+  });
+
+  it("takes fifteen whole digits and refuses a sixteenth, by key, by paste or by k", () => {
+    const { input, log } = setup();
+    typeText(input, "999999999999999");
+    expect(input.value).toBe("۹۹۹٬۹۹۹٬۹۹۹٬۹۹۹٬۹۹۹");
+    expect(log.at(-1)).toBe("999999999999999");
+    const before = log.length;
+    typeText(input, "9");
+    press(input, "k");
+    expect(input.value).toBe("۹۹۹٬۹۹۹٬۹۹۹٬۹۹۹٬۹۹۹");
+    expect(log.length).toBe(before);
+  });
+
+  it("puts a typed digit in the place of a lone 0", () => {
+    const { input, log } = setup({ initial: "0" });
+    input.setSelectionRange(1, 1);
+    typeText(input, "2.7");
+    expect(input.value).toBe("۲٫۷");
+    expect(log.at(-1)).toBe("2.7");
   });
 
   it("takes Persian and Arabic-Indic digit keys like Latin ones and refuses other letters", () => {
@@ -97,9 +117,9 @@ describe("FormattedNumberInput", () => {
   });
 
   it.each([
-    ["۱۲٬۵۰۰", "۱۲,۵۰۰", "12500"],
-    ["١٢٬٥٠٠٫٥", "۱۲,۵۰۰.۵", "12500.5"],
-    ["12,500", "۱۲,۵۰۰", "12500"],
+    ["۱۲٬۵۰۰", "۱۲٬۵۰۰", "12500"],
+    ["١٢٬٥٠٠٫٥", "۱۲٬۵۰۰٫۵", "12500.5"],
+    ["12,500", "۱۲٬۵۰۰", "12500"],
   ])("reads pasted %j", (pasted, shown, reported) => {
     const { input, log } = setup();
     paste(input, pasted);
@@ -111,7 +131,7 @@ describe("FormattedNumberInput", () => {
     const { input, log } = setup();
     typeText(input, "15");
     press(input, "k");
-    expect(input.value).toBe("۱۵,۰۰۰");
+    expect(input.value).toBe("۱۵٬۰۰۰");
     expect(log.at(-1)).toBe("15000");
     expect(input.selectionStart).toBe(input.value.length);
 
@@ -122,13 +142,13 @@ describe("FormattedNumberInput", () => {
     paste(input, "2.5");
     press(input, "m");
     expect(log.at(-1)).toBe("2500000");
-    expect(input.value).toBe("۲,۵۰۰,۰۰۰");
+    expect(input.value).toBe("۲٬۵۰۰٬۰۰۰");
 
     // in the middle: the text after the caret stays
     paste(input, "12.5");
     input.setSelectionRange(2, 2);
     press(input, "k");
-    expect(caretMarked(input)).toBe("۱۲,۰۰۰|.۵");
+    expect(caretMarked(input)).toBe("۱۲٬۰۰۰|٫۵");
     expect(log.at(-1)).toBe("12000.5");
   });
 
@@ -137,12 +157,12 @@ describe("FormattedNumberInput", () => {
     typeText(input, "124");
     input.setSelectionRange(2, 2);
     press(input, "3");
-    expect(caretMarked(input)).toBe("۱,۲۳|۴");
+    expect(caretMarked(input)).toBe("۱٬۲۳|۴");
   });
 
   it.each([
-    ["Delete", "deleteContentForward", "۱۲|,۳۴۵", "۱,۲|۴۵"],
-    ["Backspace", "deleteContentBackward", "۱۲,|۳۴۵", "۱|,۳۴۵"],
+    ["Delete", "deleteContentForward", "۱۲|٬۳۴۵", "۱٬۲|۴۵"],
+    ["Backspace", "deleteContentBackward", "۱۲٬|۳۴۵", "۱|٬۳۴۵"],
   ])("%s next to a separator deletes the digit beyond it", (key, inputType, before, after) => {
     const { input } = setup();
     paste(input, "12345");
@@ -183,7 +203,7 @@ describe("FormattedNumberInput", () => {
     ["0", "1", "۱"],
     ["250", "100", "۱۰۰"],
     ["", "", ""],
-    ["1.50", "1.5", "۱.۵"],
+    ["1.50", "1.5", "۱٫۵"],
   ])("leaving the field with %j (min 1, max 100) reports %j", (typed, reported, shown) => {
     const { input, log } = setup({ min: 1, max: 100 });
     paste(input, typed);
@@ -197,7 +217,7 @@ describe("FormattedNumberInput", () => {
     const input = screen.getByLabelText("x") as HTMLInputElement;
     expect(input.value).toBe("۰");
     rerender(<FormattedNumberInput aria-label="x" value={1234567.5} />);
-    expect(input.value).toBe("۱,۲۳۴,۵۶۷.۵");
+    expect(input.value).toBe("۱٬۲۳۴٬۵۶۷٫۵");
     rerender(<FormattedNumberInput aria-label="x" value="" />);
     expect(input.value).toBe("");
   });

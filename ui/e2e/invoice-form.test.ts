@@ -78,14 +78,14 @@ describe("the new invoice form", () => {
       await fillSample(page);
       const first = line(page, 0);
       expect(await first.getByLabel(/^تعداد ردیف/).inputValue()).toBe("۲");
-      expect(await first.getByLabel(/^قیمت واحد ردیف/).inputValue()).toBe("۱۵,۰۰۰");
+      expect(await first.getByLabel(/^قیمت واحد ردیف/).inputValue()).toBe("۱۵٬۰۰۰");
       expect((await first.getByTestId("line-total").innerText()).split("\n")).toEqual(["۳۰٬۰۰۰ تومان", "۲۷٬۰۰۰ تومان"]);
       expect(await first.getByTestId("line-discount").innerText()).toBe("-۳٬۰۰۰ تومان");
       expect(
         await line(page, 1)
           .getByLabel(/^تخفیف ردیف/)
           .inputValue(),
-      ).toBe("۲,۰۰۰");
+      ).toBe("۲٬۰۰۰");
 
       // 30,000 + 15,000; lines' discounts 3,000 + 2,000; 10 % of 40,000; 9 % of 36,000.
       const text = (id: string) => page.getByTestId(id).innerText();

@@ -52,10 +52,14 @@ function SettingsTabs({ taken, stored }: { taken: SettingsForm; stored: OptionsR
   const state = useSettingsForm(taken, onBankRefused);
   useEffect(() => {
     if (!refusedAccount) return;
-    const box = document.querySelector<HTMLElement>(`[data-bank-account="${CSS.escape(refusedAccount.id)}"]`);
-    if (!box) return;
-    box.scrollIntoView({ block: "center" });
-    box.querySelector<HTMLElement>("input[aria-invalid='true'], input")?.focus({ preventScroll: true });
+    // The bank tab's content mounts with the switch of tab: it is looked for on the next frame.
+    const frame = requestAnimationFrame(() => {
+      const box = document.querySelector<HTMLElement>(`[data-bank-account="${CSS.escape(refusedAccount.id)}"]`);
+      if (!box) return;
+      box.scrollIntoView({ block: "center" });
+      box.querySelector<HTMLElement>("input")?.focus({ preventScroll: true });
+    });
+    return () => cancelAnimationFrame(frame);
   }, [refusedAccount]);
   return (
     <div className="mx-auto grid w-full max-w-6xl gap-5 p-4 md:p-6">
