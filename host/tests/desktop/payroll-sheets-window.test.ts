@@ -1,6 +1,7 @@
 // The payroll slip and year sheet in the real desktop window: the slip's print dialog and the
 // year sheet each save a PDF of one A5 sheet, on either paper, through the native save dialog
-// with the proposed name; a screenshot of the open slip dialog.
+// with the proposed name (a slip of seven lines for a long name as well, on as many sheets as it
+// needs); a screenshot of the open slip dialog.
 import { mkdirSync, statSync } from "node:fs";
 import { join } from "node:path";
 import { describe, expect, it } from "vitest";
@@ -56,6 +57,21 @@ describe("the payroll sheets in the desktop window", () => {
     const pdf = await wholeFile(path, isWholePdf, 120000);
     expect(pdfSheets(pdf).map((s) => [mm(s.widthMm), mm(s.heightMm)])).toEqual([sheet]);
     expect(window.stderr()).toContain(`"defaultPath":"${file}"`);
+    expect(window.stderr()).not.toMatch(/CONSOLE ERROR/);
+  });
+
+  it("saves a long slip on A5 landscape whole, its last lines on a further sheet when needed", async () => {
+    const path = join(folder(), "long-slip.pdf");
+    const window = await suite.open({
+      startPath: "/checks/index.html?page=payroll-sheets&sheet=slip&paper=A5L&long=1&click=slip-pdf",
+      args: ["--dialog-answer", path],
+    });
+    await window.waitForCheck("click slip-pdf", 120000);
+    const pdf = await wholeFile(path, isWholePdf, 120000);
+    const sheets = pdfSheets(pdf).map((s) => [mm(s.widthMm), mm(s.heightMm)]);
+    expect(sheets.length).toBeGreaterThanOrEqual(1);
+    expect(sheets.every(([w, h]) => w === 210 && h === 148)).toBe(true);
+    expect(window.stderr()).toContain(`"defaultPath":"payslip-A5L-140305-1.pdf"`);
     expect(window.stderr()).not.toMatch(/CONSOLE ERROR/);
   });
 

@@ -1,6 +1,7 @@
-// The payroll slip and year sheet for the desktop window: "?sheet=slip|year&paper=A5P|A5L".
-// The slip opens in its own print dialog after the paper is saved as the layout; the year sheet
-// is drawn with a sample year. Ready once the layout reads back and the fonts have loaded.
+// The payroll slip and year sheet for the desktop window: "?sheet=slip|year&paper=A5P|A5L"
+// ("&long=1": a slip of seven earning lines for a person with a 60-character name). The slip
+// opens in its own print dialog after the paper is saved as the layout; the year sheet is drawn
+// with a sample year. Ready once the layout reads back and the fonts have loaded.
 import { useEffect, useMemo, useRef, useState } from "react";
 import { useSettings } from "../../data/context";
 import { buildYearSummary, type PayrollItem } from "../../data/payroll";
@@ -66,9 +67,35 @@ const YEAR_ITEMS: PayrollItem[] = [
   sampleSlip("1403/12/01", "bonus", 36_000_000),
 ];
 
-function queryOf(): { sheet: "slip" | "year"; paper: SlipPaperKey } {
+const LONG_NAME = "سیدمحمدرضا حسین‌زاده طباطبایی‌نژاد اصفهانی فرزند غلامحسین کارمند";
+const LONG_EARNINGS = [
+  "حق پایه",
+  "حق مسکن",
+  "بن خواربار",
+  "حق اولاد",
+  "ساعات اضافه‌کاری",
+  "حق ایاب و ذهاب و مأموریت‌های خارج از شهر در فصل گذشته",
+  "پاداش فروش",
+];
+
+/** The slip with seven earning lines, for a person whose name runs to 60 characters. */
+function longSlip(item: PayrollItem): { item: PayrollItem; name: string; person: typeof PERSON } {
+  const earnings = LONG_EARNINGS.map((title, i) => ({ key: `line-${i}`, title, amount: 3_000_000 + i * 125_000 }));
+  const gross = earnings.reduce((s, e) => s + e.amount, 0);
+  return {
+    item: { ...item, gross, benefitsTotal: gross, data: { ...item.data, titleSnapshot: LONG_NAME, earnings } },
+    name: LONG_NAME,
+    person: { ...PERSON, name: LONG_NAME, jobTitle: "کارشناس ارشد حسابداری و امور مالی" },
+  };
+}
+
+function queryOf(): { sheet: "slip" | "year"; paper: SlipPaperKey; long: boolean } {
   const query = new URLSearchParams(window.location.search);
-  return { sheet: query.get("sheet") === "year" ? "year" : "slip", paper: getSlipPaper(query.get("paper")).key };
+  return {
+    sheet: query.get("sheet") === "year" ? "year" : "slip",
+    paper: getSlipPaper(query.get("paper")).key,
+    long: query.get("long") === "1",
+  };
 }
 
 function YearSheetCheck({ options }: { options: PayrollSlipOptions }) {
@@ -105,7 +132,7 @@ function YearSheetCheck({ options }: { options: PayrollSlipOptions }) {
 }
 
 export default function PayrollSheetsCheck() {
-  const { sheet, paper } = useMemo(queryOf, []);
+  const { sheet, paper, long } = useMemo(queryOf, []);
   const { settings, isLoading, updateSettings } = useSettings();
   const options = useMemo(() => ({ ...withSlipDefaults(null), paperMode: paper }), [paper]);
   const [stored, setStored] = useState(false);
@@ -134,7 +161,10 @@ export default function PayrollSheetsCheck() {
     };
   }, []);
 
-  const slip = useMemo(() => ({ item: sampleSlip("1403/05/01", "monthly", 21_000_000), name: PERSON.name, person: PERSON }), []);
+  const slip = useMemo(() => {
+    const item = sampleSlip("1403/05/01", "monthly", 21_000_000);
+    return long ? longSlip(item) : { item, name: PERSON.name, person: PERSON };
+  }, [long]);
   return (
     <main className="grid gap-4 p-4">
       {sheet === "year" ? <YearSheetCheck options={options} /> : stored && <PayslipPrintDialog slip={slip} onClose={() => {}} />}

@@ -60,3 +60,4 @@ export {
   type TextAlign,
   type ValueLabel,
 } from "./vocabulary";
+export { type FlowPiece, type FlowTable, FlowingPages, type FlowingPagesProps } from "./FlowingPages";

@@ -1,12 +1,21 @@
-// One A5 page of a stored payroll slip: the person and slip boxes, the earnings and deductions
+// A stored payroll slip on A5 (a further page when its lines need one): the person and slip boxes, the earnings and deductions
 // side by side, the amount payable (in words too), the signature boxes and the rates line, in
 // the sheet framework's page with its header and footer.
-import type { CSSProperties } from "react";
+import type { CSSProperties, ReactElement, ReactNode } from "react";
 import { formatCurrency, formatCurrencySymbol } from "../../data/format/currency";
 import { toPersianDigits } from "../../data/format/digits";
 import { numberToPersianWords } from "../../data/format/numberWords";
 import { type PayrollItem, type Personnel, periodLabel } from "../../data/payroll";
-import { LABEL_STYLES, SheetPage, type SheetAssets, type SheetCompany, InfoBox } from "../../documents/sheet";
+import {
+  type FlowPiece,
+  type FlowTable,
+  FlowingPages,
+  InfoBox,
+  LABEL_STYLES,
+  type SheetAssets,
+  type SheetCompany,
+  SheetPage,
+} from "../../documents/sheet";
 import { getSlipPaper, type PayrollSlipOptions } from "./slipOptions";
 import { paddedPair, payableAmount, ratesNote, type SlipLine, sheetSlipTitle, slipLines, slipStatusText } from "./slipRules";
 
@@ -25,20 +34,15 @@ export const slipDesignId = (styleId: string): string => (Object.hasOwn(LABEL_ST
 const money = (n: number) => formatCurrency(n, "IRT", false);
 const fa = (text: string | null | undefined) => (text ? toPersianDigits(text) : "");
 
-function LinesTable({
-  title,
-  lines,
-  unit,
-  options,
-}: {
-  title: string;
-  lines: (SlipLine | null)[];
-  unit: string;
-  options: PayrollSlipOptions;
-}) {
-  const cell: CSSProperties = { border: `0.2mm solid ${options.brandColor}55`, padding: "0.6mm 1.2mm" };
+const slipCell = (options: PayrollSlipOptions): CSSProperties => ({
+  border: `0.2mm solid ${options.brandColor}55`,
+  padding: "0.6mm 1.2mm",
+});
+
+/** One table of lines, its head drawn above whichever of its rows fall on a page. */
+function LinesTable({ title, unit, options, rows }: { title: string; unit: string; options: PayrollSlipOptions; rows: ReactNode }) {
+  const cell = slipCell(options);
   const head: CSSProperties = { ...cell, background: `${options.brandColor}18`, color: options.brandColor, fontWeight: 700 };
-  const total = lines.reduce((s, l) => s + (l?.amount ?? 0), 0);
   return (
     <table data-testid="slip-lines" style={{ width: "100%", borderCollapse: "collapse", fontSize: `${options.fontSize}pt` }}>
       <thead>
@@ -53,21 +57,30 @@ function LinesTable({
           <th style={{ ...head, width: "24mm" }}>{`مبلغ (${unit})`}</th>
         </tr>
       </thead>
-      <tbody>
-        {lines.map((line, i) => (
-          // biome-ignore lint/suspicious/noArrayIndexKey: printed rows keep their place
-          <tr key={i} data-testid={line ? "slip-line" : "slip-blank"}>
-            <td style={{ ...cell, textAlign: "center" }}>{line ? toPersianDigits(String(i + 1)) : "\u00a0"}</td>
-            <td style={cell}>{line ? line.title || "—" : ""}</td>
-            <td style={{ ...cell, textAlign: "left" }}>{line ? money(line.amount) : ""}</td>
-          </tr>
-        ))}
-        <tr>
-          <td colSpan={2} style={{ ...cell, fontWeight: 700 }}>{`جمع ${title}`}</td>
-          <td style={{ ...cell, textAlign: "left", fontWeight: 700 }}>{money(total)}</td>
-        </tr>
-      </tbody>
+      <tbody>{rows}</tbody>
     </table>
+  );
+}
+
+/** Row `k` of a table's lines (a blank one past its last line), or its total row after them. */
+function lineRow(title: string, lines: (SlipLine | null)[], k: number, options: PayrollSlipOptions): ReactElement {
+  const cell = slipCell(options);
+  if (k >= lines.length) {
+    const total = lines.reduce((s, l) => s + (l?.amount ?? 0), 0);
+    return (
+      <tr key="total">
+        <td colSpan={2} style={{ ...cell, fontWeight: 700 }}>{`جمع ${title}`}</td>
+        <td style={{ ...cell, textAlign: "left", fontWeight: 700 }}>{money(total)}</td>
+      </tr>
+    );
+  }
+  const line = lines[k] ?? null;
+  return (
+    <tr key={k} data-testid={line ? "slip-line" : "slip-blank"}>
+      <td style={{ ...cell, textAlign: "center" }}>{line ? toPersianDigits(String(k + 1)) : "\u00a0"}</td>
+      <td style={{ ...cell, overflowWrap: "anywhere" }}>{line ? line.title || "—" : ""}</td>
+      <td style={{ ...cell, textAlign: "left", whiteSpace: "nowrap" }}>{line ? money(line.amount) : ""}</td>
+    </tr>
   );
 }
 
@@ -117,27 +130,37 @@ export function PayrollSlipSheet({ options, slip, person, company, assets, today
     fontSize: `${Math.max(7.5, body - 1)}pt`,
   };
 
-  return (
-    <SheetPage
-      options={frameOptions}
-      company={company}
-      assets={assets}
-      meta={{ date: today, number: slip.number, hideNumber: true, footerText: null }}
-      index={0}
-      designs={LABEL_STYLES}
-      paper={paper.sheet}
-    >
-      <div
-        data-testid="payroll-slip-sheet"
-        // Landscape lines are set closer: the page is 62 mm shorter than the portrait one.
-        style={{ display: "grid", gap: "2mm", fontSize: `${body}pt`, lineHeight: landscape ? 1.3 : undefined }}
-      >
+  // The lines follow the title and the two boxes.
+  const firstLine = 2;
+  const linesTables: FlowTable = {
+    key: "lines",
+    render: (rows, places) => (
+      <div style={{ display: "flex", gap: "2mm", alignItems: "flex-start" }}>
+        <LinesTable title="مزایا" unit={unit} options={options} rows={rows} />
+        <LinesTable
+          title="کسورات"
+          unit={unit}
+          options={options}
+          rows={places.map((place) => lineRow("کسورات", right, place - firstLine, options))}
+        />
+      </div>
+    ),
+  };
+  const pieces: FlowPiece[] = [
+    {
+      key: "title",
+      node: (
         <div
           style={{ display: "flex", justifyContent: "space-between", alignItems: "baseline", color: options.brandColor, fontWeight: 700 }}
         >
           <span style={{ fontSize: `${body + 2}pt` }}>{`${sheetSlipTitle(slip.kind)} ${periodLabel(slip.period)}`}</span>
           <span style={{ fontSize: `${body}pt` }}>{slipStatusText(slip.status)}</span>
         </div>
+      ),
+    },
+    {
+      key: "boxes",
+      node: (
         <div style={{ display: "flex", gap: "2mm" }}>
           <InfoBox
             title="مشخصات پرسنل"
@@ -164,42 +187,84 @@ export function PayrollSlipSheet({ options, slip, person, company, assets, today
             ]}
           />
         </div>
-        <div style={{ display: "flex", gap: "2mm", alignItems: "flex-start" }}>
-          <LinesTable title="مزایا" lines={left} unit={unit} options={options} />
-          <LinesTable title="کسورات" lines={right} unit={unit} options={options} />
-        </div>
-        {landscape ? (
+      ),
+    },
+    // The two tables side by side, row by row: a page that cannot hold every line ends both
+    // tables at the same row and the next page draws them on with their heads.
+    ...Array.from({ length: left.length + 1 }, (_, k) => ({
+      key: `line-${k}`,
+      table: linesTables,
+      node: lineRow("مزایا", left, k, options),
+    })),
+    ...(landscape
+      ? [
           // A landscape page is too short for the portrait column: the amount, its words and
           // the rates line stand in one column beside the signature boxes.
-          <div style={{ display: "flex", gap: "3mm", alignItems: "stretch" }}>
-            <div style={{ flex: "1 1 0", minWidth: 0, display: "grid", gap: "1.5mm", alignContent: "start" }}>
-              {payableBox}
-              {words}
-              {rates}
-            </div>
-            {signatures.map((label) => (
-              <div key={label} style={{ ...signatureStyle, flex: "0 0 48mm" }}>
-                {label}
-              </div>
-            ))}
-          </div>
-        ) : (
-          <>
-            {payableBox}
-            {words}
-            {signatures.length > 0 && (
-              <div style={{ display: "flex", gap: "3mm", fontSize: signatureStyle.fontSize }}>
+          {
+            key: "payable",
+            node: (
+              <div style={{ display: "flex", gap: "3mm", alignItems: "stretch" }}>
+                <div style={{ flex: "1 1 0", minWidth: 0, display: "grid", gap: "1.5mm", alignContent: "start" }}>
+                  {payableBox}
+                  {words}
+                  {rates}
+                </div>
                 {signatures.map((label) => (
-                  <div key={label} style={{ ...signatureStyle, flex: 1 }}>
+                  <div key={label} style={{ ...signatureStyle, flex: "0 0 48mm" }}>
                     {label}
                   </div>
                 ))}
               </div>
-            )}
-            {rates}
-          </>
-        )}
-      </div>
-    </SheetPage>
+            ),
+          },
+        ]
+      : [
+          { key: "payable", node: payableBox },
+          ...(words ? [{ key: "words", node: words }] : []),
+          ...(signatures.length > 0
+            ? [
+                {
+                  key: "signatures",
+                  node: (
+                    <div style={{ display: "flex", gap: "3mm", fontSize: signatureStyle.fontSize }}>
+                      {signatures.map((label) => (
+                        <div key={label} style={{ ...signatureStyle, flex: 1 }}>
+                          {label}
+                        </div>
+                      ))}
+                    </div>
+                  ),
+                },
+              ]
+            : []),
+          ...(rates ? [{ key: "rates", node: rates }] : []),
+        ]),
+  ];
+  const flowKey = JSON.stringify([options, slip, person, company, assets, today]);
+
+  return (
+    <FlowingPages
+      pieces={pieces}
+      flowKey={flowKey}
+      page={(index, _count, pageBody) => (
+        <SheetPage
+          options={frameOptions}
+          company={company}
+          assets={assets}
+          meta={{ date: today, number: slip.number, hideNumber: true, footerText: null }}
+          index={index}
+          designs={LABEL_STYLES}
+          paper={paper.sheet}
+        >
+          <div
+            data-testid={index === 0 ? "payroll-slip-sheet" : "payroll-slip-sheet-more"}
+            // Landscape lines are set closer: the page is 62 mm shorter than the portrait one.
+            style={{ display: "grid", gap: "2mm", fontSize: `${body}pt`, lineHeight: landscape ? 1.3 : undefined }}
+          >
+            {pageBody}
+          </div>
+        </SheetPage>
+      )}
+    />
   );
 }

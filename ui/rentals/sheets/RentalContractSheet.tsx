@@ -1,6 +1,6 @@
-// One A5 page of a rental contract: both parties, the rent and dates, the total in words, the
+// A rental contract on A5 pages (one, unless its schedule or terms need more): both parties, the rent and dates, the total in words, the
 // schedule of rent periods with what each collected, the terms and two signature boxes.
-import type { CSSProperties } from "react";
+import type { CSSProperties, ReactNode } from "react";
 import { formatCurrency, formatCurrencySymbol } from "../../data/format/currency";
 import { toPersianDigits } from "../../data/format/digits";
 import { numberToPersianWords } from "../../data/format/numberWords";
@@ -13,7 +13,16 @@ import {
   rentalUnitNoun,
   rentRateLabel,
 } from "../../data/rentals";
-import { InfoBox, LABEL_STYLES, type SheetAssets, type SheetCompany, SheetPage, withAlpha } from "../../documents/sheet";
+import {
+  type FlowPiece,
+  FlowingPages,
+  InfoBox,
+  LABEL_STYLES,
+  type SheetAssets,
+  type SheetCompany,
+  SheetPage,
+  withAlpha,
+} from "../../documents/sheet";
 import { RENTAL_PAPER, type RentalPrintOptions } from "./printOptions";
 import { SignatureBoxes } from "./SignatureBoxes";
 
@@ -47,31 +56,62 @@ export function RentalContractSheet({ options, contract, receipts, company, asse
   const head: CSSProperties = { ...cell, background: brand, color: "#FFFFFF", fontWeight: 700 };
   const tableFont = Math.max(body - 0.5, 7);
 
-  return (
-    <SheetPage
-      options={frameOptions(options)}
-      company={company}
-      assets={assets}
-      meta={{ date: today, number: contract.number, footerText: null }}
-      index={0}
-      designs={LABEL_STYLES}
-      paper={RENTAL_PAPER.sheet}
-    >
-      <div data-testid="rental-contract-sheet" style={{ display: "grid", gap: "2.5mm", paddingTop: "1mm", fontSize: `${body}pt` }}>
+  const scheduleTable = {
+    key: "schedule",
+    render: (tableRows: ReactNode[]) => (
+      <table
+        data-testid="rental-schedule"
+        style={{ width: "100%", borderCollapse: "collapse", tableLayout: "fixed", fontSize: `${tableFont}pt` }}
+      >
+        <colgroup>
+          <col style={{ width: "8mm" }} />
+          <col style={{ width: "32mm" }} />
+          <col />
+          <col style={{ width: "38mm" }} />
+        </colgroup>
+        <thead>
+          <tr>
+            <th colSpan={4} style={{ ...cell, background: withAlpha(brand, "18"), color: brand, fontWeight: 700 }}>
+              {T.scheduleHeading(rows.length, noun)}
+            </th>
+          </tr>
+          <tr>
+            <th style={head}>{T.row}</th>
+            <th style={head}>{T.due}</th>
+            <th style={head}>{T.periodRent(symbol)}</th>
+            <th style={head}>{T.state}</th>
+          </tr>
+        </thead>
+        <tbody>{tableRows}</tbody>
+      </table>
+    ),
+  };
+  const pieces: FlowPiece[] = [
+    {
+      key: "title",
+      node: (
         <div
           style={{
             display: "flex",
             justifyContent: "space-between",
             alignItems: "baseline",
+            gap: "2mm",
             borderBottom: `0.3mm solid ${withAlpha(brand, "40")}`,
             paddingBottom: "1mm",
           }}
         >
-          <span style={{ color: brand, fontWeight: 800, fontSize: `${body + 2}pt` }}>
+          <span style={{ color: brand, fontWeight: 800, fontSize: `${body + 2}pt`, minWidth: 0, overflowWrap: "anywhere" }}>
             {itemName ? `${T.contractHeading} — ${itemName}` : T.contractHeading}
           </span>
-          <span data-testid="rental-sheet-status">{RENTAL_STATUS_LABELS[contract.status] ?? ""}</span>
+          <span data-testid="rental-sheet-status" style={{ flexShrink: 0 }}>
+            {RENTAL_STATUS_LABELS[contract.status] ?? ""}
+          </span>
         </div>
+      ),
+    },
+    {
+      key: "parties",
+      node: (
         <div style={{ display: "flex", gap: "2mm" }}>
           <InfoBox
             style={FILL_ROW}
@@ -96,6 +136,11 @@ export function RentalContractSheet({ options, contract, receipts, company, asse
             ]}
           />
         </div>
+      ),
+    },
+    {
+      key: "rent",
+      node: (
         <div style={{ display: "flex", gap: "2mm" }}>
           <InfoBox
             style={FILL_ROW}
@@ -122,6 +167,11 @@ export function RentalContractSheet({ options, contract, receipts, company, asse
             ]}
           />
         </div>
+      ),
+    },
+    {
+      key: "total",
+      node: (
         <div
           data-testid="rental-sheet-total"
           style={{
@@ -134,39 +184,22 @@ export function RentalContractSheet({ options, contract, receipts, company, asse
             fontSize: `${Math.max(body + 1, 10)}pt`,
           }}
         >
-          <div style={{ display: "flex", justifyContent: "space-between", fontWeight: 700 }}>
+          <div style={{ display: "flex", justifyContent: "space-between", gap: "2mm", fontWeight: 700 }}>
             <span>{T.totalInWords}</span>
-            <span>{formatCurrency(total, currency)}</span>
+            <span style={{ minWidth: 0, overflowWrap: "anywhere" }}>{formatCurrency(total, currency)}</span>
           </div>
           {options.showWords && <div data-testid="rental-sheet-words">{`${numberToPersianWords(total)} ${symbol}`}</div>}
         </div>
-        {options.showSchedule && (
-          <table
-            data-testid="rental-schedule"
-            style={{ width: "100%", borderCollapse: "collapse", tableLayout: "fixed", fontSize: `${tableFont}pt` }}
-          >
-            <colgroup>
-              <col style={{ width: "8mm" }} />
-              <col style={{ width: "32mm" }} />
-              <col />
-              <col style={{ width: "38mm" }} />
-            </colgroup>
-            <thead>
-              <tr>
-                <th colSpan={4} style={{ ...cell, background: withAlpha(brand, "18"), color: brand, fontWeight: 700 }}>
-                  {T.scheduleHeading(rows.length, noun)}
-                </th>
-              </tr>
-              <tr>
-                <th style={head}>{T.row}</th>
-                <th style={head}>{T.due}</th>
-                <th style={head}>{T.periodRent(symbol)}</th>
-                <th style={head}>{T.state}</th>
-              </tr>
-            </thead>
-            <tbody>
-              {rows.map((row) => (
-                <tr key={row.dueDate} data-testid="rental-schedule-row">
+      ),
+    },
+    ...(options.showSchedule
+      ? [
+          ...rows.map(
+            (row): FlowPiece => ({
+              key: `period-${row.dueDate}`,
+              table: scheduleTable,
+              node: (
+                <tr data-testid="rental-schedule-row">
                   <td style={{ ...cell, textAlign: "center" }}>{toPersianDigits(String(row.index))}</td>
                   <td style={cell}>{fa(row.dueDate)}</td>
                   <td style={{ ...cell, textAlign: "left" }}>{bare(contract.rentAmount, currency)}</td>
@@ -181,38 +214,84 @@ export function RentalContractSheet({ options, contract, receipts, company, asse
                     {row.showCollected ? ` (${bare(row.collected, currency)})` : ""}
                   </td>
                 </tr>
-              ))}
-              <tr>
+              ),
+            }),
+          ),
+          {
+            key: "schedule-total",
+            table: scheduleTable,
+            node: (
+              <tr data-testid="rental-schedule-total">
                 <td colSpan={3} style={{ ...cell, fontWeight: 700 }}>
                   {T.contractTotal}
                 </td>
-                <td style={{ ...cell, fontWeight: 700 }}>{formatCurrency(total, currency)}</td>
+                <td style={{ ...cell, fontWeight: 700, overflowWrap: "anywhere" }}>{formatCurrency(total, currency)}</td>
               </tr>
-            </tbody>
-          </table>
-        )}
-        {options.showTerms && contract.notes?.trim() && (
+            ),
+          },
+        ]
+      : []),
+    ...(options.showTerms && contract.notes?.trim()
+      ? [
+          {
+            key: "terms",
+            node: (
+              <div
+                data-testid="rental-sheet-terms"
+                style={{
+                  border: `0.2mm solid ${withAlpha(brand, "55")}`,
+                  borderRadius: "1.5mm",
+                  padding: "1mm 2mm",
+                  whiteSpace: "pre-line",
+                  overflowWrap: "anywhere",
+                  fontSize: `${Math.max(body - 1, 7)}pt`,
+                }}
+              >
+                <span style={{ fontWeight: 700 }}>{T.terms}</span> {contract.notes}
+              </div>
+            ),
+          },
+        ]
+      : []),
+    ...(options.showSignature
+      ? [
+          {
+            key: "signatures",
+            node: (
+              <SignatureBoxes
+                brandColor={brand}
+                fontSize={Math.max(body - 1, 7)}
+                boxes={[{ label: T.landlordSign }, { label: T.tenantSign, name: contract.renterName || undefined }]}
+              />
+            ),
+          },
+        ]
+      : []),
+  ];
+  const flowKey = JSON.stringify([options, contract, receipts, company, assets, today]);
+
+  return (
+    <FlowingPages
+      pieces={pieces}
+      flowKey={flowKey}
+      page={(index, _count, pageBody) => (
+        <SheetPage
+          options={frameOptions(options)}
+          company={company}
+          assets={assets}
+          meta={{ date: today, number: contract.number, footerText: null }}
+          index={index}
+          designs={LABEL_STYLES}
+          paper={RENTAL_PAPER.sheet}
+        >
           <div
-            data-testid="rental-sheet-terms"
-            style={{
-              border: `0.2mm solid ${withAlpha(brand, "55")}`,
-              borderRadius: "1.5mm",
-              padding: "1mm 2mm",
-              whiteSpace: "pre-line",
-              fontSize: `${Math.max(body - 1, 7)}pt`,
-            }}
+            data-testid={index === 0 ? "rental-contract-sheet" : "rental-contract-sheet-more"}
+            style={{ display: "grid", gap: "2.5mm", paddingTop: "1mm", fontSize: `${body}pt` }}
           >
-            <span style={{ fontWeight: 700 }}>{T.terms}</span> {contract.notes}
+            {pageBody}
           </div>
-        )}
-        {options.showSignature && (
-          <SignatureBoxes
-            brandColor={brand}
-            fontSize={Math.max(body - 1, 7)}
-            boxes={[{ label: T.landlordSign }, { label: T.tenantSign, name: contract.renterName || undefined }]}
-          />
-        )}
-      </div>
-    </SheetPage>
+        </SheetPage>
+      )}
+    />
   );
 }

@@ -1,4 +1,4 @@
-// One A5 page of a rent receipt: the amount in figures and words, the period it pays, the
+// A rent receipt on an A5 page (a long note continues on the next): the amount in figures and words, the period it pays, the
 // contract's terms and what the contract still owes after it.
 import { formatCurrency, formatCurrencySymbol } from "../../data/format/currency";
 import { toPersianDigits } from "../../data/format/digits";
@@ -11,7 +11,16 @@ import {
   rentalUnitNoun,
   rentRateLabel,
 } from "../../data/rentals";
-import { InfoBox, LABEL_STYLES, type SheetAssets, type SheetCompany, SheetPage, withAlpha } from "../../documents/sheet";
+import {
+  type FlowPiece,
+  FlowingPages,
+  InfoBox,
+  LABEL_STYLES,
+  type SheetAssets,
+  type SheetCompany,
+  SheetPage,
+  withAlpha,
+} from "../../documents/sheet";
 import { RENTAL_PAPER, type RentalPrintOptions } from "./printOptions";
 import { numberInText } from "../texts";
 import { SignatureBoxes } from "./SignatureBoxes";
@@ -56,24 +65,19 @@ export function RentalReceiptSheet({ options, contract, receipts, receipt, compa
     </div>
   );
 
-  return (
-    <SheetPage
-      options={frameOptions(options)}
-      company={company}
-      assets={assets}
-      meta={{ date: today, number: contract.number, footerText: null }}
-      index={0}
-      designs={LABEL_STYLES}
-      paper={RENTAL_PAPER.sheet}
-    >
-      <div
-        data-testid="rental-receipt-sheet"
-        style={{ display: "grid", gap: "3mm", paddingTop: "2mm", paddingBottom: "3mm", fontSize: `${body}pt` }}
-      >
+  const pieces: FlowPiece[] = [
+    {
+      key: "title",
+      node: (
         <div style={{ display: "flex", justifyContent: "space-between", alignItems: "baseline" }}>
           <span style={{ color: brand, fontWeight: 800, fontSize: `${body + 2}pt` }}>{T.receiptHeading}</span>
           <span>{T.paidOn(receipt.paymentDate)}</span>
         </div>
+      ),
+    },
+    {
+      key: "amount",
+      node: (
         <div
           data-testid="rental-receipt-amount"
           style={{
@@ -94,6 +98,11 @@ export function RentalReceiptSheet({ options, contract, receipts, receipt, compa
             <div data-testid="rental-sheet-words">{`${numberToPersianWords(amount)} ${formatCurrencySymbol(currency)}`}</div>
           )}
         </div>
+      ),
+    },
+    {
+      key: "boxes",
+      node: (
         <div style={{ display: "flex", gap: "2mm" }}>
           <InfoBox
             style={FILL_ROW}
@@ -120,40 +129,95 @@ export function RentalReceiptSheet({ options, contract, receipts, receipt, compa
             />
           )}
         </div>
-        {options.showContractBox && (
-          <InfoBox
-            style={FILL_ROW}
-            title={T.termsBox}
-            brandColor={brand}
-            fontSize={body}
-            items={[
-              { label: T.from, value: fa(contract.startDate) },
-              { label: T.to, value: fa(contract.endDate) },
-              { label: T.period, value: `${toPersianDigits(String(rentalPeriodCount(contract)))} ${rentalUnitNoun(contract.unit)}` },
-              { label: rentRateLabel(contract.unit), value: formatCurrency(contract.rentAmount, contractCurrency) },
-            ]}
-          />
-        )}
-        {options.showRemaining && (
-          <div style={{ display: "grid", gap: "0.5mm", border: `0.2mm solid ${withAlpha(brand, "55")}`, borderRadius: "1.5mm" }}>
-            {line(T.contractTotal, formatCurrency(total, contractCurrency), "rental-receipt-total")}
-            {line(T.collectedSoFar, formatCurrency(collected, contractCurrency), "rental-receipt-collected")}
-            {line(T.remainingAfter, formatCurrency(remaining, contractCurrency), "rental-receipt-remaining", true)}
+      ),
+    },
+    ...(options.showContractBox
+      ? [
+          {
+            key: "terms",
+            node: (
+              <InfoBox
+                style={FILL_ROW}
+                title={T.termsBox}
+                brandColor={brand}
+                fontSize={body}
+                items={[
+                  { label: T.from, value: fa(contract.startDate) },
+                  { label: T.to, value: fa(contract.endDate) },
+                  { label: T.period, value: `${toPersianDigits(String(rentalPeriodCount(contract)))} ${rentalUnitNoun(contract.unit)}` },
+                  { label: rentRateLabel(contract.unit), value: formatCurrency(contract.rentAmount, contractCurrency) },
+                ]}
+              />
+            ),
+          },
+        ]
+      : []),
+    ...(options.showRemaining
+      ? [
+          {
+            key: "remaining",
+            node: (
+              <div style={{ display: "grid", gap: "0.5mm", border: `0.2mm solid ${withAlpha(brand, "55")}`, borderRadius: "1.5mm" }}>
+                {line(T.contractTotal, formatCurrency(total, contractCurrency), "rental-receipt-total")}
+                {line(T.collectedSoFar, formatCurrency(collected, contractCurrency), "rental-receipt-collected")}
+                {line(T.remainingAfter, formatCurrency(remaining, contractCurrency), "rental-receipt-remaining", true)}
+              </div>
+            ),
+          },
+        ]
+      : []),
+    ...(receipt.note?.trim()
+      ? [
+          {
+            key: "note",
+            node: (
+              <div data-testid="rental-receipt-note" style={{ whiteSpace: "pre-line", overflowWrap: "anywhere" }}>
+                <span style={{ fontWeight: 700 }}>{T.note}</span> {receipt.note}
+              </div>
+            ),
+          },
+        ]
+      : []),
+    ...(options.showSignature
+      ? [
+          {
+            key: "signatures",
+            node: (
+              <SignatureBoxes
+                brandColor={brand}
+                fontSize={Math.max(body - 1, 7)}
+                boxes={[{ label: T.landlordReceived }, { label: T.tenantSign, name: contract.renterName || undefined }]}
+              />
+            ),
+          },
+        ]
+      : []),
+  ];
+
+  const flowKey = JSON.stringify([options, contract, receipts, receipt, company, assets, today]);
+
+  return (
+    <FlowingPages
+      pieces={pieces}
+      flowKey={flowKey}
+      page={(index, _count, pageBody) => (
+        <SheetPage
+          options={frameOptions(options)}
+          company={company}
+          assets={assets}
+          meta={{ date: today, number: contract.number, footerText: null }}
+          index={index}
+          designs={LABEL_STYLES}
+          paper={RENTAL_PAPER.sheet}
+        >
+          <div
+            data-testid={index === 0 ? "rental-receipt-sheet" : "rental-receipt-sheet-more"}
+            style={{ display: "grid", gap: "3mm", paddingTop: "2mm", paddingBottom: "3mm", fontSize: `${body}pt` }}
+          >
+            {pageBody}
           </div>
-        )}
-        {receipt.note?.trim() && (
-          <div data-testid="rental-receipt-note" style={{ whiteSpace: "pre-line" }}>
-            <span style={{ fontWeight: 700 }}>{T.note}</span> {receipt.note}
-          </div>
-        )}
-        {options.showSignature && (
-          <SignatureBoxes
-            brandColor={brand}
-            fontSize={Math.max(body - 1, 7)}
-            boxes={[{ label: T.landlordReceived }, { label: T.tenantSign, name: contract.renterName || undefined }]}
-          />
-        )}
-      </div>
-    </SheetPage>
+        </SheetPage>
+      )}
+    />
   );
 }

@@ -64,13 +64,26 @@ const str = (value: unknown): string => (typeof value === "string" ? value : typ
 const solid: CSSProperties = { borderTop: "1px solid #000", margin: "4px 0" };
 const dashed: CSSProperties = { borderTop: "1px dashed #000", margin: "4px 0" };
 
+// Label and value share a line while both fit beside each other; a value too long for that (an
+// IBAN, a very large amount) takes a line of its own and breaks inside the roll's width.
+const pairLabel: CSSProperties = { flex: "1 1 40%", minWidth: 0 };
+const pairValue: CSSProperties = { flex: "0 1 auto", minWidth: 0, maxWidth: "100%", marginInlineStart: "auto", textAlign: "end" };
+
 function Pair({ label, value, bold, testId }: { label: ReactNode; value: ReactNode; bold?: boolean; testId?: string }) {
   return (
-    <div style={{ display: "flex", justifyContent: "space-between", gap: 4, fontWeight: bold ? 700 : undefined }} data-testid={testId}>
-      <span>{label}</span>
-      <span style={{ whiteSpace: "nowrap" }}>{value}</span>
+    <div
+      style={{ display: "flex", flexWrap: "wrap", justifyContent: "space-between", columnGap: 4, fontWeight: bold ? 700 : undefined }}
+      data-testid={testId}
+    >
+      <span style={pairLabel}>{label}</span>
+      <span style={pairValue}>{value}</span>
     </div>
   );
+}
+
+/** A number read left to right (card, account, IBAN), kept apart from the Persian around it. */
+function LtrNumber({ text }: { text: string }) {
+  return <bdi dir="ltr">{text}</bdi>;
 }
 
 function instalmentState(inst: { isPaid?: unknown; dueDate?: unknown }, today: string): string {
@@ -81,7 +94,8 @@ function instalmentState(inst: { isPaid?: unknown; dueDate?: unknown }, today: s
 
 export function ThermalReceipt({ invoice, business, logo, options }: ThermalReceiptProps) {
   const currency = invoice.currency;
-  const money = (amount: number) => formatCurrency(amount, currency);
+  // An amount stays one piece of text among its neighbours, its sign with it.
+  const money = (amount: number, sign = "") => <bdi>{`${sign}${formatCurrency(amount, currency)}`}</bdi>;
   const figures = invoiceFigures(invoice);
   const customer = (invoice.customer ?? {}) as Record<string, unknown>;
   const digits = (text: string) => (options.showPersianNumber ? toPersianDigits(text) : text);
@@ -101,7 +115,15 @@ export function ThermalReceipt({ invoice, business, logo, options }: ThermalRece
     <div
       data-testid="thermal-receipt"
       dir="rtl"
-      style={{ fontFamily: "Vazirmatn, Tahoma, sans-serif", fontSize: 11, lineHeight: "20px", color: "#000", background: "#fff" }}
+      style={{
+        fontFamily: "Vazirmatn, Tahoma, sans-serif",
+        fontSize: 11,
+        lineHeight: "20px",
+        color: "#000",
+        background: "#fff",
+        // A word wider than the roll (a code, a web address) breaks instead of widening it.
+        overflowWrap: "anywhere",
+      }}
     >
       <div style={{ textAlign: "center" }} data-receipt-block="header">
         {options.showLogo && logo && (
@@ -184,11 +206,11 @@ export function ThermalReceipt({ invoice, business, logo, options }: ThermalRece
       <div data-receipt-block="totals">
         <Pair label={T.subtotal} value={money(figures.subtotal)} />
         {options.showTotalQuantity && <Pair label={T.totalQuantity} value={formatNumber(figures.totalQuantity)} />}
-        {figures.itemDiscounts > 0 && <Pair label={T.itemDiscounts} value={`-${money(figures.itemDiscounts)}`} />}
+        {figures.itemDiscounts > 0 && <Pair label={T.itemDiscounts} value={money(figures.itemDiscounts, "-")} />}
         {figures.discountAmount > 0 && (
           <Pair
             label={`${T.discount}${figures.discountPercent !== null ? ` ${formatNumber(figures.discountPercent)}%` : ""}:`}
-            value={`-${money(figures.discountAmount)}`}
+            value={money(figures.discountAmount, "-")}
           />
         )}
         {figures.taxAmount > 0 && <Pair label={T.tax(formatNumber(figures.taxRate))} value={money(figures.taxAmount)} />}
@@ -254,9 +276,9 @@ export function ThermalReceipt({ invoice, business, logo, options }: ThermalRece
           <div style={solid} />
           <div style={{ fontWeight: 700 }}>{account.bankName}</div>
           {account.owner && <Pair label={T.owner} value={account.owner} />}
-          {account.card && <Pair label={T.card} value={groupedCard(account.card)} />}
-          {account.account && <Pair label={T.account} value={toPersianDigits(account.account)} />}
-          {account.iban && <Pair label={T.iban} value={toPersianDigits(account.iban)} />}
+          {account.card && <Pair label={T.card} value={<LtrNumber text={groupedCard(account.card)} />} />}
+          {account.account && <Pair label={T.account} value={<LtrNumber text={toPersianDigits(account.account)} />} />}
+          {account.iban && <Pair label={T.iban} value={<LtrNumber text={toPersianDigits(account.iban)} />} />}
         </div>
       )}
 

@@ -73,12 +73,14 @@ function ItemCells({
   item,
   position,
   cell,
+  figure,
   sample,
 }: {
   r: ResolvedTemplateProps;
   item: LineItem;
   position: number;
   cell: CSSProperties;
+  figure: CSSProperties;
   sample: boolean;
 }) {
   const o = r.options;
@@ -98,24 +100,32 @@ function ItemCells({
           </div>
         ))}
       </td>
-      <td style={{ ...cell, textAlign: "center" }}>
+      <td style={figure}>
         {formatNumber(item.quantity)}
         {o.withItemUnit && item.unit ? ` ${item.unit}` : ""}
       </td>
-      <td style={{ ...cell, textAlign: "center" }}>
+      <td style={figure}>
         <Amount r={r} value={Number(item.unitPrice) || 0} />
       </td>
-      {r.showDiscountColumn && (
-        <td style={{ ...cell, textAlign: "center" }}>{sample ? "۰" : discount > 0 ? <Amount r={r} value={discount} /> : T.noDiscount}</td>
-      )}
-      <td style={{ ...cell, textAlign: "center" }}>
+      {r.showDiscountColumn && <td style={figure}>{sample ? "۰" : discount > 0 ? <Amount r={r} value={discount} /> : T.noDiscount}</td>}
+      <td style={figure}>
         <Amount r={r} value={lineNetAmount(item)} />
       </td>
     </>
   );
 }
 
-function PaymentCells({ r, payment, cell }: { r: ResolvedTemplateProps; payment: PaymentRecord; cell: CSSProperties }) {
+function PaymentCells({
+  r,
+  payment,
+  cell,
+  figure,
+}: {
+  r: ResolvedTemplateProps;
+  payment: PaymentRecord;
+  cell: CSSProperties;
+  figure: CSSProperties;
+}) {
   const cheque = isChequePayment(payment);
   return (
     <>
@@ -132,7 +142,7 @@ function PaymentCells({ r, payment, cell }: { r: ResolvedTemplateProps; payment:
         )}
         <ChequeDetails payment={payment} />
       </td>
-      <td style={{ ...cell, textAlign: "center" }}>
+      <td style={figure}>
         <Amount r={r} value={Number(payment.amount) || 0} />
       </td>
     </>
@@ -145,6 +155,10 @@ export function MainPage({ r, look }: { r: ResolvedTemplateProps; look: Template
   const widths = look.widths ? (r.isA5 ? look.widths.a5 : look.widths.large) : null;
   const columns = r.showDiscountColumn ? 6 : 5;
   const cell: CSSProperties = { border: look.cellBorder, padding: "0.8mm 1mm", verticalAlign: "top" };
+  // Quantities and amounts stay on one line where the columns size themselves (a long word of a
+  // description breaks instead); in a template's fixed columns they wrap inside their cell.
+  const figure: CSSProperties = { ...cell, textAlign: "center", ...(widths ? {} : { whiteSpace: "nowrap" }) };
+  const head: CSSProperties = widths ? cell : { ...cell, whiteSpace: "nowrap" };
   const rows: { key: string; row: TemplateRow; sample: boolean; layout: string }[] = r.isMeasurement
     ? [
         { key: "sample-item", row: { kind: "item", item: SAMPLE_ITEM, originalIndex: 0 }, sample: true, layout: "row" },
@@ -177,6 +191,9 @@ export function MainPage({ r, look }: { r: ResolvedTemplateProps; look: Template
         fontFamily: TEMPLATE_FONT,
         fontSize: r.sizes.base,
         color: "#000",
+        // A word longer than its box (a code, an address on the web) breaks instead of pushing
+        // the columns off the page.
+        overflowWrap: "anywhere",
         display: "flex",
         flexDirection: "column",
         ...look.frame,
@@ -192,16 +209,16 @@ export function MainPage({ r, look }: { r: ResolvedTemplateProps; look: Template
         >
           <thead data-layout="table-header">
             <tr style={look.band}>
-              <th style={{ ...cell, ...colWidth(0) }}>{look.firstColumn ?? T.colNumber}</th>
+              <th style={{ ...head, ...colWidth(0) }}>{look.firstColumn ?? T.colNumber}</th>
               <th style={cell}>{T.colDescription}</th>
-              <th style={{ ...cell, ...colWidth(1) }}>{T.colQuantity}</th>
-              <th style={{ ...cell, ...colWidth(2) }}>{T.colUnitPrice}</th>
+              <th style={{ ...head, ...colWidth(1) }}>{T.colQuantity}</th>
+              <th style={{ ...head, ...colWidth(2) }}>{T.colUnitPrice}</th>
               {r.showDiscountColumn && (
-                <th data-testid="discount-column" style={{ ...cell, ...colWidth(3) }}>
+                <th data-testid="discount-column" style={{ ...head, ...colWidth(3) }}>
                   {T.colDiscount}
                 </th>
               )}
-              <th style={{ ...cell, ...colWidth(4) }}>
+              <th style={{ ...head, ...colWidth(4) }}>
                 {T.colAmount}({r.currencySymbol})
               </th>
             </tr>
@@ -216,9 +233,9 @@ export function MainPage({ r, look }: { r: ResolvedTemplateProps; look: Template
                 style={look.stripe && i % 2 === 1 ? { background: look.stripe } : undefined}
               >
                 {row.kind === "item" ? (
-                  <ItemCells r={r} item={row.item} position={row.originalIndex + 1} cell={cell} sample={sample} />
+                  <ItemCells r={r} item={row.item} position={row.originalIndex + 1} cell={cell} figure={figure} sample={sample} />
                 ) : (
-                  <PaymentCells r={r} payment={row.payment} cell={cell} />
+                  <PaymentCells r={r} payment={row.payment} cell={cell} figure={figure} />
                 )}
               </tr>
             ))}

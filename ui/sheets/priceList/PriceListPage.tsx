@@ -22,6 +22,7 @@ import { PriceListRowsPanel } from "./PriceListRowsPanel";
 import { PriceListSheet } from "./PriceListSheet";
 import { PriceListToolbar } from "./PriceListToolbar";
 import { PRICE_LIST_TEXTS as T } from "./texts";
+import { useMeasuredPages } from "./useMeasuredPages";
 import { usePriceListOptions } from "./usePriceListOptions";
 import { useOverflowMarks } from "../useOverflowMarks";
 import { useSaveGuard } from "../../shell/ui/useSaveGuard";
@@ -39,8 +40,19 @@ export function PriceListPage() {
   const sheetRef = useRef<HTMLDivElement>(null);
   const logo = useLogoSrc(settings?.logoPath);
 
-  const layout = useMemo(() => paginatePriceList(rows, options), [rows, options]);
+  const computed = useMemo(() => paginatePriceList(rows, options), [rows, options]);
   const currency = listCurrency(options, settings?.currency);
+  const drawnKey = JSON.stringify([
+    date,
+    logo,
+    currency,
+    settings?.companyName,
+    settings?.phone,
+    settings?.address,
+    settings?.website,
+    isLoading,
+  ]);
+  const layout = useMeasuredPages(computed, sheetRef, drawnKey);
   const listed = useMemo(() => listedItemIds(rows), [rows]);
   const exporter = useSheetExport({
     contentRef: sheetRef,
@@ -117,7 +129,7 @@ export function PriceListPage() {
         onOpenChange={closeTo("rows")}
         rows={rows}
         setRows={setRows}
-        layout={layout}
+        layout={computed}
         currencySymbol={formatCurrencySymbol(currency)}
         onOpenPicker={() => setPanel("picker")}
       />

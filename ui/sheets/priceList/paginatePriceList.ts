@@ -1,6 +1,6 @@
 // How many rows a price-list page holds and which rows go on which page. Lengths are in
-// millimetres, at 0.3528 mm to the point; the capacity is computed, not measured, so a row
-// that wraps can still push the table out of its page (the export's overflow check finds it).
+// millimetres, at 0.3528 mm to the point. The capacity is where the pages start; rows that wrap
+// then move on by their measured height (useMeasuredPages).
 import type { PriceListOptions } from "./priceListOptions";
 import { type PriceListRow, type PrintedRow, printedRows } from "./priceListRows";
 

@@ -75,6 +75,7 @@ export function InstallmentPage({ r }: { r: ResolvedTemplateProps }) {
         height: "97%",
         margin: "2mm auto 0",
         border: "1px solid #000",
+        overflowWrap: "anywhere",
         fontFamily: TEMPLATE_FONT,
         fontSize: r.sizes.small,
         boxSizing: "border-box",
