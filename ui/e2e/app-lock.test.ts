@@ -5,6 +5,7 @@ import { writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { Browser, Page } from "playwright-core";
+import { connectBridge, disconnectBridge, updateUserSettingsBatch } from "../data";
 import { launchBrowser } from "../testing/browser";
 import {
   eventually,
@@ -106,6 +107,29 @@ describe("the application lock", () => {
       await noteBox(page).click();
       await page.keyboard.press("Control+s");
       await toast(page, "لطفاً موارد زیر را بررسی کنید:").waitFor();
+      expect(errors).toEqual([]);
+    } finally {
+      await context.close();
+    }
+  });
+
+  it("locks on Ctrl+L once another page has set a password, with no reload", async () => {
+    const shell = await host(null);
+    const { page, context, errors } = await openLockPage(browser, shell, "/dashboard/invoice");
+    try {
+      await page.getByRole("banner").waitFor();
+      expect(await isLocked(page)).toBe(false);
+      // Another page's save of the lock: the settings the host holds change under this page.
+      connectBridge({ url: shell.host.url, key: shell.host.key });
+      try {
+        await updateUserSettingsBatch({ security: securityOf({ password: PASSWORD }) });
+      } finally {
+        disconnectBridge();
+      }
+      await page.keyboard.press("Control+l");
+      await lockScreen(page).waitFor();
+      await unlock(page, PASSWORD);
+      expect(await isLocked(page)).toBe(false);
       expect(errors).toEqual([]);
     } finally {
       await context.close();

@@ -6,6 +6,7 @@
 import type { Browser, Locator, Page } from "playwright-core";
 import { afterAll, afterEach, beforeAll, describe, expect, it } from "vitest";
 import { getDb } from "../data";
+import { WRITE_RULES_SCHEMA_STEPS } from "../data/db/writeRulesSchema";
 import { setRentalItemActive } from "../data/rentals";
 import { numberInText } from "../rentals/texts";
 import { launchBrowser } from "../testing/browser";
@@ -42,6 +43,18 @@ async function fillNumber(field: Locator, text: string): Promise<void> {
 }
 
 const dateShown = (field: Locator) => field.getByTestId("date-field-value").innerText();
+
+/** Runs `write` without the book's rule against double bookings, then puts the rule back. */
+async function asOlderBook(write: () => Promise<unknown>): Promise<void> {
+  const db = await getDb();
+  await db.execute("DROP TRIGGER rental_overlap_insert");
+  try {
+    await write();
+  } finally {
+    const rule = WRITE_RULES_SCHEMA_STEPS.find((step) => step.sql.includes("rental_overlap_insert"));
+    await db.execute(rule!.sql);
+  }
+}
 
 async function chooseItem(page: Page, label: string): Promise<void> {
   await contractDialog(page).getByRole("combobox", { name: "چه چیزی اجاره می‌دهید" }).click();
@@ -403,7 +416,8 @@ describe("the rentals page", () => {
     const van = await seedItem({ name: "ون" });
     await seedContract({ rentalItemId: car.id, number: "1403-001", startDate: "1403/01/15", endDate: "1403/02/15" });
     await seedContract({ rentalItemId: car.id, number: "1403-002", renterName: "رضا", startDate: "1403/03/01", endDate: "1403/03/10" });
-    await seedContract({ rentalItemId: car.id, number: "1403-003", startDate: "1403/03/05", endDate: "1403/03/20" });
+    // A double booking as a book of an older release may hold it: the book refuses new ones.
+    await asOlderBook(() => seedContract({ rentalItemId: car.id, number: "1403-003", startDate: "1403/03/05", endDate: "1403/03/20" }));
     await seedContract({ rentalItemId: car.id, number: "1403-004", startDate: "1403/04/01", endDate: "1403/04/30", status: "cancelled" });
     await seedContract({ rentalItemId: hall.id, number: "1403-005", startDate: "1403/04/01", returnDate: "1403/04/10", status: "ended" });
     await seedContract({ rentalItemId: van.id, number: "1403-006", startDate: "1403/11/10" });

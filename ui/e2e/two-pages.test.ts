@@ -33,7 +33,6 @@ import {
   saleDocument,
   saleWith,
   supplierLedgerOf,
-  written,
 } from "../data/testing/chequeFixtures";
 import { invoiceOf } from "../data/testing/invoiceFixtures";
 import { hostContext, launchBrowser, watchErrors } from "../testing/browser";
