@@ -15,6 +15,7 @@ import {
   nodeVerifies,
   openLockPage,
   passwordField,
+  securityOf,
   shoot,
   startLockHost,
   storedSecurity,

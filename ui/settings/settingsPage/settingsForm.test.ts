@@ -1,14 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { DEFAULT_USER_SETTINGS, type UserSettings } from "../../data/settings";
-import {
-  changedBatch,
-  EDITED_KEYS,
-  formBatch,
-  imagesToDelete,
-  initialForm,
-  startNumberOf,
-  startNumberProblem,
-} from "./settingsForm";
+import { changedBatch, EDITED_KEYS, formBatch, imagesToDelete, initialForm, startNumberOf, startNumberProblem } from "./settingsForm";
 import { searchUnits } from "./unitSearch";
 
 const stored = (change: Record<string, unknown>): UserSettings =>
