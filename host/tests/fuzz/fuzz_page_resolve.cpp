@@ -17,9 +17,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   const vorna::pages::Table& table = vorna::pages::testing::fixture_site();
   const vorna::pages::Response r = vorna::pages::serve(table, path, policy);
-  // The fixture has an index.html, so every path is either served or refused as malformed.
-  if (r.status != 200 && r.status != 400) __builtin_trap();
-  if (r.status == 400 && (r.content_type != "text/plain" || r.policy)) __builtin_trap();
+  // The fixture has an index.html, so every path is served, refused as malformed, or (an image
+  // that is not in the table, never answered with the start page) not found.
+  if (r.status != 200 && r.status != 400 && r.status != 404) __builtin_trap();
+  if (r.status != 200 && (r.content_type != "text/plain" || r.policy)) __builtin_trap();
   // A composed policy always allows every script file, whatever the configured text was.
   if (r.policy) {
     for (const std::string_view hash : table.global_script_hashes) {

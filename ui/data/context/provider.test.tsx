@@ -1,8 +1,8 @@
 // The provider itself: the three loads at mount, the settings kept in step with
-// "settings-changed", a settings file that cannot be read, and the settings selectors.
+// "settings-changed", a settings file that cannot be read (set aside), and the settings selectors.
 import "../testing/jsdomWindow";
 import { act, cleanup, renderHook, waitFor } from "@testing-library/react";
-import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import type { ReactNode } from "react";
@@ -42,19 +42,26 @@ afterAll(() => rmSync(appDir, { recursive: true, force: true }));
 const wrapper = ({ children }: { children: ReactNode }) => <AppDataProvider>{children}</AppDataProvider>;
 
 describe("a settings file that cannot be read", () => {
-  it("is an error state with a retry, never the missing business of a first run", async () => {
+  it("is set aside whole under a dated name, and the run goes on as a first run, never as an error", async () => {
     const errors = captureErrors();
     try {
       const { result } = renderHook(() => useSettings(), { wrapper });
       await waitFor(() => expect(result.current.isLoading).toBe(false));
+      // No business yet and no error: the first-run wizard, whose first step offers the restore.
       expect(result.current.settings).toBeNull();
-      expect(result.current.loadError).toMatch(/not valid JSON/);
-      expect(loggedTexts(errors)).toContain("Error loading settings:");
+      expect(result.current.loadError).toBeNull();
+      const aside = readdirSync(appDir).filter((name) => /^user-settings-damaged-\d{8}-\d{6}(-\d+)?\.json$/.test(name));
+      expect(aside).toHaveLength(1);
+      expect(readFileSync(join(appDir, aside[0]!), "utf8")).toBe("{ not json");
+      expect(loggedTexts(errors).some((text) => String(text).startsWith("The settings file could not be read"))).toBe(true);
 
-      writeFileSync(settingsFile, JSON.stringify({ companyName: "فروشگاه آزمون", id: "b-1" }));
-      await act(() => result.current.refreshSettings());
+      // The wizard's save starts the new settings.
+      await act(async () => {
+        await result.current.updateSettings({ companyName: "فروشگاه آزمون", id: "b-1" });
+      });
       expect(result.current.loadError).toBeNull();
       expect(result.current.settings).toMatchObject({ companyName: "فروشگاه آزمون", id: "b-1", templateId: "default" });
+      expect(readFileSync(join(appDir, aside[0]!), "utf8")).toBe("{ not json");
 
       // A business without a name is "no settings": null, and no error.
       await act(async () => {

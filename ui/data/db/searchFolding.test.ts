@@ -31,6 +31,18 @@ interface SearchedStore {
 
 const now = new Date().toISOString();
 
+let codes = 0;
+/** A unique code of Latin letters alone ("kaa", "kab", ...). */
+const letterCode = (): string => {
+  let n = codes++;
+  let code = "";
+  do {
+    code = String.fromCharCode(97 + (n % 26)) + code;
+    n = Math.floor(n / 26);
+  } while (n > 0);
+  return `k${code.padStart(2, "a")}`;
+};
+
 const STORES: SearchedStore[] = [
   {
     name: "customers",
@@ -53,7 +65,8 @@ const STORES: SearchedStore[] = [
   {
     name: "rental items",
     table: "rental_items",
-    add: (name) => addRentalItem({ name, code: crypto.randomUUID() }),
+    // The code is searched too: letters only, so that no digit of a random code is found.
+    add: (name) => addRentalItem({ name, code: letterCode() }),
     find: async (s) => (await getRentalItems(s)).map((i) => i.name),
   },
   {
