@@ -35,7 +35,6 @@ const LONG_STAMP = `uploads/${"business-stamp-scanned-round-seal-".repeat(3)}176
 
 // Sheets laid out as paper are measured by their own tests; the start page only decides.
 const NOT_SCREENS = new Set(["/", "/update-required"]);
-const ONLY = process.env.SCREENS?.split(",");
 const isSheet = (path: string) => /\/(print|preview)$/.test(path);
 
 async function declaredScreens(): Promise<string[]> {
@@ -53,7 +52,7 @@ async function declaredScreens(): Promise<string[]> {
     }
     for (const route of module.routes) if (route.page && !NOT_SCREENS.has(route.path) && !isSheet(route.path)) paths.push(route.path);
   }
-  return paths.sort().filter((path) => !ONLY || ONLY.includes(path));
+  return paths.sort();
 }
 
 interface Seeded {
@@ -177,6 +176,8 @@ async function layoutFaults(page: Page): Promise<string[]> {
     for (const el of Array.from(main.querySelectorAll<HTMLElement>("*"))) {
       if (!visible(el)) continue;
       const style = getComputedStyle(el);
+      // A strip of links made to scroll sideways (the help's chips) may; the widths of a table's
+      // first row's cells are told, to show which column is too wide.
       if ((style.overflowX === "auto" || style.overflowX === "scroll") && el.scrollWidth > el.clientWidth + 1 && !el.closest("nav"))
         faults.push(
           `${where(el)} scrolls sideways: ${el.scrollWidth} in ${el.clientWidth} ${Array.from(el.querySelectorAll("tr:nth-child(1) > *"))

@@ -61,7 +61,7 @@ const run = (display: Display, args: string[]) =>
 
 /** The box's pixels once two looks a poll apart are the same. */
 async function steady(display: Display, id: string, box: Box, what: string): Promise<Buffer> {
-  let previous = Buffer.alloc(0);
+  let previous: Buffer = Buffer.alloc(0);
   return (await poll(
     what,
     async () => {

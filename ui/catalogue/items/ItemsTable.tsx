@@ -33,6 +33,7 @@ export interface ItemsTableProps {
 // codes and names are held to two lines, whole in their tooltip, as a row keeps its height.
 const cell = "px-2 text-start align-middle";
 const fixed = `${cell} whitespace-nowrap`;
+const edge = "px-1 text-start align-middle whitespace-nowrap";
 const twoLines = "line-clamp-2 [overflow-wrap:anywhere]";
 
 export function ItemsTable({ items, selected, headerState, onToggleAll, actions, currency }: ItemsTableProps) {
@@ -124,7 +125,7 @@ const ItemRow = memo(function ItemRow({ item, position, selected, actions, curre
       data-state={selected ? "selected" : undefined}
       data-testid="item-row"
     >
-      <td className={fixed}>
+      <td className={edge}>
         <Checkbox checked={selected} onCheckedChange={() => actions.toggle(item.id)} aria-label={`${T.selectRow}${item.name}`} />
       </td>
       <td className={cell} title={item.code ?? undefined}>
@@ -148,7 +149,7 @@ const ItemRow = memo(function ItemRow({ item, position, selected, actions, curre
       <td className={cell}>
         {toPersianNumber(item.totalSold)} {unit}
       </td>
-      <td className={fixed}>
+      <td className={edge}>
         <div className="flex gap-0.5">
           <Button size="icon-sm" variant="ghost" aria-label={T.edit} title={T.edit} onClick={() => actions.edit(item)}>
             <Pencil aria-hidden="true" />

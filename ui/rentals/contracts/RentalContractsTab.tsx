@@ -191,7 +191,7 @@ export function RentalContractsTab() {
       key: "renter",
       header: C.renter,
       cell: (r) => (
-        <div className="grid min-w-20 [overflow-wrap:anywhere]">
+        <div className="grid min-w-16 [overflow-wrap:anywhere]">
           <span>{r.renterName || PAGE_TEXTS.dash}</span>
           {r.renterPhone && (
             <bdi dir="ltr" className="text-xs text-muted-foreground">
@@ -251,7 +251,7 @@ export function RentalContractsTab() {
   // codes break anywhere, heads and badges wrap, the actions go two to a line.
   const columns = listed.map((column) => ({
     ...column,
-    className: cn("px-1.5 text-xs", column.key !== "duration" && "whitespace-normal!", column.className),
+    className: cn("px-1! text-xs", column.key !== "duration" && "whitespace-normal!", column.className),
   }));
 
   const firstLoad = list.status === "loading" && rows.length === 0 && !filtering;
