@@ -5,7 +5,7 @@
 import type { Browser, Page } from "playwright-core";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { launchBrowser } from "../testing/browser";
-import { BUSINESS, openShellPage, pathOf, type ShellHost, startShellHost } from "./support/shell";
+import { answerUpdateCheck, BUSINESS, openShellPage, pathOf, type ShellHost, startShellHost } from "./support/shell";
 
 const WINDOW = { width: 1200, height: 800 };
 const eventually = <T>(read: () => Promise<T> | T) => expect.poll(read, { timeout: 20000, interval: 100 });
@@ -73,6 +73,8 @@ describe("moving between pages", () => {
     const host = who === "a new business" ? fresh : shell;
     const { context, page, errors } = await openShellPage(browser, host.host, WINDOW);
     try {
+      // No newer version on offer: the start page goes on at once.
+      await answerUpdateCheck(page, null);
       await page.goto(host.host.url + address);
       await page.waitForURL((url) => url.pathname === landing);
       expect(pathOf(page)).toBe(landing);
