@@ -291,6 +291,7 @@ describe("the screens at the default window", () => {
     }
     expect(faults).toEqual([]);
     // The stored image names are only names: their files are not in the book's folder.
-    expect(errors.filter((error) => !error.includes("status of 404"))).toEqual([]);
+    const missingImage = (error: string) => error.includes("status of 404") || error.includes("uploads/business-");
+    expect(errors.filter((error) => !missingImage(error))).toEqual([]);
   }, 600000);
 });
