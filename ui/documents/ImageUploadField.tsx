@@ -137,7 +137,7 @@ export function ImageUploadField({
           <div className="grid size-16 shrink-0 place-items-center overflow-hidden rounded-md border bg-card">
             {pending.preview ? <img src={pending.preview} alt={label} className="size-full object-contain" /> : null}
           </div>
-          <span className="min-w-0 flex-1 truncate text-sm" dir="ltr">
+          <span className="w-0 min-w-0 flex-1 truncate text-sm" dir="ltr">
             {fileNameOf(pending.path.replace(/\\/g, "/"))}
           </span>
           <Button variant="ghost" size="sm" disabled={isUploading} onClick={() => setPending(null)}>
@@ -158,7 +158,7 @@ export function ImageUploadField({
               <span className="px-1 text-center text-[10px] text-muted-foreground">{loading ? "در حال بارگذاری…" : ""}</span>
             )}
           </div>
-          <span className="min-w-0 flex-1 truncate text-sm" dir="ltr">
+          <span className="w-0 min-w-0 flex-1 truncate text-sm" dir="ltr">
             {fileNameOf(value)}
           </span>
           <Button id={id} variant="outline" size="sm" disabled={busy} onClick={choose}>

@@ -1,5 +1,6 @@
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import type { Browser } from "playwright-core";
+import { THEMES } from "../shell/theme/themes";
 import { launchBrowser } from "../testing/browser";
 import { BUSINESS, openShellPage, startShellHost, type ShellHost } from "./support/shell";
 
@@ -88,5 +89,44 @@ describe("themes", () => {
     } finally {
       await context.close();
     }
+  });
+
+  it('draws an "on" switch that stands out from its panel in every dark theme as in the light ones', async () => {
+    const contrasts: Record<string, number> = {};
+    for (const theme of THEMES) {
+      const { context, page, errors } = await openShellPage(browser, shell.host, { width: 1200, height: 800 });
+      try {
+        await context.addInitScript((key) => localStorage.setItem("theme", key), theme.key);
+        await page.goto(`${shell.host.url}/dashboard/settings`);
+        await expect.poll(() => page.getAttribute("html", "class")).toBe(theme.key);
+        const toggle = page.locator("main [role=switch]").first();
+        await toggle.waitFor();
+        if ((await toggle.getAttribute("data-state")) !== "checked") await toggle.click();
+        await expect.poll(() => toggle.getAttribute("data-state")).toBe("checked");
+        contrasts[theme.key] = await toggle.evaluate((el) => {
+          const rgb = (colour: string) => (colour.match(/[\d.]+/g) ?? []).map(Number);
+          const opaque = (node: Element | null): number[] => {
+            for (let at = node; at; at = at.parentElement) {
+              const [r, g, b, a = 1] = rgb(getComputedStyle(at).backgroundColor);
+              if (a > 0.9) return [r!, g!, b!];
+            }
+            return [255, 255, 255];
+          };
+          const luminance = ([r, g, b]: number[]) => {
+            const lin = (c: number) => (c / 255 <= 0.03928 ? c / 255 / 12.92 : ((c / 255 + 0.055) / 1.055) ** 2.4);
+            return 0.2126 * lin(r!) + 0.7152 * lin(g!) + 0.0722 * lin(b!);
+          };
+          const [on, panel] = [luminance(opaque(el)), luminance(opaque(el.parentElement))];
+          return (Math.max(on, panel) + 0.05) / (Math.min(on, panel) + 0.05);
+        });
+        expect(errors).toEqual([]);
+      } finally {
+        await context.close();
+      }
+    }
+    const dark = THEMES.filter((t) => t.group === "dark").map((t) => t.key);
+    // The light theme's near-black track on its white panel is the measure.
+    expect(contrasts.light).toBeGreaterThan(10);
+    for (const key of dark) expect({ key, contrast: contrasts[key]! >= 10 }).toEqual({ key, contrast: true });
   });
 });

@@ -265,7 +265,7 @@ export function ChequesPage() {
           ) : rows.length === 0 ? (
             <p className="py-6 text-center text-sm text-muted-foreground">{T.empty}</p>
           ) : (
-            <Table>
+            <Table className="[&_td]:px-2 [&_th]:px-2">
               <TableHeader>
                 <TableRow>
                   {[C.row, C.status, C.direction, C.numberBank, C.payerPayee, C.issuer, C.holder, C.due, C.amount, C.source, C.actions].map(
@@ -289,7 +289,7 @@ export function ChequesPage() {
                         <ChequeDirectionBadges cheque={cheque} />
                       </TableCell>
                       <TableCell>
-                        <div className="grid">
+                        <div className="grid min-w-20 [overflow-wrap:anywhere]">
                           <span>{cheque.number ? toPersianNumber(cheque.number) : L.none}</span>
                           <span className="text-xs text-muted-foreground">{cheque.bankName}</span>
                         </div>
@@ -318,7 +318,8 @@ export function ChequesPage() {
                         <ChequeSourceLabel cheque={cheque} />
                       </TableCell>
                       <TableCell>
-                        <div className="flex items-center gap-0.5">
+                        {/* Three to a line: the eleven columns fit the default window. */}
+                        <div className="grid w-max grid-cols-3 items-center gap-0.5">
                           <ActionButton
                             state={actions.collect}
                             title={A.collect}

@@ -32,8 +32,9 @@ export interface ItemsTableProps {
 
 // Cells wrap (an amount breaks before its currency) so the table fits the window's width; long
 // codes and names are held to two lines, whole in their tooltip, as a row keeps its height.
-const cell = "px-3 text-start align-middle";
+const cell = "px-2 text-start align-middle";
 const fixed = `${cell} whitespace-nowrap`;
+const edge = "px-1 text-start align-middle whitespace-nowrap";
 const twoLines = "line-clamp-2 [overflow-wrap:anywhere]";
 
 export function ItemsTable({ items, selected, headerState, onToggleAll, actions, currency }: ItemsTableProps) {
@@ -125,17 +126,17 @@ const ItemRow = memo(function ItemRow({ item, position, selected, actions, curre
       data-state={selected ? "selected" : undefined}
       data-testid="item-row"
     >
-      <td className={fixed}>
+      <td className={edge}>
         <Checkbox checked={selected} onCheckedChange={() => actions.toggle(item.id)} aria-label={`${T.selectRow}${item.name}`} />
       </td>
       <td className={cell} title={item.code ?? undefined}>
         <div className={`${twoLines} min-w-16`}>{toPersianNumber(item.code || position)}</div>
       </td>
-      <td className={fixed} dir="ltr">
-        {item.barcode || "-"}
+      <td className={cell} dir="ltr">
+        <div className={`${twoLines} min-w-16`}>{item.barcode || "-"}</div>
       </td>
       <td className={`${cell} font-medium`} title={item.name}>
-        <div className={`${twoLines} min-w-24`}>{item.name}</div>
+        <div className={`${twoLines} min-w-20`}>{item.name}</div>
       </td>
       <td className={cell}>
         <div className={twoLines}>{item.categoryName ?? T.noCategory}</div>
@@ -149,8 +150,8 @@ const ItemRow = memo(function ItemRow({ item, position, selected, actions, curre
       <td className={cell}>
         {formatNumber(item.totalSold)} {unit}
       </td>
-      <td className={fixed}>
-        <div className="flex gap-1">
+      <td className={edge}>
+        <div className="flex gap-0.5">
           <Button size="icon-sm" variant="ghost" aria-label={T.edit} title={T.edit} onClick={() => actions.edit(item)}>
             <Pencil aria-hidden="true" />
           </Button>

@@ -133,14 +133,14 @@ export function InvoiceTable({
                     onCheckedChange={(checked) => setSelection((current) => toggleRow(current, invoice.id, checked === true))}
                   />
                 </TableCell>
-                <TableCell className="font-medium">
+                <TableCell className="font-medium [overflow-wrap:anywhere]">
                   <Link className="hover:underline" to={`/dashboard/invoices/preview?id=${encodeURIComponent(invoice.id)}`}>
                     <bdi>{number}</bdi>
                   </Link>
                 </TableCell>
                 <TableCell className="whitespace-nowrap">{toPersianNumber(invoice.issueDate || invoice.date || "")}</TableCell>
                 {withName && (
-                  <TableCell className="whitespace-nowrap">
+                  <TableCell className="min-w-24 [overflow-wrap:anywhere]">
                     {customer.id ? (
                       <Link className="hover:underline" to={`/dashboard/customers/customer?id=${encodeURIComponent(customer.id)}`}>
                         {customer.name || T.noName}
@@ -150,10 +150,8 @@ export function InvoiceTable({
                     )}
                   </TableCell>
                 )}
-                <TableCell className="whitespace-nowrap tabular-nums">
-                  {formatCurrency(invoice.calculations?.total ?? 0, invoice.currency)}
-                </TableCell>
-                <TableCell className="whitespace-nowrap tabular-nums" data-testid="invoice-debt">
+                <TableCell className="tabular-nums">{formatCurrency(invoice.calculations?.total ?? 0, invoice.currency)}</TableCell>
+                <TableCell className="tabular-nums" data-testid="invoice-debt">
                   {debt > 0 ? <span className="text-destructive">{formatCurrency(debt, invoice.currency)}</span> : T.settled}
                 </TableCell>
                 <TableCell>

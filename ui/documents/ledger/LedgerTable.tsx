@@ -45,7 +45,7 @@ export function LedgerTable({ rows, firstPosition, showBalance, onEdit, onDelete
                   {typeLabel(row.type)}
                 </Badge>
               </TableCell>
-              <TableCell className="max-w-72 truncate" data-testid="ledger-description">
+              <TableCell className="min-w-32 [overflow-wrap:anywhere]" data-testid="ledger-description">
                 {row.description?.trim() ? toPersianDigits(row.description) : T.emptyDescription}
               </TableCell>
               <TableCell className={`tabular-nums ${amountTone(amount)}`} data-testid="ledger-amount">

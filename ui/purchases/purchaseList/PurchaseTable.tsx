@@ -114,14 +114,14 @@ export function PurchaseTable({ rows, handleSort, handleView, handleEdit, handle
                     onCheckedChange={(checked) => setSelection((current) => toggleRow(current, purchase.id, checked === true))}
                   />
                 </TableCell>
-                <TableCell className="font-medium" data-testid="purchase-number">
+                <TableCell className="font-medium [overflow-wrap:anywhere]" data-testid="purchase-number">
                   <Link className="hover:underline" to={`/dashboard/purchases/preview?id=${encodeURIComponent(purchase.id)}`}>
                     <bdi>{number}</bdi>
                   </Link>
                 </TableCell>
                 <TableCell className="whitespace-nowrap">{toPersianNumber(purchase.issueDate || purchase.date || "")}</TableCell>
                 {withName && (
-                  <TableCell className="whitespace-nowrap">
+                  <TableCell className="min-w-24 [overflow-wrap:anywhere]">
                     {supplier.id ? (
                       <Link
                         className="hover:underline"
@@ -134,10 +134,10 @@ export function PurchaseTable({ rows, handleSort, handleView, handleEdit, handle
                     )}
                   </TableCell>
                 )}
-                <TableCell className="whitespace-nowrap tabular-nums">
+                <TableCell className="tabular-nums">
                   {formatCurrency(purchase.calculations?.total ?? 0, purchase.currency ?? undefined)}
                 </TableCell>
-                <TableCell className="whitespace-nowrap tabular-nums" data-testid="purchase-debt">
+                <TableCell className="tabular-nums" data-testid="purchase-debt">
                   {debt > 0 ? <span className="text-destructive">{formatCurrency(debt, purchase.currency ?? undefined)}</span> : T.settled}
                 </TableCell>
                 <TableCell>
@@ -146,7 +146,7 @@ export function PurchaseTable({ rows, handleSort, handleView, handleEdit, handle
                   </Badge>
                 </TableCell>
                 <TableCell>
-                  <div className="flex w-max items-center gap-0.5">
+                  <div className="grid w-max grid-cols-3 items-center gap-0.5">
                     <RowActionButton icon={Eye} label={T.view} onClick={() => handleView(purchase)} />
                     <RowActionButton
                       icon={Pencil}

@@ -181,7 +181,7 @@ export function RentalContractsTab() {
       key: "item",
       header: C.item,
       cell: (r) => (
-        <div className="grid">
+        <div className="grid min-w-16 [overflow-wrap:anywhere]">
           <span className="font-medium">{r.itemName || T.unknownItem}</span>
           {r.itemCode && <bdi className="text-xs text-muted-foreground">{toPersianDigits(r.itemCode)}</bdi>}
         </div>
@@ -191,7 +191,7 @@ export function RentalContractsTab() {
       key: "renter",
       header: C.renter,
       cell: (r) => (
-        <div className="grid">
+        <div className="grid min-w-16 [overflow-wrap:anywhere]">
           <span>{r.renterName || PAGE_TEXTS.dash}</span>
           {r.renterPhone && (
             <bdi dir="ltr" className="text-xs text-muted-foreground">
@@ -222,7 +222,7 @@ export function RentalContractsTab() {
       cell: (r) => {
         const badge = countdownBadge(r, today);
         return badge.variant ? (
-          <Badge variant={badge.variant} data-testid="countdown">
+          <Badge variant={badge.variant} className="whitespace-normal!" data-testid="countdown">
             {badge.text}
           </Badge>
         ) : (
@@ -233,18 +233,26 @@ export function RentalContractsTab() {
     {
       key: "status",
       header: C.status,
-      cell: (r) => <Badge variant={STATUS_VARIANTS[r.status] ?? "outline"}>{statusLabel(r.status)}</Badge>,
+      cell: (r) => (
+        <Badge variant={STATUS_VARIANTS[r.status] ?? "outline"} className="whitespace-normal!">
+          {statusLabel(r.status)}
+        </Badge>
+      ),
     },
     {
       key: "actions",
       header: C.actions,
       // Held at the end while a narrow window scrolls the table sideways.
       className: "sticky end-0 bg-card",
-      cell: (r) => <div className="grid w-max grid-cols-4 gap-0.5">{contractActions(r).map((a) => actionButton(r, a))}</div>,
+      cell: (r) => <div className="grid w-max grid-cols-2 gap-0.5">{contractActions(r).map((a) => actionButton(r, a))}</div>,
     },
   ];
-  // Twelve columns and seven actions fit a 1200-pixel window only with narrow cells.
-  const columns = listed.map((column) => ({ ...column, className: cn("px-1.5 text-xs", column.className) }));
+  // Twelve columns and seven actions fit a 1200-pixel window only with narrow cells: names and
+  // codes break anywhere, heads and badges wrap, the actions go two to a line.
+  const columns = listed.map((column) => ({
+    ...column,
+    className: cn("px-1! text-xs", column.key !== "duration" && "whitespace-normal!", column.className),
+  }));
 
   const firstLoad = list.status === "loading" && rows.length === 0 && !filtering;
   const current = dialog && dialog.kind !== "new" ? dialog.contract : null;

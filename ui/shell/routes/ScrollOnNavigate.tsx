@@ -9,7 +9,7 @@ import { returnsToEntry, scrollMemory } from "./scrollPositions";
 const memory = scrollMemory();
 let currentKey = "";
 // A page that never grows that tall is left where it can go.
-const GIVE_UP_MS = 5000;
+const GIVE_UP_MS = 15000;
 
 function restoreWhenTall(y: number): () => void {
   let done = false;
