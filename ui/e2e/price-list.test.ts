@@ -263,7 +263,7 @@ describe("the price list", () => {
     expect(errors).toEqual([]);
   }, 240000);
 
-  it("saves its options as the default and refuses a page whose rows overflow", async () => {
+  it("saves its options as the default and moves the rows a page cannot hold to the next page", async () => {
     const { page, errors } = await openPage();
     const pages = () => page.locator("[data-page-index]").count();
     await loadDraft(page, draftOf(67));
@@ -289,16 +289,19 @@ describe("the price list", () => {
     expect(saved.validity).toEqual({ enabled: false, hours: 48, fontSize: 11 });
     expect(saved.header.showWebsite).toBe(true);
 
-    // Names that wrap push the rows past the page: outlined, and neither exported nor printed.
+    // Names that wrap take more room than the computed capacity: the rows a page can't hold move
+    // to the next page by their measured height, numbered on, and nothing is outlined or refused.
     const long = (i: number) => `کالای شمارهٔ ${i + 1} با نامی بسیار بلند که در ستون باریک دو جدولی به چند سطر می‌شکند`;
     await loadDraft(page, draftOf(70, long));
     await closePanel(page, rowsPanel(page));
-    await eventually(() => page.getByTestId("price-list-overflow").innerText()).toBe(PRINT_TEXTS.overflow(1));
-    expect(await page.locator("[data-page-index='0']").getAttribute("data-overflowing")).toBe("true");
+    await eventually(() => pages()).toBeGreaterThan(1);
+    await eventually(() => page.getByTestId("price-list-row").count()).toBe(70);
+    expect(await page.getByTestId("price-list-overflow").count()).toBe(0);
+    expect(await page.locator("[data-overflowing='true']").count()).toBe(0);
     const requests = host.stderr().split("dialog: save").length;
     await page.getByTestId("price-list-pdf").click();
-    await toast(page, PRINT_TEXTS.overflow(1)).waitFor();
-    expect(host.stderr().split("dialog: save").length).toBe(requests);
+    await eventually(() => host.stderr().split("dialog: save").length).toBe(requests + 1);
+    expect(await toast(page, PRINT_TEXTS.overflow(1)).count()).toBe(0);
     expect(errors).toEqual([]);
 
     const again = await openPage();
