@@ -18,7 +18,8 @@ import {
   updateUserSettingsBatch,
 } from "../../../ui/data";
 import { startDataLayer } from "../../../ui/data/startup";
-import { startHost } from "../../../ui/testing/host";
+import { hostContext, launchBrowser } from "../../../ui/testing/browser";
+import { type RunningHost, startHost } from "../../../ui/testing/host";
 import { repoRoot } from "./app";
 import { type CheckWindow, openCheckWindow } from "./checkWindow";
 import { PROGRAM_TITLE, WINDOW } from "./pageArea";
@@ -28,6 +29,7 @@ startDataLayer();
 
 const SHOTS = join(repoRoot, "test-results");
 const BOOK_FILES = ["vorna-invoice.db", "user-settings.json"];
+const START_PATH = "/dashboard/how-to";
 
 interface Box {
   x: number;
@@ -39,7 +41,6 @@ interface Box {
 // Where the parts are in the 1200 × 800 window (right to left: the 16 rem menu on the right).
 const HEADER_GAP: Box = { x: 260, y: 6, width: 320, height: 44 }; // the header's empty middle
 const PAGE_BAND: Box = { x: 40, y: 120, width: 860, height: 300 };
-const SEARCH_BUTTON = { x: 626, y: 28 };
 const BELOW_DIALOG: Box = { x: 320, y: WINDOW.height - 12, width: 560, height: 12 };
 // Where the rows of the parties fall once the pages' rows are above them.
 const ROWS: Box = { x: 340, y: 460, width: 520, height: 240 };
@@ -76,7 +77,30 @@ async function steady(display: Display, id: string, box: Box, what: string): Pro
   )) as Buffer;
 }
 
-async function seedBook(dir: string): Promise<Record<string, string>> {
+interface SeededBook {
+  files: Record<string, string>;
+  /** The middle of the header's search button, measured on the same page headless. */
+  searchButton: { x: number; y: number };
+}
+
+async function searchButtonCentre(host: RunningHost): Promise<{ x: number; y: number }> {
+  const browser = await launchBrowser();
+  try {
+    const context = await hostContext(browser, host);
+    const page = await context.newPage();
+    await page.setViewportSize(WINDOW);
+    await page.goto(`${host.url}${START_PATH}`);
+    const button = page.locator("header").getByRole("button", { name: "جستجو", exact: true });
+    await button.waitFor();
+    const box = await button.boundingBox();
+    if (!box) throw new Error("the search button is not in the header");
+    return { x: Math.round(box.x + box.width / 2), y: Math.round(box.y + box.height / 2) };
+  } finally {
+    await browser.close();
+  }
+}
+
+async function seedBook(dir: string): Promise<SeededBook> {
   const host = await startHost({ appDir: dir });
   try {
     connectBridge({ url: host.url, key: host.key });
@@ -85,10 +109,11 @@ async function seedBook(dir: string): Promise<Record<string, string>> {
       await addCustomer({ id: crypto.randomUUID(), name: `حسابدار مشتری ${n}`, phone: "" });
       await addSupplier({ id: crypto.randomUUID(), name: `حسابدار تامین ${n}`, phone: "" });
     }
+    const searchButton = await searchButtonCentre(host);
     await closeDb();
     forgetSettingsStore();
     disconnectBridge();
-    return Object.fromEntries(BOOK_FILES.map((name) => [name, join(dir, name)]));
+    return { files: Object.fromEntries(BOOK_FILES.map((name) => [name, join(dir, name)])), searchButton };
   } finally {
     await host.stop();
   }
@@ -98,7 +123,7 @@ describe("the frame in the desktop window", () => {
   let display: Display;
   let window: CheckWindow | undefined;
   let seedDir: string;
-  let book: Record<string, string>;
+  let book: SeededBook;
 
   beforeAll(async () => {
     display = await startXvfb();
@@ -119,7 +144,7 @@ describe("the frame in the desktop window", () => {
   };
 
   it("keeps the header solid over a scrolled page, the search inside the window and the mascot under dialogs", async () => {
-    window = await openCheckWindow(display, { startPath: "/dashboard/how-to", appFiles: book });
+    window = await openCheckWindow(display, { startPath: START_PATH, appFiles: book.files });
     const [id] = await poll(
       "the main window",
       () => windowsTitled(display, PROGRAM_TITLE),
@@ -160,7 +185,7 @@ describe("the frame in the desktop window", () => {
     await keep(id!, "desktop-frame-scrolled.png");
     expect(scrolledHeader.equals(header)).toBe(true);
 
-    await run(display, ["mousemove", "--window", id!, String(SEARCH_BUTTON.x), String(SEARCH_BUTTON.y), "click", "1"]);
+    await run(display, ["mousemove", "--window", id!, String(book.searchButton.x), String(book.searchButton.y), "click", "1"]);
     // The dialog's dimmed overlay darkens the header's middle.
     await poll(
       "the search dialog to open",
