@@ -67,7 +67,10 @@ function pageReads(page: Page): PageRead[] {
     if (bridgeCommand(request) !== "plugin:sql|select") return;
     const args = bridgeArgs(request) as { query: string; values: unknown[] };
     if (/FROM personal_notes/.test(args.query) && /LIMIT/.test(args.query)) {
-      seen.push({ search: args.values.find((v) => typeof v === "string" && v.includes("%")) ?? "", offset: args.values.at(-1) });
+      // The search goes as a "contains" pattern, each digit as the set of its three scripts:
+      // read back with the digit alone.
+      const pattern = args.values.find((v): v is string => typeof v === "string" && /^[*%]/.test(v));
+      seen.push({ search: pattern?.replace(/\[(\d)[^\]]*\]/g, "$1") ?? "", offset: args.values.at(-1) });
     }
   });
   return seen;

@@ -15,7 +15,7 @@ import { openCustomerPage, seedCustomer } from "./support/customers";
 import { startInvoiceHost, type InvoiceHost } from "./support/invoice";
 import { eventually, seedSale, toast } from "./support/invoiceList";
 import { seedPurchase, seedSupplier } from "./support/purchase";
-import { monthDates, pickMonth, rowTexts } from "./support/statement";
+import { codeIsolated, monthDates, pickMonth, rowTexts } from "./support/statement";
 
 const { day, after } = monthDates();
 const SHOTS = process.env.VORNA_CUSTOMER_SHOTS ?? join(REPO_ROOT, "test-results", "customers");
@@ -93,6 +93,8 @@ describe("the sales statement journal", () => {
       `۱ | ${day(5)} | فروش | J-۱ | مشتری دفتر معین | ${irt(1000)} | ${irt(400)} | ${irt(600)}`,
       `۲ | ${day(6)} | فروش | J-۲ | مشتری دفتر معین | ${irt(500)} | ${irt(500)} | تسویه`,
     ]);
+    // A document number with a dash prints left to right, as it was typed.
+    expect(await codeIsolated(page, "J-۱")).toBe(true);
     expect(await footerBlocks(page)).toEqual([
       {
         currency: "IRT",

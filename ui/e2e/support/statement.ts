@@ -51,11 +51,26 @@ export async function footerTexts(page: Page): Promise<string[]> {
   );
 }
 
-/** The printed rows, each as its cells' texts joined by " | ". */
+/** The printed rows, each as its cells' texts joined by " | ", as they read: without the
+ * invisible marks that keep a code such as "J-1" left to right (`codeIsolated` checks those). */
 export async function rowTexts(page: Page): Promise<string[]> {
+  return page.locator("[data-page-index] tbody tr").evaluateAll((rows) =>
+    rows.map((row) =>
+      [...row.querySelectorAll("td")]
+        .map((cell) =>
+          (cell.textContent ?? "")
+            .replace(/[\u2066-\u2069]/g, "")
+            .replace(/\s+/g, " ")
+            .trim(),
+        )
+        .join(" | "),
+    ),
+  );
+}
+
+/** Whether some printed cell holds the code isolated left to right, exactly. */
+export async function codeIsolated(page: Page, code: string): Promise<boolean> {
   return page
-    .locator("[data-page-index] tbody tr")
-    .evaluateAll((rows) =>
-      rows.map((row) => [...row.querySelectorAll("td")].map((cell) => (cell.textContent ?? "").replace(/\s+/g, " ").trim()).join(" | ")),
-    );
+    .locator("[data-page-index] tbody td")
+    .evaluateAll((cells, wanted) => cells.some((cell) => (cell.textContent ?? "").includes(`\u2066${wanted}\u2069`)), code);
 }
