@@ -11,13 +11,15 @@ interface SelectArgs {
   values: unknown[];
 }
 
-/** The customer searches the page sends: the one paged read of each, with its pattern. */
+/** The customer searches the page sends: the one paged read of each, with its pattern, each
+ * digit (sent as the set of its three scripts, the Latin one first) read back as that Latin digit. */
 function customerSearches(page: Page): string[] {
   const seen: string[] = [];
   page.on("request", (request: Request) => {
     if (bridgeCommand(request) !== "plugin:sql|select") return;
     const args = bridgeArgs(request) as SelectArgs;
-    if (/FROM customers WHERE/.test(args.query) && /LIMIT \?/.test(args.query)) seen.push(String(args.values[0]));
+    if (/FROM customers WHERE/.test(args.query) && /LIMIT \?/.test(args.query))
+      seen.push(String(args.values[0]).replace(/\[(\d)[^\]]*\]/g, "$1"));
   });
   return seen;
 }
