@@ -4,11 +4,21 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { launchApp, repoRoot, type RunningApp } from "../../host/tests/desktop/app";
-import { distinctColours, pixels, poll, screenshot, startXvfb, windowsTitled, type Display } from "../../host/tests/desktop/x11";
+import {
+  changedPixels,
+  distinctColours,
+  pixels,
+  poll,
+  screenshot,
+  startXvfb,
+  windowsTitled,
+  type Display,
+} from "../../host/tests/desktop/x11";
 import { BUSINESS } from "./support/shell";
 
 const TITLE = "Vorna Invoice - ورنا فاکتور";
 const IDENTIFIER = "com.tomri.vorna-invoice-desktop";
+const SETTLED_PIXELS = 1500;
 
 describe("the frame in the desktop window", () => {
   let display: Display;
@@ -48,13 +58,14 @@ describe("the frame in the desktop window", () => {
       console.log("STDERR", app.stderr());
       throw err;
     }
-    // The frame has settled once two looks a moment apart are the same.
+    // The frame has settled once two looks a moment apart differ by no more than the clock's
+    // tick (its seconds change) and the redraw of a line of text.
     let previous: Buffer = Buffer.alloc(0);
     await poll(
       "the frame to settle",
       async () => {
         const look = await pixels(display, id!);
-        const same = look.equals(previous);
+        const same = changedPixels(look, previous, 16) <= SETTLED_PIXELS;
         previous = look;
         return same;
       },

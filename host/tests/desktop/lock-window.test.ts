@@ -12,7 +12,7 @@ import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { repoRoot } from "./app";
 import { type CheckWindow, openCheckWindow } from "./checkWindow";
 import { PROGRAM_TITLE, WINDOW } from "./pageArea";
-import { type Display, distinctColours, pixels, poll, screenshot, startXvfb, windowsTitled } from "./x11";
+import { changedPixels as changedPixelsBy, type Display, distinctColours, pixels, poll, screenshot, startXvfb, windowsTitled } from "./x11";
 import { shotsDir } from "../../../ui/testing/shots";
 
 const run = promisify(execFile);
@@ -35,14 +35,7 @@ function card(rgb: Buffer): Buffer {
 }
 
 /** How many pixels differ clearly between two looks at the card. */
-function changedPixels(a: Buffer, b: Buffer): number {
-  if (a.length !== b.length) return Number.POSITIVE_INFINITY;
-  let changed = 0;
-  for (let i = 0; i + 2 < a.length; i += 3) {
-    if (Math.max(Math.abs(a[i] - b[i]), Math.abs(a[i + 1] - b[i + 1]), Math.abs(a[i + 2] - b[i + 2])) > MOVED_BY) changed += 1;
-  }
-  return changed;
-}
+const changedPixels = (a: Buffer, b: Buffer): number => changedPixelsBy(a, b, MOVED_BY);
 
 const key = (secret: string, salt: Buffer) => pbkdf2Sync(Buffer.from(secret, "utf8"), salt, 200_000, 32, "sha256").toString("base64");
 

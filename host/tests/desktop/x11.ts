@@ -137,6 +137,16 @@ export function distinctColours(rgb: Buffer): number {
   return seen.size;
 }
 
+/** How many pixels differ by more than `movedBy` in some channel between two looks of one size. */
+export function changedPixels(a: Buffer, b: Buffer, movedBy: number): number {
+  if (a.length !== b.length) return Number.POSITIVE_INFINITY;
+  let changed = 0;
+  for (let i = 0; i + 2 < a.length; i += 3) {
+    if (Math.max(Math.abs(a[i] - b[i]), Math.abs(a[i + 1] - b[i + 1]), Math.abs(a[i + 2] - b[i + 2])) > movedBy) changed += 1;
+  }
+  return changed;
+}
+
 export async function screenshot(display: Display, id: string, file: string): Promise<void> {
   await run("import", ["-window", id, file], { env: x11Env(display) });
 }
