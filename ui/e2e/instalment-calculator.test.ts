@@ -92,8 +92,9 @@ describe("the instalment calculator", () => {
       await expect.poll(() => page.getByTestId("plan-pdf").isEnabled(), { timeout: 90_000 }).toBe(true);
       await page.getByTestId("plan-pdf").click();
       await expect.poll(() => pdfPagesMm(join(host.dir, "plan-a5.pdf")), { timeout: 90_000 }).toEqual([[148, 210]]);
-      const requests = [...host.host.stderr().matchAll(/^dialog: save (.*)$/gm)].map((m) => JSON.parse(m[1]!).defaultPath);
-      expect(requests).toEqual(["installment-plan-A4.pdf", "installment-plan-A5.pdf"]);
+      // The host's log comes through a pipe: the file can be whole before its line has arrived.
+      const requests = () => [...host.host.stderr().matchAll(/^dialog: save (.*)$/gm)].map((m) => JSON.parse(m[1]!).defaultPath);
+      await expect.poll(requests).toEqual(["installment-plan-A4.pdf", "installment-plan-A5.pdf"]);
       expect(errors).toEqual([]);
     } finally {
       await context.close();
