@@ -4,6 +4,7 @@
 // cells of a row do not lie over each other, and every field shows its value whole. Each tab of
 // a screen is looked at too. The screens are the routes the subsystems declare.
 import { readdirSync } from "node:fs";
+import { mkdir } from "node:fs/promises";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 import type { Browser, Page } from "playwright-core";
@@ -18,7 +19,14 @@ import {
   addRental,
   addRentalItem,
   addSupplier,
+  buildMonthlyDraft,
+  defaultRates,
   getDb,
+  getTodayJalali,
+  periodYear,
+  savePayrollRates,
+  savePayrollRun,
+  toPeriod,
   updateUserSettingsBatch,
 } from "../data";
 import { addSale, addTestPurchase, line } from "../data/testing/reportFixtures";
@@ -123,6 +131,26 @@ async function seedLongBook(): Promise<Seeded> {
     data: { baseSalary: 123_456_789, housing: 12_345_678, food: 12_345_678 },
   });
   if ("status" in person) throw new Error("person not stored");
+  const second = await addPersonnel({
+    name: `${LONG_NAME.slice(0, 55)} دوم`,
+    jobTitle: LONG_NAME,
+    isActive: true,
+    startDate: "1400/01/01",
+    data: { baseSalary: 98_765_432 },
+  });
+  if ("status" in second) throw new Error("person not stored");
+  // The run of the current month is built only once its year has rates; the second person's
+  // slip is saved, so that the run shows a row of entries and a row of actions.
+  const period = toPeriod(getTodayJalali());
+  await savePayrollRates(periodYear(period)!, defaultRates());
+  const draft = await buildMonthlyDraft(period, { currency: "IRT" });
+  if (!("rows" in draft)) throw new Error(`no payroll draft: ${JSON.stringify(draft)}`);
+  const slip = draft.rows.find((row) => row.person.id === second.id);
+  const saved = await savePayrollRun(period, [{ personnelId: second.id, person: second, slip: slip?.slip }], {
+    currency: "IRT",
+    status: "saved",
+  });
+  if (saved.saved.length !== 1) throw new Error(`the slip was not saved: ${JSON.stringify(saved)}`);
   const rentalItem = await addRentalItem({ name: LONG_NAME, code: LONG_CODE.slice(0, 60), currency: "IRT", rentAmount: 123_456_789 });
   if (!("id" in rentalItem)) throw new Error(`rental item not stored: ${JSON.stringify(rentalItem)}`);
   const contract = await addRental({
@@ -258,6 +286,48 @@ describe("the screens at the default window", () => {
     await browser?.close();
     await host?.stop();
   });
+
+  it("fits the payroll run with typed amounts and long names", async () => {
+    const context = await hostContext(browser, host.host);
+    const page = await context.newPage();
+    await page.setViewportSize(WINDOW);
+    const errors = watchErrors(page);
+    try {
+      await page.goto(`${host.host.url}/dashboard/payroll`);
+      await page.getByRole("tab", { name: "لیست حقوق" }).click();
+      await page.getByRole("button", { name: "ساخت لیست از قراردادها" }).click();
+      const rows = page.getByTestId("run-row");
+      await expect.poll(() => rows.count(), { timeout: 30000 }).toBe(2);
+      const draftRow = rows.filter({ has: page.locator("input") });
+      const inputs = draftRow.locator("input");
+      await expect.poll(() => inputs.count()).toBe(3);
+      for (let i = 0; i < 3; i += 1) {
+        await inputs.nth(i).click();
+        await page.keyboard.type("12345678");
+      }
+      await expect
+        .poll(() => inputs.evaluateAll((all) => all.map((input) => (input as HTMLInputElement).value)))
+        .toEqual(["۱۲٬۳۴۵٬۶۷۸", "۱۲٬۳۴۵٬۶۷۸", "۱۲٬۳۴۵٬۶۷۸"]);
+      // The saved slip's row carries its actions (print, pay, delete).
+      await expect.poll(() => rows.filter({ has: page.getByRole("button", { name: /حذف/ }) }).count()).toBe(1);
+      // The gross takes the typed amounts in: the row is drawn as typed before it is measured.
+      expect(await settled(page)).toBeNull();
+      expect(await layoutFaults(page)).toEqual([]);
+      const whole = await inputs.evaluateAll((all) =>
+        all.map((input) => ({
+          value: (input as HTMLInputElement).value,
+          cut: input.scrollWidth > input.clientWidth,
+          width: input.clientWidth,
+        })),
+      );
+      for (const field of whole) expect(field.cut, `"${field.value}" in ${field.width} px`).toBe(false);
+      await mkdir(join(REPO_ROOT, "test-results"), { recursive: true });
+      await page.screenshot({ path: join(REPO_ROOT, "test-results", "default-window-payroll-run.png") });
+    } finally {
+      await context.close();
+    }
+    expect(errors).toEqual([]);
+  }, 120000);
 
   it("fits every list and form screen, and each of their tabs, with the longest content", async () => {
     expect(screens).toEqual(
