@@ -1,6 +1,6 @@
 // Between an item and its row: the read form, the normal forms of code and barcode, and the
 // column values of a write.
-import { parseAmount, refusedAmountField } from "../format/amountInput";
+import { parseFigure, refusedAmountField } from "../format/amountInput";
 import { toLatinDigits } from "../format/digits";
 import type { Item, ItemInput, ItemRow } from "./types";
 
@@ -38,9 +38,10 @@ export function normalizeItemCode(code: unknown): string {
 
 const text = (value: unknown): string => (value === null || value === undefined ? "" : String(value));
 
-/** A number in any digit script, 0 when missing or not a number. */
+/** A stored number in any digit script, 0 when missing or not a number. The writes refuse what
+ * they are handed with `refusedItemNumber` first. */
 export function itemNumber(value: unknown): number {
-  return parseAmount(value) ?? 0;
+  return parseFigure(value) ?? 0;
 }
 
 /** The number fields of an item a write takes: each, when given, must read as a number of 0

@@ -1,9 +1,10 @@
 // Amounts as the money rules read them.
-import { parseAmount } from "../format/amountInput";
+import { parseFigure } from "../format/amountInput";
 
-/** A number from a stored or typed value, in any digit script; 0 when it is not a number. */
+/** A number from a stored or computed value, in any digit script; 0 when it is not a number.
+ * Writes check what they are handed with the bounded readers before it gets here. */
 export function toAmount(value: unknown): number {
-  return parseAmount(value) ?? 0;
+  return parseFigure(value) ?? 0;
 }
 
 /** Rounded to two decimals, so that sums of fractional payments compare as the user sees them

@@ -1,6 +1,7 @@
 // Reading an amount that a form or a caller hands in, before anything is stored: a number, or
 // a number written in Latin, Persian or Arabic-Indic digits (with the separators the Persian
-// number form uses). What cannot be read is refused rather than stored as 0.
+// number form uses). What cannot be read, or is too big to be held exactly, is refused rather
+// than stored.
 import { parsePersianNumber } from "./persianNumber";
 
 /** The refusal every write answers for an amount it cannot take. */
@@ -11,11 +12,24 @@ export type InvalidAmountRefusal = { error: typeof INVALID_AMOUNT };
 
 const isBlank = (value: unknown): boolean => value === null || value === undefined || (typeof value === "string" && value.trim() === "");
 
-/** The amount as a finite number, or null when it is missing or cannot be read. */
-export function parseAmount(value: unknown): number | null {
+/** The most whole digits an amount handed in may have: beyond 15 a double no longer holds every
+ * unit exactly, so a bigger amount would be stored and added up as a different one. */
+export const MAX_AMOUNT_DIGITS = 15;
+const AMOUNT_BOUND = 10 ** MAX_AMOUNT_DIGITS;
+
+/** A stored figure or a computed total as a finite number, or null when it is missing or cannot
+ * be read. Unbounded: a sum of many bounded amounts may have more digits than any one of them. */
+export function parseFigure(value: unknown): number | null {
   if (typeof value === "number") return Number.isFinite(value) ? value : null;
   if (typeof value !== "string" || isBlank(value)) return null;
   return parsePersianNumber(value.trim());
+}
+
+/** An amount handed in as a finite number, or null when it is missing, cannot be read or has more
+ * than `MAX_AMOUNT_DIGITS` whole digits. */
+export function parseAmount(value: unknown): number | null {
+  const n = parseFigure(value);
+  return n !== null && Math.abs(n) < AMOUNT_BOUND ? n : null;
 }
 
 /** An optional amount: a missing or empty value gives `fallback`; otherwise as `parseAmount`. */

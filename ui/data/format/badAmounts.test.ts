@@ -1,5 +1,6 @@
 // Amounts handed to the data layer: every write reads them with the one number reader (any
-// digit script), and refuses, storing nothing, what it cannot read or what is below 0.
+// digit script), and refuses, storing nothing, what it cannot read, what is below 0, or what has
+// more than 15 whole digits.
 import { describe, expect, it } from "vitest";
 import { useHost } from "../testing/hostFixture";
 import { getDb } from "../db/sharedConnection";
@@ -7,7 +8,7 @@ import { addItem } from "../catalogue/itemWrites";
 import { addExpense, addExpensePayment, updateExpense } from "../expenses/store";
 import { addPaymentToInvoice, updatePaymentToInvoice } from "../invoices/invoicePayments";
 import { payInstallment, settleInstallmentDebt } from "../instalments/installmentPayments";
-import { addPayrollItem } from "../payroll/store";
+import { addPayrollItem, markPayrollPaid } from "../payroll/store";
 import { addPaymentToPurchase, updatePaymentFromPurchase } from "../purchases/purchasePayments";
 import { addPurchase } from "../purchases/addPurchase";
 import { addRental, addRentalItem, addRentalPayment, updateRental } from "../rentals/store";
@@ -38,6 +39,7 @@ async function snapshot(): Promise<string> {
 }
 
 const REFUSED = { error: "invalid_amount" };
+const SIXTEEN = "۱۰۰۰۰۰۰۰۰۰۰۰۰۰۰۰";
 // The expense storage's callers catch failures: it refuses by throwing.
 const THROWN = { thrown: "InvalidAmountError" };
 const caught = (write: Promise<unknown>) => write.catch((err: Error) => ({ thrown: err.name }));
@@ -183,6 +185,71 @@ describe("amounts that cannot be read, or are below 0 where nothing below 0 is k
       async () => async () => addPayrollItem({ personnelId: "p", period: "1403/05/01", kind: "advance", gross: -1 }),
       REFUSED,
     ],
+    // Past 15 whole digits a double no longer holds every unit: 16 digits are refused in every
+    // script, whichever way the form was skipped.
+    [
+      "an invoice payment of 16 digits in Persian digits",
+      async () => {
+        const s = await saleWith(await newCustomer(), 200, []);
+        return () => addPaymentToInvoice(s.id, { date: "", amount: SIXTEEN as unknown as number, description: "" });
+      },
+      REFUSED,
+    ],
+    [
+      "a purchase payment of 16 digits",
+      async () => {
+        const p = await aPurchase();
+        return () => addPaymentToPurchase(p.id, { date: "", amount: 1e15, description: "" });
+      },
+      REFUSED,
+    ],
+    [
+      "an instalment payment of 17 nines",
+      async () => {
+        const s = await installmentSale(await newCustomer(), 2, 100);
+        const id = String((await saleDocument(s.id)).installmentData.installments[0]!.id);
+        return () => payInstallment(s.id, id, { amount: "99,999,999,999,999,999" });
+      },
+      REFUSED,
+    ],
+    [
+      "an expense of 16 digits",
+      async () => async () => caught(addExpense({ title: "اجاره", amount: SIXTEEN, startDate: "1403/01/01" })),
+      THROWN,
+    ],
+    [
+      "an expense payment of 16 Arabic-Indic digits",
+      async () => async () => caught(addExpensePayment({ expenseId: "e", dueDate: "1403/01/01", amount: "١٠٠٠٠٠٠٠٠٠٠٠٠٠٠٠" })),
+      THROWN,
+    ],
+    [
+      "an item priced with 16 digits",
+      async () => async () => addItem({ name: "کالا", price: SIXTEEN }),
+      { status: "invalid_amount", field: "price" },
+    ],
+    [
+      "a rent receipt of 16 digits",
+      async () => {
+        const r = await aRental();
+        return () => addRentalPayment({ rentalId: r.id, amount: SIXTEEN, paymentDate: "1403/05/02" });
+      },
+      REFUSED,
+    ],
+    [
+      "a payroll advance of 16 digits",
+      async () => async () => addPayrollItem({ personnelId: "p", period: "1403/05/01", kind: "advance", gross: SIXTEEN, net: SIXTEEN }),
+      REFUSED,
+    ],
+    [
+      // The payment of a slip answers nothing rather than recording the net in its place.
+      "a slip's payment of 16 digits",
+      async () => {
+        const slip = await addPayrollItem({ personnelId: "p3", period: "1403/05/01", kind: "advance", gross: 500, net: 500 });
+        if (!("id" in slip)) throw new Error("no payroll item");
+        return () => markPayrollPaid(slip.id, { amount: SIXTEEN });
+      },
+      null,
+    ],
   ];
 
   it.each(cases)("refuses %s and stores nothing", async (_, prepare, refusal) => {
@@ -196,6 +263,12 @@ describe("amounts that cannot be read, or are below 0 where nothing below 0 is k
 describe("amounts written in Persian or Arabic-Indic digits", () => {
   const cases: [string, () => Promise<unknown>, (answer: Record<string, unknown>) => unknown, unknown][] = [
     ["an expense", () => addExpense({ title: "آب", amount: "۵۰۰", startDate: "1403/01/01" }), (a) => a.amount, 500],
+    [
+      "an expense of 15 nines",
+      () => addExpense({ title: "آب", amount: "۹۹۹٬۹۹۹٬۹۹۹٬۹۹۹٬۹۹۹", startDate: "1403/01/01" }),
+      (a) => a.amount,
+      999_999_999_999_999,
+    ],
     ["an expense payment", () => addExpensePayment({ expenseId: "e", dueDate: "1403/01/01", amount: "٥٠٠" }), (a) => a.amount, 500],
     [
       "an item's prices",

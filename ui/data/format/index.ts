@@ -4,10 +4,12 @@ export { readAmount, round2 } from "./amounts";
 export {
   INVALID_AMOUNT,
   InvalidAmountError,
+  MAX_AMOUNT_DIGITS,
   nonNegativeAmount,
   optionalAmount,
   optionalNonNegativeAmount,
   parseAmount,
+  parseFigure,
   refusedAmountField,
   unreadableAmountField,
   type InvalidAmountRefusal,

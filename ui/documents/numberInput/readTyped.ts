@@ -1,11 +1,11 @@
 // Reading what the user typed or pasted into the field.
+import { MAX_AMOUNT_DIGITS } from "../../data/format";
 import { latinNumberChars } from "./digitText";
 
 const PARTIAL_NUMBER = /^-?\d*\.?\d*$/;
 
-/** The most whole digits a value may have: beyond 15 a double no longer holds every integer,
- * so a bigger amount would be stored and added up as a different one. */
-export const MAX_WHOLE_DIGITS = 15;
+/** The most whole digits a value may have: the data layer's bound on the amounts it takes. */
+export const MAX_WHOLE_DIGITS = MAX_AMOUNT_DIGITS;
 
 /**
  * The typed text as the value the parent gets: Latin digits, an optional leading "-" and an

@@ -1,6 +1,6 @@
 // How a cell's value becomes text in both file formats, and the guard that keeps a spreadsheet
 // program from running a text as a formula.
-import { parseAmount } from "../../data/format";
+import { parseFigure } from "../../data/format";
 
 /** A text a spreadsheet program would read as a formula or a command. */
 const FORMULA_LIKE = /^[=+\-@\t\r]/;
@@ -22,7 +22,8 @@ export function guardedText(value: unknown): string {
 }
 
 /** A number column's value as a number: a number, or a text that reads as one (Latin, Persian
- * or Arabic-Indic digits); null when missing or unreadable, so no text turns into 0 unseen. */
+ * or Arabic-Indic digits); null when missing or unreadable, so no text turns into 0 unseen.
+ * A total may be bigger than any amount typed in, so no bound applies. */
 export function cellNumber(value: unknown): number | null {
-  return parseAmount(value);
+  return parseFigure(value);
 }

@@ -57,6 +57,8 @@ describe("CSV", () => {
     ["a negative text in a number column is the number, unguarded", { name: "x", amount: "-500" }, "x,-500"],
     ["Persian digits in a number column read as the number", { name: "x", amount: "۱۲۵۰" }, "x,1250"],
     ["a missing number is an empty cell", { name: "x", amount: null }, "x,"],
+    // A total of many lines may pass the 15 digits any one amount typed in is held to.
+    ["a total of 16 digits is the number", { name: "x", amount: "۲۰۰۰۰۰۰۰۰۰۰۰۰۰۰۰" }, "x,2000000000000000"],
     ["an unreadable number keeps its text, guarded", { name: "x", amount: "-abc" }, "x,'-abc"],
     ["a formula-like name is guarded", { name: "=Ali", amount: 0 }, "'=Ali,0"],
     ["a guarded text with a comma is guarded, then quoted", { name: "=1,2", amount: 3 }, `"'=1,2",3`],

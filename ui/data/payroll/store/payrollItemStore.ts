@@ -1,6 +1,12 @@
 // Payroll items (monthly slips, advances, bonuses, severance): at most one monthly slip per
 // person and period, kept by these operations.
-import { INVALID_AMOUNT, parseAmount, refusedAmountField, type InvalidAmountRefusal } from "../../format/amountInput";
+import {
+  INVALID_AMOUNT,
+  optionalNonNegativeAmount,
+  parseAmount,
+  refusedAmountField,
+  type InvalidAmountRefusal,
+} from "../../format/amountInput";
 import type { Db } from "../../db/connection";
 import { pageWindow } from "../../db/paging";
 import { getDb } from "../../db/sharedConnection";
@@ -156,11 +162,14 @@ export interface PayrollPaymentOptions {
 
 export async function markPayrollPaidWith(db: Db, id: string, options: PayrollPaymentOptions = {}): Promise<PayrollItem | null> {
   const o = options ?? {};
+  // A given amount that cannot be read, is below 0 or is too big is refused rather than paid
+  // as the net; none (or 0) records the net.
+  const amount = optionalNonNegativeAmount(o.amount);
+  if (amount === null) return null;
   return db.transaction(async (tx) => {
     const stored = await getPayrollItemByIdWith(tx, id);
     if (!stored) return null;
     const now = nowIso();
-    const amount = finite(o.amount);
     const item: PayrollItem = {
       ...stored,
       status: "paid",
