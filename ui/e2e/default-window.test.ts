@@ -41,6 +41,9 @@ const LONG_CODE = "SKU-2026-STATIONERY-NOTEBOOK-A5-SPIRAL-HARDCOVER-100-SHEETS-B
 const LONG_IMAGE = `uploads/${"business-logo-high-resolution-final-version-".repeat(3)}1766000000000.png`;
 const LONG_STAMP = `uploads/${"business-stamp-scanned-round-seal-".repeat(3)}1766000000001.png`;
 
+// The stored image names are only names: their files are not in the book's folder.
+const missingImage = (error: string) => error.includes("status of 404") || error.includes("uploads/business-");
+
 // Sheets laid out as paper are measured by their own tests; the start page only decides.
 const NOT_SCREENS = new Set(["/", "/update-required"]);
 const isSheet = (path: string) => /\/(print|preview)$/.test(path);
@@ -321,12 +324,14 @@ describe("the screens at the default window", () => {
         })),
       );
       for (const field of whole) expect(field.cut, `"${field.value}" in ${field.width} px`).toBe(false);
+      // The build's toasts gone first, so none lies over the page in the picture.
+      await expect.poll(() => page.locator("[data-sonner-toast]").count(), { timeout: 30000 }).toBe(0);
       await mkdir(join(REPO_ROOT, "test-results"), { recursive: true });
       await page.screenshot({ path: join(REPO_ROOT, "test-results", "default-window-payroll-run.png") });
     } finally {
       await context.close();
     }
-    expect(errors).toEqual([]);
+    expect(errors.filter((error) => !missingImage(error))).toEqual([]);
   }, 120000);
 
   it("fits every list and form screen, and each of their tabs, with the longest content", async () => {
@@ -360,8 +365,6 @@ describe("the screens at the default window", () => {
       await context.close();
     }
     expect(faults).toEqual([]);
-    // The stored image names are only names: their files are not in the book's folder.
-    const missingImage = (error: string) => error.includes("status of 404") || error.includes("uploads/business-");
     expect(errors.filter((error) => !missingImage(error))).toEqual([]);
   }, 600000);
 });
