@@ -15,6 +15,7 @@ import {
   addExpense,
   addItem,
   addNote,
+  addPayrollItem,
   addPersonnel,
   addRental,
   addRentalItem,
@@ -154,6 +155,31 @@ async function seedLongBook(): Promise<Seeded> {
     status: "saved",
   });
   if (saved.saved.length !== 1) throw new Error(`the slip was not saved: ${JSON.stringify(saved)}`);
+  // The month's advance and bonus show in cards of their own under the run, with big figures.
+  const advance = await addPayrollItem({
+    personnelId: person.id,
+    period,
+    kind: "advance",
+    currency: "IRT",
+    gross: 123_456_789,
+    net: 123_456_789,
+    payDate: getTodayJalali(),
+    data: { titleSnapshot: LONG_NAME, payment: { method: "نقدی", amount: 123_456_789, description: LONG_NAME, paidAt: "" } },
+  });
+  const bonus = await addPayrollItem({
+    personnelId: second.id,
+    period,
+    kind: "bonus",
+    currency: "IRT",
+    status: "saved",
+    gross: 123_456_789_012,
+    insuranceEmployee: 8_641_975_231,
+    tax: 12_345_678_901,
+    net: 102_469_134_880,
+    payDate: getTodayJalali(),
+    data: { titleSnapshot: second.name },
+  });
+  if (!("id" in advance) || !("id" in bonus)) throw new Error(`items not stored: ${JSON.stringify([advance, bonus])}`);
   const rentalItem = await addRentalItem({ name: LONG_NAME, code: LONG_CODE.slice(0, 60), currency: "IRT", rentAmount: 123_456_789 });
   if (!("id" in rentalItem)) throw new Error(`rental item not stored: ${JSON.stringify(rentalItem)}`);
   const contract = await addRental({
@@ -311,6 +337,8 @@ describe("the screens at the default window", () => {
       await expect
         .poll(() => inputs.evaluateAll((all) => all.map((input) => (input as HTMLInputElement).value)))
         .toEqual(["۱۲٬۳۴۵٬۶۷۸", "۱۲٬۳۴۵٬۶۷۸", "۱۲٬۳۴۵٬۶۷۸"]);
+      await page.getByTestId("run-oneoff-card").waitFor();
+      await page.getByTestId("run-advances-card").waitFor();
       // The saved slip's row carries its actions (print, pay, delete).
       await expect.poll(() => rows.filter({ has: page.getByRole("button", { name: /حذف/ }) }).count()).toBe(1);
       // The gross takes the typed amounts in: the row is drawn as typed before it is measured.

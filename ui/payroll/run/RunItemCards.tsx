@@ -49,10 +49,10 @@ export function AdvancesCard({
               const name = itemName(item);
               return (
                 <TableRow key={item.id} data-testid="run-advance-row">
-                  <TableCell>{name}</TableCell>
-                  <TableCell className="tabular-nums">{formatCurrency(item.net, currency)}</TableCell>
-                  <TableCell>{item.payDate ? toPersianDigits(item.payDate) : T.dash}</TableCell>
-                  <TableCell>{item.data?.payment?.description || T.dash}</TableCell>
+                  <TableCell className="[overflow-wrap:anywhere]">{name}</TableCell>
+                  <TableCell className="whitespace-nowrap tabular-nums">{formatCurrency(item.net, currency)}</TableCell>
+                  <TableCell className="whitespace-nowrap">{item.payDate ? toPersianDigits(item.payDate) : T.dash}</TableCell>
+                  <TableCell className="[overflow-wrap:anywhere]">{item.data?.payment?.description || T.dash}</TableCell>
                   <TableCell>
                     <Button
                       variant="ghost"
@@ -88,25 +88,33 @@ export function OneOffCard({
 }) {
   if (items.length === 0) return null;
   const sum = items.reduce((s, i) => s + i.gross, 0);
-  const money = (n: number) => formatCurrency(n, currency);
+  // The sum above carries the currency; the cells the numbers alone, so that they stay whole.
+  const money = (n: number) => formatCurrency(n, currency, false);
   return (
     <Card data-testid="run-oneoff-card">
       <CardHeader>
         <CardTitle>{T.oneOffCard(periodLabel(period))}</CardTitle>
-        <p className="text-sm text-muted-foreground">{T.cardCount(fa(items.length), money(sum))}</p>
+        <p className="text-sm text-muted-foreground">{T.cardCount(fa(items.length), formatCurrency(sum, currency))}</p>
       </CardHeader>
       <CardContent>
+        {/* Paired columns share a cell on two lines, so that the table fits the smallest window. */}
         <Table>
           <TableHeader>
             <TableRow>
-              <TableHead>{T.colName}</TableHead>
-              <TableHead>{T.colKind}</TableHead>
+              <TableHead>
+                {T.colName}
+                <span className="block font-normal">{T.colKind}</span>
+              </TableHead>
               <TableHead>{T.colGross}</TableHead>
-              <TableHead>{T.colInsurance}</TableHead>
-              <TableHead>{T.colTax}</TableHead>
+              <TableHead>
+                {T.colInsurance}
+                <span className="block font-normal">{T.colTax}</span>
+              </TableHead>
               <TableHead>{T.colPayable}</TableHead>
-              <TableHead>{T.colStatus}</TableHead>
-              <TableHead>{T.colActions}</TableHead>
+              <TableHead>
+                {T.colStatus}
+                <span className="block font-normal">{T.colActions}</span>
+              </TableHead>
             </TableRow>
           </TableHeader>
           <TableBody>
@@ -116,20 +124,28 @@ export function OneOffCard({
               const title = runSlipTitle(item.kind);
               return (
                 <TableRow key={item.id} data-testid="run-oneoff-row">
-                  <TableCell>{name}</TableCell>
-                  <TableCell>{PAYROLL_KIND_LABELS[item.kind] ?? item.kind}</TableCell>
-                  <TableCell className="tabular-nums">{money(item.gross)}</TableCell>
-                  <TableCell className="tabular-nums">{money(item.insuranceEmployee)}</TableCell>
-                  <TableCell className="tabular-nums">{money(item.tax)}</TableCell>
-                  <TableCell className="tabular-nums">{money(item.net)}</TableCell>
-                  <TableCell>
-                    <div className="grid gap-1">
-                      <Badge variant={paid ? "success" : "outline"}>{paid ? T.paid : T.saved}</Badge>
-                      {item.payDate && <span className="text-xs text-muted-foreground">{toPersianDigits(item.payDate)}</span>}
+                  <TableCell className="min-w-40 [overflow-wrap:anywhere]">
+                    <div className="grid gap-0.5">
+                      <span>{name}</span>
+                      <span className="text-xs text-muted-foreground">{PAYROLL_KIND_LABELS[item.kind] ?? item.kind}</span>
                     </div>
                   </TableCell>
+                  <TableCell className="whitespace-nowrap tabular-nums">{money(item.gross)}</TableCell>
+                  <TableCell className="whitespace-nowrap tabular-nums">
+                    <div className="grid gap-0.5">
+                      <span>{money(item.insuranceEmployee)}</span>
+                      <span>{money(item.tax)}</span>
+                    </div>
+                  </TableCell>
+                  <TableCell className="font-semibold whitespace-nowrap tabular-nums">{money(item.net)}</TableCell>
                   <TableCell>
-                    <SlipRowActions item={item} name={name} actions={actions} deleteLabel={T.deleteOneOff(title, name)} />
+                    <div className="grid justify-items-start gap-1">
+                      <div className="flex flex-wrap items-center gap-x-2 gap-y-1">
+                        <Badge variant={paid ? "success" : "outline"}>{paid ? T.paid : T.saved}</Badge>
+                        {item.payDate && <span className="text-xs text-muted-foreground">{toPersianDigits(item.payDate)}</span>}
+                      </div>
+                      <SlipRowActions item={item} name={name} actions={actions} deleteLabel={T.deleteOneOff(title, name)} />
+                    </div>
                   </TableCell>
                 </TableRow>
               );
