@@ -9,8 +9,11 @@ export const DialogTrigger = RadixDialog.Trigger;
 export const DialogClose = RadixDialog.Close;
 export const DialogPortal = RadixDialog.Portal;
 
+// The overlay only dims. A backdrop blur over the whole window is drawn again for every frame
+// the page below draws (a caret, the mascot), and without a GPU that kept a core busy for as
+// long as a dialog stayed open.
 export function DialogOverlay({ className, ...rest }: ComponentPropsWithoutRef<typeof RadixDialog.Overlay>) {
-  return <RadixDialog.Overlay className={cn("fixed inset-0 z-50 bg-black/50 backdrop-blur-[2px]", className)} {...rest} />;
+  return <RadixDialog.Overlay className={cn("fixed inset-0 z-50 bg-black/50", className)} {...rest} />;
 }
 
 /** The close button at the top end of a dialog or a sheet. */
