@@ -41,32 +41,52 @@ build() {
   cmake --build build
 }
 
-stage "set-up" scripts/setup.sh --with-tests
-stage "build" build
-stage "checks" checks
-stage "host tests" ctest --test-dir build --output-on-failure -j "$(nproc)"
+# A stage that runs beside the next ones: `beside <name> <command...>` starts it with its output
+# kept aside; `joined <name>` waits for it, prints that output and keeps its duration. Fails as
+# the stage failed.
+declare -A beside_pid beside_log beside_time
+beside() {
+  local name=$1
+  shift
+  beside_log[$name]=$(mktemp)
+  beside_time[$name]=$(mktemp)
+  (
+    started=$SECONDS
+    status=0
+    "$@" >"${beside_log[$name]}" 2>&1 || status=$?
+    echo $((SECONDS - started)) >"${beside_time[$name]}"
+    exit "$status"
+  ) &
+  beside_pid[$name]=$!
+}
+joined() {
+  local name=$1 status=0
+  wait "${beside_pid[$name]}" || status=$?
+  echo "== $name"
+  cat "${beside_log[$name]}"
+  timings+=("$(printf '%-22s %4ds' "$name" "$(cat "${beside_time[$name]}")")")
+  rm -f "${beside_log[$name]}" "${beside_time[$name]}"
+  ((status == 0)) || echo "$name failed" >&2
+  return "$status"
+}
 
-# The fuzzers (their own clang build, then one target at a time) use a core or two: they run
-# beside the unit tests, their output kept until both are done.
-fuzz_log=$(mktemp)
-fuzz_time=$(mktemp)
-(
-  started=$SECONDS
-  status=0
-  scripts/fuzz.sh 20 >"$fuzz_log" 2>&1 || status=$?
-  echo $((SECONDS - started)) >"$fuzz_time"
-  exit "$status"
-) &
-fuzz_pid=$!
+stage "set-up" scripts/setup.sh --with-tests
+# The checks read only the sources, and use a core while the build keeps the others busy.
+beside "checks (beside build)" checks
+build_status=0
+stage "build" build || build_status=$?
+joined "checks (beside build)"
+((build_status == 0)) || exit "$build_status"
+
+# The fuzzers (their own clang build, then every target at once for a fixed time) run beside the
+# host tests and the unit tests.
+beside "fuzzers (beside unit)" scripts/fuzz.sh 20
+host_status=0
+stage "host tests" ctest --test-dir build --output-on-failure -j "$(nproc)" || host_status=$?
 unit_status=0
-stage "unit" npm run --silent test:unit || unit_status=$?
-fuzz_status=0
-wait "$fuzz_pid" || fuzz_status=$?
-echo "== fuzzers (beside the unit tests)"
-cat "$fuzz_log"
-timings+=("$(printf '%-22s %4ds' "fuzzers (beside unit)" "$(cat "$fuzz_time")")")
-rm -f "$fuzz_log" "$fuzz_time"
+((host_status != 0)) || stage "unit" npm run --silent test:unit || unit_status=$?
+joined "fuzzers (beside unit)"
+((host_status == 0)) || exit "$host_status"
 ((unit_status == 0)) || exit "$unit_status"
-((fuzz_status == 0)) || { echo "the fuzzers failed" >&2; exit "$fuzz_status"; }
 
 stage "browser and desktop" npm run --silent test:e2e
