@@ -28,8 +28,9 @@ const shared = {
   testTimeout: 300000,
   hookTimeout: 300000,
   retry: 0,
-  // A read through the host and a redraw can take seconds on a loaded machine.
-  expect: { poll: { timeout: 15000, interval: 100 } },
+  // A read through the host and a redraw can take many seconds on a loaded machine: the limit is
+  // for a state that never comes.
+  expect: { poll: { timeout: 60000, interval: 100 } },
 } as const;
 
 export default defineConfig({

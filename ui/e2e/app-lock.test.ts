@@ -303,7 +303,7 @@ describe("the application lock", () => {
     writeFileSync(file, broken);
     const { page, context } = await openLockPage(browser, shell, "/");
     try {
-      await page.waitForURL("**/onboarding", { timeout: 20_000 });
+      await page.waitForURL("**/onboarding", { timeout: 60_000 });
       await page.getByTestId("settings-set-aside").waitFor();
       expect(await lockScreen(page).count()).toBe(0);
       expect(await isLocked(page)).toBe(false);

@@ -50,14 +50,14 @@ const names = async () => (await getCustomers()).map((c) => String(c.name)).sort
  * answers until it goes, so the new one is known by its own ready line. */
 async function afterRestart(startsBefore: number): Promise<void> {
   await closeDb();
-  await expect.poll(() => host.starts(), { timeout: 30_000 }).toBeGreaterThan(startsBefore);
+  await expect.poll(() => host.starts(), { timeout: 60_000 }).toBeGreaterThan(startsBefore);
   await expect
     .poll(
       async () =>
         (await fetch(`${host.url}/`)
           .then((r) => r.status)
           .catch(() => 0)) === 200,
-      { timeout: 20_000 },
+      { timeout: 60_000 },
     )
     .toBe(true);
 }
@@ -104,14 +104,14 @@ describe("the backup page", () => {
       await page.evaluate(() => document.documentElement.classList.remove("dark"));
     }
     await dialog.getByRole("button", { name: "تأیید و بازیابی" }).click();
-    await expect.poll(() => page.getByText("✅ بازیابی با موفقیت انجام شد").count(), { timeout: 20_000 }).toBe(1);
+    await expect.poll(() => page.getByText("✅ بازیابی با موفقیت انجام شد").count(), { timeout: 60_000 }).toBe(1);
     // The restore's bar stays, full, until the restart.
     const progress = page.getByTestId("restore-progress");
-    await expect.poll(() => progress.getAttribute("aria-valuenow"), { timeout: 20_000 }).toBe("100");
+    await expect.poll(() => progress.getAttribute("aria-valuenow"), { timeout: 60_000 }).toBe("100");
     expect(await progress.textContent()).toContain("۱۰۰٪");
     await shot("restore-progress-light");
     await afterRestart(starts);
-    await expect.poll(names, { timeout: 20_000 }).toEqual(["Before Backup"]);
+    await expect.poll(names, { timeout: 60_000 }).toEqual(["Before Backup"]);
   });
 
   it("resets only on the exact business name, then opens the wizard", async () => {
@@ -125,11 +125,11 @@ describe("the backup page", () => {
     expect(await button.isEnabled()).toBe(true);
     await button.click();
     await page.getByRole("button", { name: "بله، پاکسازی کامل" }).click();
-    await expect.poll(() => page.getByText("✅ برنامه با موفقیت بازنشانی شد").count(), { timeout: 20_000 }).toBe(1);
+    await expect.poll(() => page.getByText("✅ برنامه با موفقیت بازنشانی شد").count(), { timeout: 60_000 }).toBe(1);
     await afterRestart(starts);
     expect(existsSync(join(host.appDir, "user-settings.json"))).toBe(false);
     await page.goto(`${host.url}/`);
-    await page.waitForURL(/\/onboarding$/, { timeout: 20_000 });
+    await page.waitForURL(/\/onboarding$/, { timeout: 60_000 });
     expect(await names()).toEqual([]);
   });
 });

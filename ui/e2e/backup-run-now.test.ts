@@ -45,13 +45,13 @@ describe("running the automatic backup now", () => {
     await page.setViewportSize({ width: 1200, height: 800 });
     await page.goto(`${host.url}/dashboard/backup`);
     const status = page.getByTestId("auto-backup-status");
-    await expect.poll(() => status.textContent(), { timeout: 20_000 }).toContain("پشتیبان بعدی: ");
+    await expect.poll(() => status.textContent(), { timeout: 60_000 }).toContain("پشتیبان بعدی: ");
     expect(await status.textContent()).not.toContain("به‌زودی");
 
     await page.getByRole("button", { name: "اجرای فوری پشتیبان" }).click();
-    await expect.poll(() => readdirSync(folder).filter((name) => name.endsWith(".zip")).length, { timeout: 30_000 }).toBe(1);
-    await page.getByText("✅ پشتیبان خودکار ایجاد شد").waitFor({ timeout: 20_000 });
-    await expect.poll(() => page.getByRole("button", { name: "اجرای فوری پشتیبان" }).isEnabled(), { timeout: 20_000 }).toBe(true);
+    await expect.poll(() => readdirSync(folder).filter((name) => name.endsWith(".zip")).length, { timeout: 60_000 }).toBe(1);
+    await page.getByText("✅ پشتیبان خودکار ایجاد شد").waitFor({ timeout: 60_000 });
+    await expect.poll(() => page.getByRole("button", { name: "اجرای فوری پشتیبان" }).isEnabled(), { timeout: 60_000 }).toBe(true);
     const after = await status.textContent();
     expect(after).toContain("پشتیبان بعدی: ");
     expect(after).not.toContain("به‌زودی");

@@ -52,7 +52,7 @@ const rowOf = (page: Page, number: string) => page.getByTestId("cheque-row").fil
 
 async function search(page: Page, number: string): Promise<void> {
   await page.getByTestId("cheque-search").fill(number);
-  await expect.poll(() => page.getByTestId("cheque-row").count(), { timeout: 20_000 }).toBe(1);
+  await expect.poll(() => page.getByTestId("cheque-row").count(), { timeout: 60_000 }).toBe(1);
 }
 
 describe("the cheque register", () => {
@@ -99,7 +99,7 @@ describe("the cheque register", () => {
       await search(page, "1103");
       await rowOf(page, "۱۱۰۳").getByTestId("action-bounce").click();
       await page.getByRole("dialog").getByRole("button", { name: "تأیید", exact: true }).click();
-      await expect.poll(() => toast(page, "چک برگشتی ثبت شد").count(), { timeout: 20_000 }).toBe(1);
+      await expect.poll(() => toast(page, "چک برگشتی ثبت شد").count(), { timeout: 60_000 }).toBe(1);
       const stored = (await getCheques(1, 10, { search: "1103" })).data;
       expect(stored.map((c) => c.status)).toEqual(["bounced"]);
       await expect.poll(() => rowOf(page, "۱۱۰۳").getByTestId("action-unbounce").count()).toBe(1);
@@ -124,7 +124,7 @@ describe("the cheque register", () => {
       expect(await row.getByTestId("action-revert").isEnabled()).toBe(true);
       await row.getByTestId("action-revert").click();
       await page.getByRole("dialog").getByRole("button", { name: "تأیید لغو" }).click();
-      await expect.poll(() => toast(page, "انتقال چک لغو شد").count(), { timeout: 20_000 }).toBe(1);
+      await expect.poll(() => toast(page, "انتقال چک لغو شد").count(), { timeout: 60_000 }).toBe(1);
       const [back] = (await getCheques(1, 10, { search: "1105" })).data;
       expect([back?.direction, back?.transferredAt ?? null]).toEqual(["incoming", null]);
       expect(errors).toEqual([]);
@@ -139,7 +139,7 @@ describe("the cheque register", () => {
       await page.getByTestId("add-manual-cheque").click();
       const dialog = page.getByTestId("manual-cheque-dialog");
       await dialog.getByTestId("save-manual-cheque").click();
-      await expect.poll(() => toast(page, "تاریخ سررسید چک را وارد کنید").count(), { timeout: 20_000 }).toBe(1);
+      await expect.poll(() => toast(page, "تاریخ سررسید چک را وارد کنید").count(), { timeout: 60_000 }).toBe(1);
       await dialog.getByRole("radio", { name: "خروجی (به کسی داده‌ام)" }).click();
       await expect.poll(() => dialog.innerText()).toContain("«چک من»");
       await dialog.locator("#manual-payeeName").fill("علی موسوی");
@@ -148,7 +148,7 @@ describe("the cheque register", () => {
       await page.screenshot({ path: `${SHOTS}/cheque-manual-dialog.png` });
       await pickDate(page, dialog.locator("#manual-due"), 0);
       await dialog.getByTestId("save-manual-cheque").click();
-      await expect.poll(() => toast(page, "چک ثبت شد").count(), { timeout: 20_000 }).toBe(1);
+      await expect.poll(() => toast(page, "چک ثبت شد").count(), { timeout: 60_000 }).toBe(1);
       await search(page, "1106");
       const row = rowOf(page, "۱۱۰۶");
       expect(await row.innerText()).toContain("چک من");
@@ -169,7 +169,7 @@ describe("the cheque register", () => {
       await search(page, "1101");
       await rowOf(page, "۱۱۰۱").getByTestId("action-delete").click();
       await page.getByRole("dialog").getByRole("button", { name: "حذف", exact: true }).click();
-      await expect.poll(() => toast(page, "چک حذف شد").count(), { timeout: 20_000 }).toBe(1);
+      await expect.poll(() => toast(page, "چک حذف شد").count(), { timeout: 60_000 }).toBe(1);
       expect((await getCheques(1, 10, { search: "1101" })).data).toEqual([]);
       expect(errors).toEqual([]);
     } finally {
@@ -187,7 +187,7 @@ describe("the cheque register", () => {
     const dialog = page.getByTestId("cheque-transfer-dialog");
     const chooseSupplier = async () => {
       await dialog.getByLabel("جستجوی تامین‌کننده").fill(supplier.name);
-      await expect.poll(() => dialog.getByRole("listbox").innerText(), { timeout: 20_000 }).toContain(supplier.name);
+      await expect.poll(() => dialog.getByRole("listbox").innerText(), { timeout: 60_000 }).toContain(supplier.name);
       await dialog.getByLabel("جستجوی تامین‌کننده").press("Enter");
       await expect.poll(() => dialog.getByTestId("transfer-chosen-supplier").innerText()).toContain(supplier.name);
     };
@@ -222,7 +222,7 @@ describe("the cheque register", () => {
       // The purchase is settled elsewhere before the transfer is confirmed.
       await addPaymentToPurchase(emptied.id, cashPayment(3_000_000));
       await dialog.getByTestId("transfer-confirm").click();
-      await expect.poll(() => toast(page, "فاکتور خرید انتخاب‌شده بدهی ندارد").count(), { timeout: 20_000 }).toBe(1);
+      await expect.poll(() => toast(page, "فاکتور خرید انتخاب‌شده بدهی ندارد").count(), { timeout: 60_000 }).toBe(1);
       await page.keyboard.press("Escape");
       await dialog.waitFor({ state: "hidden" });
 
@@ -231,7 +231,7 @@ describe("the cheque register", () => {
       await dialog.getByTestId("transfer-next").click();
       await updateCheque(second.id, { currency: "USD" });
       await dialog.getByTestId("transfer-confirm").click();
-      await expect.poll(() => toast(page, "ارز چک با ارز فاکتور خرید یکسان نیست").count(), { timeout: 20_000 }).toBe(1);
+      await expect.poll(() => toast(page, "ارز چک با ارز فاکتور خرید یکسان نیست").count(), { timeout: 60_000 }).toBe(1);
       await page.keyboard.press("Escape");
       await dialog.waitFor({ state: "hidden" });
       expect((await getCheques(1, 10, { search: "1202" })).data.map((c) => c.transferredAt)).toEqual([null]);
@@ -245,7 +245,7 @@ describe("the cheque register", () => {
       );
       await dialog.getByTestId("transfer-next").click();
       await dialog.getByTestId("transfer-confirm").click();
-      await expect.poll(() => toast(page, "چک منتقل شد").count(), { timeout: 20_000 }).toBe(1);
+      await expect.poll(() => toast(page, "چک منتقل شد").count(), { timeout: 60_000 }).toBe(1);
       const [moved] = (await getCheques(1, 10, { search: "1203" })).data;
       expect([moved?.direction, moved?.partyName, moved?.partyType]).toEqual(["outgoing", supplier.name, "supplier"]);
       await expect.poll(() => rowOf(page, "۱۲۰۳").getByTestId("action-transfer").isDisabled()).toBe(true);
@@ -268,7 +268,7 @@ describe("the cheque register", () => {
       await rowOf(page, "۱۳۰۱").getByTestId("action-delete").click();
       expect(await page.getByRole("dialog").innerText()).toContain("از سند مربوطه (فاکتور فروش/خرید) نیز پرداخت آن حذف خواهد شد");
       await page.getByRole("dialog").getByRole("button", { name: "حذف", exact: true }).click();
-      await expect.poll(() => toast(page, "چک حذف شد").count(), { timeout: 20_000 }).toBe(1);
+      await expect.poll(() => toast(page, "چک حذف شد").count(), { timeout: 60_000 }).toBe(1);
       expect((await purchaseDocument(purchase.id)).paymentData).toEqual([]);
       expect(await chequeRowsOf({ purchaseId: purchase.id })).toEqual([]);
       expect(errors).toEqual([]);

@@ -64,7 +64,7 @@ afterAll(async () => {
 
 /** Waits for the restarted host (same port and key) to answer. */
 async function afterRestart(host: RunningHost, startsBefore: number): Promise<void> {
-  await expect.poll(() => host.starts(), { timeout: 30_000 }).toBeGreaterThan(startsBefore);
+  await expect.poll(() => host.starts(), { timeout: 60_000 }).toBeGreaterThan(startsBefore);
   await expect
     .poll(
       async () =>
@@ -72,7 +72,7 @@ async function afterRestart(host: RunningHost, startsBefore: number): Promise<vo
           (r) => r.status,
           () => 0,
         )) === 200,
-      { timeout: 20_000 },
+      { timeout: 60_000 },
     )
     .toBe(true);
 }
@@ -117,7 +117,7 @@ describe("the damaged book", () => {
       await page.setViewportSize({ width: 1200, height: 800 });
       await page.goto(`${host.url}/`);
       const screen = page.getByTestId("damaged-book");
-      await screen.waitFor({ timeout: 30_000 });
+      await screen.waitFor({ timeout: 60_000 });
       expect(await screen.getByRole("heading", { level: 1 }).innerText()).toBe("فایل اطلاعات برنامه آسیب دیده است");
       // The automatic backup's last run, in the Jalali calendar with Persian digits.
       expect(await page.getByTestId("damaged-book-last-backup").innerText()).toMatch(/۱۴۰۵\/۰۹\/۱۹ ساعت [۰-۹]{2}:[۰-۹]{2}/);
@@ -129,9 +129,9 @@ describe("the damaged book", () => {
       if (then === "restore") {
         await screen.getByRole("button", { name: "انتخاب فایل پشتیبان" }).click();
         const dialog = page.getByTestId("restore-dialog");
-        await expect.poll(() => dialog.textContent(), { timeout: 20_000 }).toContain("✓ موجود");
+        await expect.poll(() => dialog.textContent(), { timeout: 60_000 }).toContain("✓ موجود");
         await dialog.getByRole("button", { name: "تأیید و بازیابی" }).click();
-        await expect.poll(() => page.getByText("✅ بازیابی با موفقیت انجام شد").count(), { timeout: 30_000 }).toBe(1);
+        await expect.poll(() => page.getByText("✅ بازیابی با موفقیت انجام شد").count(), { timeout: 60_000 }).toBe(1);
       } else {
         await screen.getByRole("button", { name: "شروع دفتر تازه" }).click();
       }
@@ -141,7 +141,7 @@ describe("the damaged book", () => {
       expect(sha(join(appDir, aside[0]!))).toBe(damaged);
       expect(await customerCount(host)).toBe(then === "restore" ? CUSTOMERS : 0);
       await page.goto(`${host.url}/`);
-      await page.waitForURL("**/dashboard", { timeout: 30_000 });
+      await page.waitForURL("**/dashboard", { timeout: 60_000 });
       expect(await page.getByTestId("damaged-book").count()).toBe(0);
       expect(sha(join(appDir, aside[0]!))).toBe(damaged);
     } finally {
@@ -165,7 +165,7 @@ describe("an unreadable settings file", () => {
     try {
       await page.setViewportSize({ width: 1200, height: 800 });
       await page.goto(`${host.url}/`);
-      await page.waitForURL("**/onboarding", { timeout: 30_000 });
+      await page.waitForURL("**/onboarding", { timeout: 60_000 });
       const notice = page.getByTestId("settings-set-aside");
       await notice.waitFor();
       const aside = readdirSync(appDir).filter((name) => /^user-settings-damaged-\d{8}-\d{6}(-\d+)?\.json$/.test(name));
@@ -207,7 +207,7 @@ describe("a foreign archive offered to the restore", () => {
           () =>
             page.getByText("این فایل، پشتیبان ورنا فاکتور نیست: نه پایگاه داده در آن است و نه تنظیمات؛ هیچ اطلاعاتی تغییر نکرد.").count(),
           {
-            timeout: 20_000,
+            timeout: 60_000,
           },
         )
         .toBe(1);

@@ -326,7 +326,7 @@ describe("the screens at the default window", () => {
       await page.getByRole("tab", { name: "لیست حقوق" }).click();
       await page.getByRole("button", { name: "ساخت لیست از قراردادها" }).click();
       const rows = page.getByTestId("run-row");
-      await expect.poll(() => rows.count(), { timeout: 30000 }).toBe(2);
+      await expect.poll(() => rows.count(), { timeout: 60000 }).toBe(2);
       const draftRow = rows.filter({ has: page.locator("input") });
       const inputs = draftRow.locator("input");
       await expect.poll(() => inputs.count()).toBe(3);
@@ -353,7 +353,7 @@ describe("the screens at the default window", () => {
       );
       for (const field of whole) expect(field.cut, `"${field.value}" in ${field.width} px`).toBe(false);
       // The build's toasts gone first, so none lies over the page in the picture.
-      await expect.poll(() => page.locator("[data-sonner-toast]").count(), { timeout: 30000 }).toBe(0);
+      await expect.poll(() => page.locator("[data-sonner-toast]").count(), { timeout: 60000 }).toBe(0);
       await mkdir(join(REPO_ROOT, "test-results"), { recursive: true });
       await page.screenshot({ path: join(REPO_ROOT, "test-results", "default-window-payroll-run.png") });
     } finally {

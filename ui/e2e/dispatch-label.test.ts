@@ -29,7 +29,7 @@ const BUSINESS = Object.freeze({
   website: "vorna.example",
 });
 
-const eventually = <T>(read: () => Promise<T> | T) => expect.poll(read, { timeout: 20000, interval: 100 });
+const eventually = <T>(read: () => Promise<T> | T) => expect.poll(read, { timeout: 60000, interval: 100 });
 const toast = (page: Page, text: string): Locator => page.locator("[data-sonner-toast]").filter({ hasText: text });
 
 /** Closes every toast on screen, so the next one is told apart from the last. */
@@ -132,7 +132,7 @@ describe("the dispatch label page", () => {
       .screenshot({ path: `${SHOTS}/label-a5l.png` });
 
     await page.getByTestId("label-pdf").click();
-    await toast(page, PRINT_TEXTS.pdfSaved).waitFor({ timeout: 30000 });
+    await toast(page, PRINT_TEXTS.pdfSaved).waitFor({ timeout: 60000 });
     expect(host.stderr()).toContain('"defaultPath":"dispatch-label-A5L.pdf"');
     const pdf = readFileSync(pdfPath());
     expect(isWholePdf(pdf)).toBe(true);
@@ -321,7 +321,7 @@ describe("the dispatch label page", () => {
     const ended = (r: Request) => {
       if (r.url().includes("/ipc/")) inFlight -= 1;
     };
-    const late = page.waitForEvent("requestfinished", { predicate: (r) => r === hold.request, timeout: 20000 });
+    const late = page.waitForEvent("requestfinished", { predicate: (r) => r === hold.request, timeout: 60000 });
     page.on("request", started);
     page.on("requestfinished", ended);
     page.on("requestfailed", ended);

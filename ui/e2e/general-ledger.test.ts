@@ -30,7 +30,7 @@ async function produce(page: Page): Promise<void> {
 }
 
 async function settled(page: Page): Promise<void> {
-  await page.locator('[data-testid="journal-pages"][data-measuring="false"]').waitFor({ timeout: 30000 });
+  await page.locator('[data-testid="journal-pages"][data-measuring="false"]').waitFor({ timeout: 60000 });
 }
 
 const headerCells = (page: Page) =>

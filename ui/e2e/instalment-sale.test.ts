@@ -52,7 +52,7 @@ describe("issuing an instalment sale", () => {
       await fillSale(page, "1000000");
       await fillNumber(page.locator("#plan-advance"), "200000");
       await setMode(page, "دستی");
-      await expect.poll(() => toast(page, "حالت دستی فعال شد").count(), { timeout: 10_000 }).toBe(1);
+      await expect.poll(() => toast(page, "حالت دستی فعال شد").count(), { timeout: 60_000 }).toBe(1);
       // The automatic rows came over as typed ones; start afresh with two of 300,000.
       await expect.poll(() => planRows(page).count()).toBe(12);
       while ((await planRows(page).count()) > 0) await planRows(page).first().getByRole("button", { name: "حذف قسط" }).click();
@@ -73,7 +73,7 @@ describe("issuing an instalment sale", () => {
       await expect.poll(() => page.getByTestId("manual-cover").innerText()).toContain("سود شما");
       await page.getByTestId("save-installment-sale").click();
       const id = await savedSaleId(page);
-      await expect.poll(() => toast(page, "فروش اقساطی با موفقیت ثبت شد").count(), { timeout: 10_000 }).toBe(1);
+      await expect.poll(() => toast(page, "فروش اقساطی با موفقیت ثبت شد").count(), { timeout: 60_000 }).toBe(1);
       const sale = await getInvoiceById(id);
       expect(sale?.installmentData).toMatchObject({ mode: "manual", installmentCount: 3, totalInterest: 300_000, finalTotal: 1_300_000 });
       expect(sale?.calculations).toMatchObject({ total: 1_300_000, actualPaid: 200_000, debt: 1_100_000 });
@@ -140,7 +140,7 @@ describe("issuing an instalment sale", () => {
     const { page, errors, context } = await openInstalmentSale(browser, host.host, JSON.stringify(draft));
     try {
       if (restored) {
-        await expect.poll(() => toast(page, "پیش‌نویس فروش اقساطی ذخیره‌شده قبلی بازیابی شد").count(), { timeout: 10_000 }).toBe(1);
+        await expect.poll(() => toast(page, "پیش‌نویس فروش اقساطی ذخیره‌شده قبلی بازیابی شد").count(), { timeout: 60_000 }).toBe(1);
         await expect.poll(() => planRows(page).count()).toBe(6);
         expect(await planRows(page).nth(1).innerText()).toContain("در انتظار");
       } else {

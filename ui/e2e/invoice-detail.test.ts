@@ -107,7 +107,7 @@ describe("the invoice detail page", () => {
       await expect.poll(() => page.getByTestId("detail-status").innerText()).toBe("تسویه شده");
       await page.goto(`${host.host.url}/dashboard/invoices`);
       const row = page.getByRole("row").filter({ hasText: toPersianNumber(sale.invoiceNumber ?? "") });
-      await expect.poll(() => row.first().innerText(), { timeout: 20000 }).toContain("پرداخت شده");
+      await expect.poll(() => row.first().innerText(), { timeout: 60000 }).toContain("پرداخت شده");
       await page.goBack();
       await page.getByTestId("detail-title").waitFor();
 

@@ -79,7 +79,7 @@ describe("the new invoice form at 1200 x 800", () => {
       // Found by its code: the typed text is not offered, since the code matches exactly.
       // (The catalogue arrives after the form is drawn.)
       await searchLine(page, 0, "۱۰۰۱");
-      await expect.poll(() => offered(page), { timeout: 15000 }).toEqual([expect.stringContaining("اتو بخار فیلیپس")]);
+      await expect.poll(() => offered(page), { timeout: 60000 }).toEqual([expect.stringContaining("اتو بخار فیلیپس")]);
       await page.getByRole("option", { name: /اتو بخار فیلیپس/ }).click();
       await page.keyboard.press("Control+q");
       // Typed with the Arabic kaf and yeh of an Arabic keyboard.

@@ -68,7 +68,7 @@ describe("the print page with a business and its images", () => {
       await choosePaper(page, "A4");
       await settled(page);
       await page.getByTestId("print-button").click();
-      await expect.poll(() => opened.prints(), { timeout: 20000 }).toBe(1);
+      await expect.poll(() => opened.prints(), { timeout: 60000 }).toBe(1);
       const stored = await getInvoiceById(sale.id);
       expect(stored?.paperSize).toBe("A4");
       expect(stored?.templateId).toBe("default");
@@ -137,7 +137,7 @@ describe("the print page with a business and its images", () => {
       });
       await deleteInvoice(sale.id);
       await opened.page.getByTestId("print-button").click();
-      await expect.poll(() => opened.prints(), { timeout: 20000 }).toBe(1);
+      await expect.poll(() => opened.prints(), { timeout: 60000 }).toBe(1);
       expect(logged.some((t) => t.includes("Failed to save display options:"))).toBe(true);
     } finally {
       await opened.context.close();

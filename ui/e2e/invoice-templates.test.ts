@@ -102,7 +102,7 @@ async function draw(query: Record<string, string | number | object>): Promise<Dr
   const params = new URLSearchParams({ page: "templates" });
   for (const [key, value] of Object.entries(query)) params.set(key, typeof value === "object" ? JSON.stringify(value) : String(value));
   await page.goto(`${host.host.url}/checks/index.html?${params}`);
-  await expect.poll(() => page.getByTestId("check-status").innerText(), { timeout: 30000 }).toBe("ready");
+  await expect.poll(() => page.getByTestId("check-status").innerText(), { timeout: 60000 }).toBe("ready");
   return { page, errors, close: () => context.close() };
 }
 

@@ -175,7 +175,7 @@ describe("the shared document widgets", () => {
     expect(await page.getByTestId("image").innerText()).toBe("");
     await field.click();
     await expect
-      .poll(() => page.getByTestId("image").innerText(), { timeout: 10000 })
+      .poll(() => page.getByTestId("image").innerText(), { timeout: 60000 })
       .toMatch(/^uploads\/receipt_\d{13}_[0-9a-z]{6}\.png$/);
     const stored = await page.getByTestId("image").innerText();
     await page.getByRole("img", { name: "تصویر رسید" }).waitFor();

@@ -80,7 +80,7 @@ async function openLetterhead(settings: Record<string, unknown>, options: { logo
   await page.setViewportSize({ width: 1200, height: 800 });
   const errors = watchErrors(page);
   await page.goto(`${host.url}/dashboard/letterhead`);
-  await page.getByTestId("letterhead-editor").waitFor({ timeout: 20000 });
+  await page.getByTestId("letterhead-editor").waitFor({ timeout: 60000 });
   const opened: LetterheadHost = {
     host,
     context,

@@ -59,7 +59,7 @@ describe("link interception of the host's page script", () => {
   /** Whether the host was asked to open the address: polled for, as the request goes through the bridge. */
   async function opened(url: string): Promise<boolean> {
     const seen = () => host.stderr().includes(`not opened in headless mode: ${url}`);
-    await expect.poll(seen, { timeout: 30000, interval: 50 }).toBe(true);
+    await expect.poll(seen, { timeout: 60000, interval: 50 }).toBe(true);
     return seen();
   }
 

@@ -66,7 +66,7 @@ describe("the debtor and creditor report", () => {
     await page.getByText("برای مشاهده گزارش، دکمهٔ «صدور گزارش» را بزنید.").waitFor();
     await page.getByRole("button", { name: "صدور گزارش" }).click();
     await toast(page, "گزارش با موفقیت صادر شد").waitFor();
-    await page.locator('[data-testid="report-pages"][data-measuring="false"]').waitFor({ timeout: 30000 });
+    await page.locator('[data-testid="report-pages"][data-measuring="false"]').waitFor({ timeout: 60000 });
     const rows = await page.locator("[data-page-index] tbody tr").evaluateAll((trs) =>
       trs.map((tr) => ({
         kind: tr.getAttribute("data-kind") ?? tr.getAttribute("data-layout"),

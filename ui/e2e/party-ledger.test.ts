@@ -27,7 +27,7 @@ const TESTHOST = process.env.VORNA_TESTHOST_BINARY ?? join(REPO_ROOT, "build", "
 const SHOTS = process.env.VORNA_LEDGER_SHOTS ?? join(REPO_ROOT, "test-results", "party-ledger");
 
 /** The machine may be busy: a page's answer may take a while. */
-const poll = <T>(read: () => Promise<T> | T) => expect.poll(read, { timeout: 15_000 });
+const poll = <T>(read: () => Promise<T> | T) => expect.poll(read, { timeout: 60_000 });
 
 type Row = [type: string, amount: number, currency: string, date?: string];
 
@@ -94,7 +94,7 @@ describe("the party ledger view", () => {
     await page.setViewportSize({ width: 1200, height: 800 });
     const errors = watchErrors(page);
     await page.goto(`${host.url}/checks/index.html?page=ledger&party=${party}&id=${encodeURIComponent(id)}`);
-    await page.getByTestId("check-status").filter({ hasText: "ready" }).waitFor({ timeout: 30000 });
+    await page.getByTestId("check-status").filter({ hasText: "ready" }).waitFor({ timeout: 60000 });
     return { page, context, errors };
   }
 

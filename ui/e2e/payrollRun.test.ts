@@ -29,7 +29,7 @@ const RATES = {
   ],
 };
 
-const eventually = <T>(read: () => Promise<T> | T) => expect.poll(read, { timeout: 20000, interval: 100 });
+const eventually = <T>(read: () => Promise<T> | T) => expect.poll(read, { timeout: 60000, interval: 100 });
 const grouped = (n: number) => toPersianDigits(n.toLocaleString("en-US")).replace(/,/g, "٬");
 const toman = (n: number) => `${grouped(n)} تومان`;
 

@@ -15,7 +15,7 @@ import { shotsDir } from "../testing/shots";
 
 const SHOTS = shotsDir("pay25b");
 const PAGE_CLOCK = new Date(2024, 7, 10, 10, 0, 0);
-const eventually = <T>(read: () => Promise<T> | T) => expect.poll(read, { timeout: 20000, interval: 100 });
+const eventually = <T>(read: () => Promise<T> | T) => expect.poll(read, { timeout: 60000, interval: 100 });
 
 describe("the payroll year sheet", () => {
   let browser: Browser;
@@ -73,7 +73,7 @@ describe("the payroll year sheet", () => {
 
     const dialog = page.getByTestId("payroll-year-dialog");
     const sheet = dialog.getByTestId("payroll-year-sheet");
-    await sheet.waitFor({ timeout: 20000 });
+    await sheet.waitFor({ timeout: 60000 });
     await expect(dialog.getByTestId("year-head").allTextContents()).resolves.toEqual([
       "دوره",
       "ناخالص",
@@ -107,14 +107,14 @@ describe("the payroll year sheet", () => {
     await dialog.getByRole("button", { name: "گزینه‌های برگه" }).click();
     await page.getByRole("switch", { name: "کادر دور برگه" }).click();
     await page.getByRole("button", { name: "ذخیره برای دفعات بعد" }).click();
-    await page.getByText("چیدمان برگهٔ سالانه برای دفعات بعد ذخیره شد").waitFor({ timeout: 20000 });
+    await page.getByText("چیدمان برگهٔ سالانه برای دفعات بعد ذخیره شد").waitFor({ timeout: 60000 });
     await page.keyboard.press("Escape");
     await dialog.getByText("بستن", { exact: true }).click();
-    await dialog.waitFor({ state: "detached", timeout: 20000 });
+    await dialog.waitFor({ state: "detached", timeout: 60000 });
 
     await page.getByRole("button", { name: "چاپ فیش حقوقی" }).click();
     const slipDialog = page.getByTestId("payslip-print-dialog");
-    await slipDialog.getByTestId("payroll-slip-sheet").waitFor({ timeout: 20000 });
+    await slipDialog.getByTestId("payroll-slip-sheet").waitFor({ timeout: 60000 });
     await eventually(() => slipDialog.getByRole("radio", { name: "A5 افقی" }).getAttribute("aria-checked")).toBe("true");
     await slipDialog.getByRole("button", { name: "گزینه‌های فیش" }).click();
     await eventually(() => page.getByRole("switch", { name: "کادر دور برگه" }).getAttribute("aria-checked")).toBe("true");

@@ -12,7 +12,7 @@ import { hostContext, launchBrowser, watchErrors } from "../testing/browser";
 import { fa, shot } from "./support/expenses";
 import { type InvoiceHost, startInvoiceHost } from "./support/invoice";
 
-const eventually = <T>(read: () => Promise<T> | T) => expect.poll(read, { timeout: 20000, interval: 100 });
+const eventually = <T>(read: () => Promise<T> | T) => expect.poll(read, { timeout: 60000, interval: 100 });
 
 async function seedPerson(fields: Record<string, unknown>): Promise<Personnel> {
   const answer = await addPersonnel({ isActive: true, ...fields });

@@ -39,7 +39,7 @@ const BUSINESS = {
 };
 
 const fa = toPersianDigits;
-const eventually = <T>(read: () => Promise<T> | T) => expect.poll(read, { timeout: 20000, interval: 100 });
+const eventually = <T>(read: () => Promise<T> | T) => expect.poll(read, { timeout: 60000, interval: 100 });
 const toast = (page: Page, text: string): Locator => page.locator("[data-sonner-toast]").filter({ hasText: text });
 const draftOf = (count: number, name = (i: number) => `کالا ${i + 1}`) =>
   JSON.stringify({ rows: Array.from({ length: count }, (_, i) => ({ id: `d${i}`, name: name(i), price: String(1000 + i) })), savedAt: "" });
@@ -219,7 +219,7 @@ describe("the price list", () => {
       JSON.stringify({ rows: [{ name: ["x"] }] }),
     ]) {
       // Each answer is its own toast: the last one has gone before the next load.
-      await toast(page, T.noDraft).first().waitFor({ state: "detached", timeout: 20000 });
+      await toast(page, T.noDraft).first().waitFor({ state: "detached", timeout: 60000 });
       await loadDraft(page, corrupt);
       await toast(page, T.noDraft).waitFor();
       expect(await editRows(page).count()).toBe(5);

@@ -89,11 +89,11 @@ async function openCheck(query: string, answers: string[]): Promise<Opened> {
 }
 
 async function waitForToast(opened: Opened, text: string): Promise<void> {
-  await expect.poll(async () => (await opened.toasts()).some((t) => t.includes(text)), { timeout: 30000 }).toBe(true);
+  await expect.poll(async () => (await opened.toasts()).some((t) => t.includes(text)), { timeout: 60000 }).toBe(true);
 }
 
 async function idle(page: Page): Promise<void> {
-  await expect.poll(() => page.getByTestId("is-exporting").textContent(), { timeout: 30000 }).toBe("false");
+  await expect.poll(() => page.getByTestId("is-exporting").textContent(), { timeout: 60000 }).toBe("false");
 }
 
 /** Width and height in points of each page of a PDF, from its MediaBox entries. */
@@ -250,7 +250,7 @@ describe("PNG and ZIP", () => {
     const opened = await openCheck("doc=logo", ["logo.png"]);
     try {
       const logo = opened.page.getByTestId("logo");
-      await expect.poll(() => logo.evaluate((img: HTMLImageElement) => img.naturalWidth), { timeout: 30000 }).toBeGreaterThan(0);
+      await expect.poll(() => logo.evaluate((img: HTMLImageElement) => img.naturalWidth), { timeout: 60000 }).toBeGreaterThan(0);
       const rect = await opened.page.evaluate(() => {
         const box = document.querySelector<HTMLElement>("[data-page-index]")!.getBoundingClientRect();
         const img = document.querySelector<HTMLElement>("[data-testid=logo]")!.getBoundingClientRect();
@@ -282,7 +282,7 @@ describe("print", () => {
         expected = `72mm portrait 72x${heightMm} mm`;
       }
       await opened.page.getByTestId("print").click();
-      await expect.poll(() => opened.host.stderr(), { timeout: 30000 }).toContain(`print: page ${expected}\n`);
+      await expect.poll(() => opened.host.stderr(), { timeout: 60000 }).toContain(`print: page ${expected}\n`);
       expect(opened.errors).toEqual([]);
     } finally {
       await opened.close();
@@ -314,7 +314,7 @@ describe("names, answers and refusals", () => {
     const opened = await openCheck("doc=a4", ["cancel"]);
     try {
       await opened.page.getByTestId("pdf").click();
-      await expect.poll(() => opened.saveRequests().length, { timeout: 30000 }).toBe(1);
+      await expect.poll(() => opened.saveRequests().length, { timeout: 60000 }).toBe(1);
       await idle(opened.page);
       expect(await opened.toasts()).toEqual([]);
       expect(readdirSync(opened.dir)).toEqual(["app"]);
@@ -330,7 +330,7 @@ describe("names, answers and refusals", () => {
       await opened.page.getByTestId("pdf").click();
       await waitForToast(opened, "خطا در ایجاد PDF: ");
       await idle(opened.page);
-      await expect.poll(() => opened.page.getByTestId("pdf").isEnabled(), { timeout: 30000 }).toBe(true);
+      await expect.poll(() => opened.page.getByTestId("pdf").isEnabled(), { timeout: 60000 }).toBe(true);
       expect(existsSync("/nonexistent-folder-for-vorna")).toBe(false);
     } finally {
       await opened.close();
@@ -343,7 +343,7 @@ describe("names, answers and refusals", () => {
       const refusal = "محتوای صفحهٔ ۲ در کاغذ جا نمی‌شود";
       for (const [i, action] of ["pdf", "png", "print"].entries()) {
         await opened.page.getByTestId(action).click();
-        await expect.poll(async () => (await opened.toasts()).filter((t) => t === refusal).length, { timeout: 30000 }).toBe(i + 1);
+        await expect.poll(async () => (await opened.toasts()).filter((t) => t === refusal).length, { timeout: 60000 }).toBe(i + 1);
         await idle(opened.page);
       }
       expect(
@@ -361,9 +361,9 @@ describe("names, answers and refusals", () => {
     const opened = await openCheck("doc=a4x2&measuring=1", ["once.pdf", "twice.pdf"]);
     try {
       for (const action of ["print", "pdf", "png"])
-        await expect.poll(() => opened.page.getByTestId(action).isDisabled(), { timeout: 30000 }).toBe(true);
+        await expect.poll(() => opened.page.getByTestId(action).isDisabled(), { timeout: 60000 }).toBe(true);
       await opened.page.getByTestId("end-measuring").click();
-      await expect.poll(() => opened.page.getByTestId("pdf").isEnabled(), { timeout: 30000 }).toBe(true);
+      await expect.poll(() => opened.page.getByTestId("pdf").isEnabled(), { timeout: 60000 }).toBe(true);
       // Two clicks in one task: the second finds the first running.
       await opened.page.getByTestId("pdf").evaluate((button: HTMLElement) => {
         button.click();

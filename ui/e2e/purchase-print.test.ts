@@ -184,7 +184,7 @@ describe("the purchase print page", () => {
       const a5 = await drawnPages(page);
       await page.locator('[data-page-index="0"]').screenshot({ path: join(SHOTS, "purchase-a5.png") });
       await page.getByTestId("print-button").click();
-      await expect.poll(() => page.evaluate(() => (window as unknown as { __prints: number }).__prints), { timeout: 20000 }).toBe(1);
+      await expect.poll(() => page.evaluate(() => (window as unknown as { __prints: number }).__prints), { timeout: 60000 }).toBe(1);
       const pdf = await exportPdf(page, "purchase-a5.pdf");
       expect(pdfSheets(pdf).map((s) => [Math.round(s.widthMm), Math.round(s.heightMm)])).toEqual([[148, 210]]);
 

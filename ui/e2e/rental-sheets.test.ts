@@ -112,7 +112,7 @@ describe("the rental sheets", () => {
     // (the USD receipt of that period adds nothing to it).
     let dialog = await printContract(page, "1403-007");
     await expect
-      .poll(() => dialog.getByTestId("rental-schedule-state").allInnerTexts(), { timeout: 20000 })
+      .poll(() => dialog.getByTestId("rental-schedule-state").allInnerTexts(), { timeout: 60000 })
       .toEqual(["وصول شد", `وصول شد (${formatCurrency(60_000, "IRT", false)})`, "در انتظار"]);
     await expect.poll(() => dialog.getByTestId("rental-sheet-words").innerText()).toContain("سیصد هزار");
     await page.screenshot({ path: `${SHOTS}/contract-sheet.png` });

@@ -79,7 +79,7 @@ async function openSheet(sheet: SheetHost, design: string, paper: string): Promi
   await page.setViewportSize({ width: 1200, height: 800 });
   const errors = watchErrors(page);
   await page.goto(`${sheet.host.url}/checks/index.html?page=sheet&design=${design}&paper=${paper}`);
-  await expect.poll(() => page.getByTestId("check-status").textContent(), { timeout: 20000 }).toBe("ready");
+  await expect.poll(() => page.getByTestId("check-status").textContent(), { timeout: 60000 }).toBe("ready");
   return { page, errors };
 }
 
@@ -202,7 +202,7 @@ describe("a sheet page in each design", () => {
   it("a body too long for the paper pushes the footer out of the box, where the overflow check sees it", async () => {
     const page = await sheet.context.newPage();
     await page.goto(`${sheet.host.url}/checks/index.html?page=sheet&design=classic&paper=A5&repeat=12`);
-    await expect.poll(() => page.getByTestId("check-status").textContent(), { timeout: 20000 }).toBe("ready");
+    await expect.poll(() => page.getByTestId("check-status").textContent(), { timeout: 60000 }).toBe("ready");
     const facts = await readFacts(page);
     expect(facts.footerInside).toBe(false);
     const sizes = await page.locator("[data-page-index]").evaluate((box) => ({ scroll: box.scrollHeight, client: box.clientHeight }));

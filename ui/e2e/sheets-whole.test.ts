@@ -31,7 +31,7 @@ const ACCOUNT = {
 const LONG_NAME = (n: number) => `کالای شماره ${n} با بسته‌بندی صادراتی و برچسب کامل مشخصات فنی و ضمانت`;
 const LONG_TEXT = `تحویل قلم با کلید و ریموت؛ ${"هزینهٔ تعمیرات جزئی با مستأجر و تعمیرات اساسی با موجر است. ".repeat(6)}${TOKEN}`;
 const TEMPLATES = ["default", "vorna", "nova", "retro", "minimal", "modern", "ledger"] as const;
-const eventually = <T>(read: () => Promise<T> | T) => expect.poll(read, { timeout: 30000, interval: 100 });
+const eventually = <T>(read: () => Promise<T> | T) => expect.poll(read, { timeout: 60000, interval: 100 });
 
 interface Opened {
   /** The element holding the sheet's page boxes. */

@@ -8,7 +8,7 @@ import { launchBrowser } from "../testing/browser";
 import { answerUpdateCheck, BUSINESS, openShellPage, pathOf, type ShellHost, startShellHost } from "./support/shell";
 
 const WINDOW = { width: 1200, height: 800 };
-const eventually = <T>(read: () => Promise<T> | T) => expect.poll(read, { timeout: 20000, interval: 100 });
+const eventually = <T>(read: () => Promise<T> | T) => expect.poll(read, { timeout: 60000, interval: 100 });
 const scrollY = (page: Page) => page.evaluate(() => Math.round(window.scrollY));
 
 async function scrollTo(page: Page, y: number): Promise<void> {

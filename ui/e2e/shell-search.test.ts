@@ -113,12 +113,12 @@ describe("the global search", () => {
       );
       const { dialog, input } = await openSearch(page);
       await input.fill("رحیمی");
-      await expect.poll(() => held, { timeout: 10000 }).toBeGreaterThan(0);
+      await expect.poll(() => held, { timeout: 60000 }).toBeGreaterThan(0);
       await input.fill("کاوه");
       await dialog.getByRole("option", { name: /کاوه 1/ }).waitFor();
       // Now the overtaken answers arrive; the list is read once the page has taken them in.
       releaseHeld();
-      await expect.poll(() => heldAnswered, { timeout: 30000 }).toBe(held);
+      await expect.poll(() => heldAnswered, { timeout: 60000 }).toBe(held);
       await framesDrawn(page);
       const names = await dialog.getByRole("option").allTextContents();
       expect(names.some((n) => n.includes("رحیمی"))).toBe(false);

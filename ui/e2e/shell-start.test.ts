@@ -45,7 +45,7 @@ describe("the start-up decision", () => {
       if (offer !== undefined) await answerUpdateCheck(page, offer);
       if (skipped) await context.addInitScript(() => sessionStorage.setItem("vorna_skip_update", "1"));
       await page.goto(shell.host.url + "/");
-      await page.waitForURL((url) => url.pathname !== "/", { timeout: 15000 });
+      await page.waitForURL((url) => url.pathname !== "/", { timeout: 60000 });
       expect(pathOf(page)).toBe(target);
       // The move is a push: going back returns to the start page.
       expect(await page.evaluate(() => history.length)).toBeGreaterThan(1);
@@ -94,7 +94,7 @@ describe("the start-up decision", () => {
     const { context, page } = await openShellPage(browser, shell.host);
     try {
       await page.goto(shell.host.url + "/index.html");
-      await page.waitForURL("**/dashboard", { timeout: 15000 });
+      await page.waitForURL("**/dashboard", { timeout: 60000 });
     } finally {
       await context.close();
       await shell.stop();
@@ -111,7 +111,7 @@ describe("the start-up decision", () => {
       await expect.poll(() => page.getByText("در حال بارگذاری اطلاعات...").isVisible()).toBe(true);
       expect(await page.getByRole("img", { name: "ورنا فاکتور" }).isVisible()).toBe(true);
       await page.screenshot({ path: join(REPO_ROOT, "test-results", "shell-loading.png") });
-      await page.waitForURL("**/dashboard", { timeout: 15000 });
+      await page.waitForURL("**/dashboard", { timeout: 60000 });
       expect(Date.now() - started).toBeGreaterThanOrEqual(4500);
     } finally {
       await context.close();
@@ -124,7 +124,7 @@ describe("the start-up decision", () => {
     const { context, page } = await openShellPage(browser, shell.host);
     try {
       await page.goto(shell.host.url + "/");
-      await page.waitForURL("**/onboarding", { timeout: 15000 });
+      await page.waitForURL("**/onboarding", { timeout: 60000 });
       await page.getByTestId("settings-set-aside").waitFor();
       expect(await page.getByTestId("lock-screen").count()).toBe(0);
       const { readdirSync, readFileSync } = await import("node:fs");

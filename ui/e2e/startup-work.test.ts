@@ -10,7 +10,7 @@ import { launchBrowser } from "../testing/browser";
 import { openShellPage } from "./support/shell";
 import { type InvoiceHost, startInvoiceHost } from "./support/invoice";
 
-const eventually = <T>(read: () => Promise<T> | T) => expect.poll(read, { timeout: 30000, interval: 100 });
+const eventually = <T>(read: () => Promise<T> | T) => expect.poll(read, { timeout: 60000, interval: 100 });
 const BALANCES = "customer_ledger_balances";
 
 describe("the start-up rebuild of the kept figures", () => {

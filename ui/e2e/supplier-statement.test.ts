@@ -48,7 +48,7 @@ async function purchase(supplier: SeededSupplier, total: number, issueDate: stri
 
 async function produce(page: Page): Promise<void> {
   await page.getByTestId("statement-produce").click();
-  await page.locator('[data-testid="statement-pages"][data-measuring="false"]').waitFor({ timeout: 30000 });
+  await page.locator('[data-testid="statement-pages"][data-measuring="false"]').waitFor({ timeout: 60000 });
 }
 
 describe("the supplier statement and balances", () => {

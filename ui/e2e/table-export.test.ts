@@ -65,7 +65,7 @@ async function openCheck(query: string, answers: string[]): Promise<Opened> {
     if (bridgeCommand(request) === "plugin:dialog|save") saveRequests.push(bridgeArgs(request));
   });
   await page.goto(`${host.url}/checks/index.html?page=table${query ? `&${query}` : ""}`);
-  await page.getByTestId("check-status").filter({ hasText: "ready" }).waitFor({ timeout: 30000 });
+  await page.getByTestId("check-status").filter({ hasText: "ready" }).waitFor({ timeout: 60000 });
   return {
     host,
     page,
@@ -102,11 +102,11 @@ async function exportTable(page: Page, format: "xlsx" | "csv", scope: "all" | "f
 const toastTexts = (page: Page) => page.locator("[data-sonner-toast]").allTextContents();
 
 async function waitForToast(page: Page, text: string): Promise<void> {
-  await expect.poll(async () => (await toastTexts(page)).some((t) => t.includes(text)), { timeout: 20000 }).toBe(true);
+  await expect.poll(async () => (await toastTexts(page)).some((t) => t.includes(text)), { timeout: 60000 }).toBe(true);
 }
 
 async function idle(page: Page): Promise<void> {
-  await page.getByTestId("export-busy").filter({ hasText: "idle" }).waitFor({ timeout: 30000 });
+  await page.getByTestId("export-busy").filter({ hasText: "idle" }).waitFor({ timeout: 60000 });
 }
 
 describe("XLSX", () => {
@@ -301,7 +301,7 @@ describe("scopes, cancel and failures", () => {
     const { page } = opened;
     try {
       await exportTable(page, "csv", "all");
-      await expect.poll(() => opened.saveRequests.length, { timeout: 20000 }).toBe(1);
+      await expect.poll(() => opened.saveRequests.length, { timeout: 60000 }).toBe(1);
       await idle(page);
       expect(await toastTexts(page)).toEqual([]);
 

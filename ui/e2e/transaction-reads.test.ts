@@ -32,7 +32,7 @@ describe("a transaction beside many reads in the browser", () => {
       await page.getByTestId("check-status").filter({ hasText: "ready" }).waitFor({ timeout: 60_000 });
       await page.getByTestId("run-transaction").click();
       const result = page.getByTestId("transaction-result");
-      await expect.poll(() => result.innerText(), { timeout: 30_000 }).not.toBe("");
+      await expect.poll(() => result.innerText(), { timeout: 60_000 }).not.toBe("");
       expect(await result.innerText()).toBe(`committed|${Array(8).fill("1").join(",")}`);
       expect(errors).toEqual([]);
     } finally {

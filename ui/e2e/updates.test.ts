@@ -57,33 +57,33 @@ const shot = async (page: Page, name: string) => {
 describe("updates", () => {
   it("forces 2.6.9 over 2.3.9, lets the session continue, and forces it again in a new session", async () => {
     const first = await openAt("/");
-    await first.page.waitForURL(/\/update-required$/, { timeout: 20_000 });
+    await first.page.waitForURL(/\/update-required$/, { timeout: 60_000 });
     const card = first.page.getByTestId("update-required");
-    await expect.poll(() => card.getAttribute("data-state"), { timeout: 20_000 }).toBe("available");
+    await expect.poll(() => card.getAttribute("data-state"), { timeout: 60_000 }).toBe("available");
     expect(await card.textContent()).toContain("۲.۳.۹");
     expect(await card.textContent()).toContain("۲.۶.۹");
     await shot(first.page, "update-required-light");
     await first.page.getByRole("button", { name: "ادامه بدون بروزرسانی (فقط برای این جلسه)" }).click();
-    await first.page.waitForURL(/\/dashboard$/, { timeout: 20_000 });
+    await first.page.waitForURL(/\/dashboard$/, { timeout: 60_000 });
     await first.page.goto(`${host.url}/`);
-    await first.page.waitForURL(/\/dashboard$/, { timeout: 20_000 });
+    await first.page.waitForURL(/\/dashboard$/, { timeout: 60_000 });
     await first.context.close();
 
     const again = await openAt("/");
-    await again.page.waitForURL(/\/update-required$/, { timeout: 20_000 });
+    await again.page.waitForURL(/\/update-required$/, { timeout: 60_000 });
     await again.context.close();
   });
 
   it("shows an error for a failed download, tries again, installs with no known total and restarts", async () => {
     const { context, page } = await openAt("/update-required");
     const card = page.getByTestId("update-required");
-    await expect.poll(() => card.getAttribute("data-state"), { timeout: 20_000 }).toBe("available");
+    await expect.poll(() => card.getAttribute("data-state"), { timeout: 60_000 }).toBe("available");
     servePackage(maker, null);
     await page.getByRole("button", { name: "دانلود و نصب نسخه جدید" }).click();
-    await expect.poll(() => card.getAttribute("data-state"), { timeout: 20_000 }).toBe("error");
+    await expect.poll(() => card.getAttribute("data-state"), { timeout: 60_000 }).toBe("error");
     expect(await card.textContent()).toContain("خطا در دانلود یا نصب بروزرسانی. لطفاً دوباره تلاش کنید.");
     await page.getByRole("button", { name: "تلاش مجدد" }).click();
-    await expect.poll(() => card.getAttribute("data-state"), { timeout: 20_000 }).toBe("available");
+    await expect.poll(() => card.getAttribute("data-state"), { timeout: 60_000 }).toBe("available");
 
     servePackage(maker, packageBytes);
     const before = maker.seen.length;
@@ -98,7 +98,7 @@ describe("updates", () => {
           (await fetch(`${host.url}/`)
             .then((r) => r.status)
             .catch(() => 0)) === 200,
-        { timeout: 30_000 },
+        { timeout: 60_000 },
       )
       .toBe(true);
     await context.close();
@@ -107,7 +107,7 @@ describe("updates", () => {
   it("shows the offer and its release notes on the update page", async () => {
     const { context, page } = await openAt("/dashboard/updater", "dark");
     const status = page.getByTestId("updater-status");
-    await expect.poll(() => status.getAttribute("data-state"), { timeout: 20_000 }).toBe("available");
+    await expect.poll(() => status.getAttribute("data-state"), { timeout: 60_000 }).toBe("available");
     expect(await status.textContent()).toContain("نسخه جدید ۲.۶.۹ در دسترس است!");
     expect(await page.getByTestId("release-notes").textContent()).toContain("رفع اشکال");
     await shot(page, "updater-dark");
@@ -120,7 +120,7 @@ describe("updates", () => {
     try {
       const { context, page } = await openAt("/dashboard/updater");
       const status = page.getByTestId("updater-status");
-      await expect.poll(() => status.getAttribute("data-state"), { timeout: 20_000 }).toBe("error");
+      await expect.poll(() => status.getAttribute("data-state"), { timeout: 60_000 }).toBe("error");
       const heading = status.getByRole("heading");
       expect(await heading.textContent()).toBe("خطا در فرآیند بروزرسانی");
       const message = heading.locator("xpath=following-sibling::p[1]");

@@ -23,6 +23,9 @@ export async function launchBrowser(): Promise<Browser> {
 /** A fresh browser context whose pages talk to the given host through its bridge. */
 export async function hostContext(browser: Browser, host: RunningHost): Promise<BrowserContext> {
   const context = await browser.newContext({ locale: "fa-IR", viewport: { width: 1280, height: 800 } });
+  // A step that takes a second alone can take many times that while every core is busy (a
+  // two-core run, other builds beside): the waits' limit is for a step that never comes.
+  context.setDefaultTimeout(60_000);
   await context.addInitScript(
     ({ url, key }) => {
       (window as unknown as { __VORNA_BRIDGE__: unknown }).__VORNA_BRIDGE__ = { url, key };

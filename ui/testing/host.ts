@@ -60,7 +60,7 @@ export async function startHost(options: HostOptions = {}): Promise<RunningHost>
   let out = "";
   child.stdout!.on("data", (d: Buffer) => (out += d.toString()));
   const ready = await new Promise<{ url: string; key: string }>((resolveReady, reject) => {
-    const timer = setTimeout(() => reject(new Error(`host did not start: ${err}`)), 20000);
+    const timer = setTimeout(() => reject(new Error(`host did not start: ${err}`)), 60000);
     child.stdout!.on("data", () => {
       const m = /serving (http:\/\/127\.0\.0\.1:\d+)\/ key=([0-9a-f]+)/.exec(out);
       if (m) {

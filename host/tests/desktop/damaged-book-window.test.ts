@@ -88,7 +88,7 @@ describe("a damaged book in the desktop window", () => {
     expect(await sha(join(window.appDir, "vorna-invoice.db"))).toBe(damaged);
 
     await requestClose(display, id!);
-    expect(await window.program.exitWithin(30000)).toEqual({ code: 0, signal: null });
+    expect(await window.program.exitWithin(60000)).toEqual({ code: 0, signal: null });
     expect(await sha(join(window.appDir, "vorna-invoice.db"))).toBe(damaged);
   });
 });

@@ -152,7 +152,7 @@ describe("the home page and the bell in the desktop window", () => {
   /** Closes the window as its close button does; the program ends on its own. */
   const close = async (id: string) => {
     await requestClose(display, id);
-    expect(await window!.program.exitWithin(30000)).toEqual({ code: 0, signal: null });
+    expect(await window!.program.exitWithin(60000)).toEqual({ code: 0, signal: null });
     expect(window!.stderr()).not.toMatch(/CONSOLE ERROR/);
     await window!.dispose();
     window = undefined;

@@ -124,7 +124,7 @@ describe("the letterhead in the desktop window", () => {
     await window.waitForCheck("source selected", 120000);
     const id = await mainWindow();
     await keys(id, "key", "ctrl+c");
-    await window.waitForCheck("editor focused", 30000);
+    await window.waitForCheck("editor focused", 60000);
     await keys(id, "key", "ctrl+v");
     const report = await reportWhen((r) => r.pasted === 1, "the pasted text in the body");
     expect([report.bold, report.foreign]).toEqual([0, 0]);

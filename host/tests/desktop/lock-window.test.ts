@@ -229,7 +229,7 @@ describe("the application lock in the desktop window", () => {
     await xdo("key", "Tab");
     await xdo("key", "Tab");
     await xdo("key", "Return");
-    const exit = await window.program.exitWithin(20000);
+    const exit = await window.program.exitWithin(60000);
     expect(exit).toEqual({ code: 0, signal: null });
   });
 

@@ -21,7 +21,7 @@ export async function settledPage(
   display: Display,
   id: string,
   what = "the page to render and settle",
-  timeoutMs = 30000,
+  timeoutMs = 60000,
 ): Promise<Buffer> {
   let previous: Buffer = Buffer.alloc(0);
   return poll(

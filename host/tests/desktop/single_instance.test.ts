@@ -30,7 +30,7 @@ describe("a single instance", () => {
   };
   const closeAndExpectZero = async (first: Launch, id: string) => {
     await requestClose(display, id);
-    expect(await first.exitWithin(15000)).toEqual({ code: 0, signal: null });
+    expect(await first.exitWithin(60000)).toEqual({ code: 0, signal: null });
   };
 
   beforeAll(async () => {
@@ -64,7 +64,7 @@ describe("a single instance", () => {
 
     // With arguments, which are not used.
     const second = launch(["--open", "invoice-00012.pdf"]);
-    expect(await second.exitWithin(15000)).toEqual({ code: 0, signal: null });
+    expect(await second.exitWithin(60000)).toEqual({ code: 0, signal: null });
     // Handled before the second launch ended: the window is back at once, and focused.
     expect(await windowsTitled(display, TITLE)).toEqual([id]);
     await poll(
@@ -109,7 +109,7 @@ describe("a single instance", () => {
     const id = await mainWindow();
     // It holds the guard again: a later launch hands over to it.
     const later = launch();
-    expect(await later.exitWithin(15000)).toEqual({ code: 0, signal: null });
+    expect(await later.exitWithin(60000)).toEqual({ code: 0, signal: null });
     expect(await allWindowsTitled(display, TITLE)).toEqual([id]);
     await closeAndExpectZero(first, id);
     expect(readdirSync(profile.runtimeDir)).toEqual([]);

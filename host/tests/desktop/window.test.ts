@@ -73,13 +73,13 @@ describe("the desktop window", () => {
     await copyFile(shot, join(repoRoot, "test-results", "desktop-window.png"));
 
     await requestClose(display, id);
-    expect(await app.exitWithin(15000)).toEqual({ code: 0, signal: null });
+    expect(await app.exitWithin(60000)).toEqual({ code: 0, signal: null });
     expect(await windowsTitled(display, TITLE)).toEqual([]);
   });
 
   it("ends with 101 and shows no window when the context cannot be built", async () => {
     const app = await launch({ VORNA_FAIL_CONTEXT: "1" });
-    expect(await app.exitWithin(15000)).toEqual({ code: 101, signal: null });
+    expect(await app.exitWithin(60000)).toEqual({ code: 101, signal: null });
     expect(app.stderr()).toContain("context failed during its creation");
     expect(await windowsTitled(display, TITLE)).toEqual([]);
   });

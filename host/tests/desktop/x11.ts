@@ -23,7 +23,7 @@ async function firstLineOnFd3(what: string, command: string, args: string[]): Pr
   child.stderr!.on("data", (chunk: Buffer) => (errors += chunk.toString()));
   const line = await new Promise<string>((resolve, reject) => {
     let seen = "";
-    const timer = setTimeout(() => reject(new Error(`${what} did not start in time: ${errors}`)), 30000);
+    const timer = setTimeout(() => reject(new Error(`${what} did not start in time: ${errors}`)), 60000);
     child.stdio[3]!.on("data", (chunk: Buffer) => {
       seen += chunk.toString();
       if (seen.includes("\n")) {
@@ -161,7 +161,7 @@ export async function poll<T>(
   what: string,
   probe: () => Promise<T>,
   done: (value: T) => boolean,
-  timeoutMs = 20000,
+  timeoutMs = 60000,
   intervalMs = 50,
 ): Promise<T> {
   const deadline = Date.now() + timeoutMs;

@@ -52,7 +52,7 @@ export const itemRows = (page: Page): Locator => page.getByTestId("item-row");
 export const itemRow = (page: Page, name: string): Locator => itemRows(page).filter({ hasText: name });
 export const addDialog = (page: Page): Locator => page.getByTestId("add-item-dialog");
 export const editDialog = (page: Page): Locator => page.getByTestId("edit-item-dialog");
-export const eventually = <T>(read: () => Promise<T> | T) => expect.poll(read, { timeout: 20000, interval: 100 });
+export const eventually = <T>(read: () => Promise<T> | T) => expect.poll(read, { timeout: 60000, interval: 100 });
 
 export function toast(page: Page, title: string): Locator {
   return page.locator("[data-sonner-toast]").filter({ hasText: title });

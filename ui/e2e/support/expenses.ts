@@ -64,7 +64,7 @@ export const paymentDialog = (page: Page): Locator => page.getByTestId("expense-
 export const historyDialog = (page: Page): Locator => page.getByTestId("expense-history-dialog");
 export const expenseRow = (page: Page, title: string): Locator => page.getByTestId("expense-row").filter({ hasText: title });
 export const toast = (page: Page, text: string): Locator => page.locator("[data-sonner-toast]").filter({ hasText: text });
-export const eventually = <T>(read: () => Promise<T> | T) => expect.poll(read, { timeout: 20000, interval: 100 });
+export const eventually = <T>(read: () => Promise<T> | T) => expect.poll(read, { timeout: 60000, interval: 100 });
 
 // The day under the calendar's keyboard cursor with the month shown; "" while the focus is
 // between days.

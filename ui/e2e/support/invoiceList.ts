@@ -102,7 +102,7 @@ export const rowOf = (page: Page, number: string): Locator =>
   rows(page).filter({ has: page.getByRole("link", { name: toPersianDigits(number), exact: true }) });
 
 /** A poll with room for a loaded machine: a list read goes through the host and back. */
-export const eventually = <T>(read: () => Promise<T> | T) => expect.poll(read, { timeout: 20000, interval: 100 });
+export const eventually = <T>(read: () => Promise<T> | T) => expect.poll(read, { timeout: 60000, interval: 100 });
 
 /** The numbers of the shown rows, as the page writes them (Persian digits). */
 export async function shownNumbers(page: Page): Promise<string[]> {

@@ -147,7 +147,7 @@ export async function openPrint(browser: Browser, host: RunningHost, id: string 
 /** Waits until the pages are measured and corrected. */
 export async function settled(page: Page): Promise<void> {
   const pages = page.getByTestId("print-pages");
-  await pages.waitFor({ timeout: 30000 });
+  await pages.waitFor({ timeout: 60000 });
   await expect.poll(() => pages.getAttribute("data-measuring"), { timeout: 60000 }).toBe("false");
 }
 

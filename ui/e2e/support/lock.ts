@@ -127,5 +127,5 @@ export async function shoot(page: Page, name: string): Promise<void> {
 /** Polls until the value matches, allowing for a busy machine: one PBKDF2 check of 200,000
  * rounds and a settings write can take well over vitest's default second. */
 export function eventually<T>(probe: () => T | Promise<T>) {
-  return expect.poll(probe, { timeout: 20_000, interval: 100 });
+  return expect.poll(probe, { timeout: 60_000, interval: 100 });
 }

@@ -71,7 +71,7 @@ export async function openRentalsPage(
   return { context, page, errors };
 }
 
-export const eventually = <T>(read: () => Promise<T> | T) => expect.poll(read, { timeout: 20000, interval: 100 });
+export const eventually = <T>(read: () => Promise<T> | T) => expect.poll(read, { timeout: 60000, interval: 100 });
 export const toast = (page: Page, text: string): Locator => page.locator("[data-sonner-toast]").filter({ hasText: text });
 export const itemDialog = (page: Page): Locator => page.getByTestId("rental-item-dialog");
 export const contractDialog = (page: Page): Locator => page.getByTestId("rental-contract-dialog");

@@ -15,7 +15,7 @@ export const TODAY_CLOCK = new Date(2024, 7, 10, 12, 0, 0);
 // 1403/01/15.
 export const NEW_YEAR_CLOCK = new Date(2024, 3, 3, 12, 0, 0);
 
-export const eventually = <T>(read: () => Promise<T> | T) => expect.poll(read, { timeout: 20000, interval: 100 });
+export const eventually = <T>(read: () => Promise<T> | T) => expect.poll(read, { timeout: 60000, interval: 100 });
 
 let counter = 0;
 

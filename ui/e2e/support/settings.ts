@@ -66,7 +66,7 @@ export async function openSettingsPage(
   return { context, page, errors };
 }
 
-export const eventually = <T>(read: () => Promise<T> | T) => expect.poll(read, { timeout: 20000, interval: 100 });
+export const eventually = <T>(read: () => Promise<T> | T) => expect.poll(read, { timeout: 60000, interval: 100 });
 
 export function toast(page: Page, title: string): Locator {
   return page.locator("[data-sonner-toast]").filter({ hasText: title });

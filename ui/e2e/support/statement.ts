@@ -37,7 +37,7 @@ export async function pickMonth(page: Page): Promise<void> {
 /** Produces the statement and waits for its pages to settle. */
 export async function produceStatement(page: Page): Promise<void> {
   await page.getByRole("button", { name: "صدور صورت‌حساب" }).click();
-  await page.locator('[data-testid="statement-pages"][data-measuring="false"]').waitFor({ timeout: 30000 });
+  await page.locator('[data-testid="statement-pages"][data-measuring="false"]').waitFor({ timeout: 60000 });
 }
 
 export async function footerTexts(page: Page): Promise<string[]> {
