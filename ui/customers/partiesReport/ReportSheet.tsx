@@ -129,7 +129,7 @@ function Legend() {
       در ردیف‌های {strong("مشتری")}: {strong("«بدهکار»")} یعنی مبلغی که {strong("مشتری به ما")} بدهکار است (باید دریافت کنیم) و{" "}
       {strong("«بستانکار»")} یعنی مبلغی که {strong("ما به مشتری")} بدهکاریم (باید پرداخت کنیم).
     </>,
-    <>{T.allUntil}</>,
+    T.allUntil,
   ];
   return (
     <div className="report-legend" data-testid="report-legend">
