@@ -24,8 +24,10 @@ function customerSearches(page: Page): string[] {
   return seen;
 }
 
+// The header's button: a page may have a search button of its own (the customer profile's list of
+// invoices), drawn once its rows are read.
 async function openSearch(page: Page) {
-  await page.getByRole("button", { name: "جستجو", exact: true }).click();
+  await page.locator("header").getByRole("button", { name: "جستجو", exact: true }).click();
   const dialog = page.getByRole("dialog", { name: "جستجوی کلی" });
   await dialog.waitFor();
   return { dialog, input: dialog.getByRole("combobox") };
