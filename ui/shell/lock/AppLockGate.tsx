@@ -14,7 +14,7 @@ export function AppLockGate({ children }: { children: ReactNode }) {
   }, [isReady, isLocked]);
   useLayoutEffect(() => () => markBodyLocked(false), []);
 
-  if (!isReady) return <AppLoadingScreen />;
+  if (!isReady) return <AppLoadingScreen overPage={false} />;
   return (
     <>
       <div

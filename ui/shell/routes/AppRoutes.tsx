@@ -54,7 +54,7 @@ export function AppRoutes() {
             path={path}
             element={
               page ? (
-                <Suspense fallback={<AppLoadingScreen />}>
+                <Suspense fallback={<AppLoadingScreen overPage={false} />}>
                   <RoutePage page={page} />
                 </Suspense>
               ) : (

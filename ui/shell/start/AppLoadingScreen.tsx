@@ -1,12 +1,17 @@
 // The full-screen loading view: the start page while it decides, the lock gate until the lock
 // state is known, and pages while their data loads.
-export function AppLoadingScreen() {
+import { cn } from "../ui/cn";
+
+/** `overPage` is false where nothing is drawn behind the view yet (the start page, the lock gate):
+ * blurring an empty window changes nothing on the screen, and without a GPU the blur is drawn
+ * again on every frame of the bar's animation. */
+export function AppLoadingScreen({ overPage = true }: { overPage?: boolean }) {
   return (
     <div
       dir="rtl"
       role="status"
       aria-live="polite"
-      className="fixed inset-0 z-50 grid place-items-center overflow-hidden bg-background/80 backdrop-blur-md"
+      className={cn("fixed inset-0 z-50 grid place-items-center overflow-hidden bg-background/80", overPage && "backdrop-blur-md")}
     >
       {/* The glow is a gradient, not a blurred disc: without a GPU a blur is drawn again on every
           frame of the bar's animation, and that holds back the start it is shown for. */}

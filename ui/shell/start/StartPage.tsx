@@ -54,5 +54,5 @@ export function StartPage() {
   }, [target, bookOpened, navigate, askHomeAhead]);
 
   if (target === "settings-error") return <SettingsLoadError onRetry={refreshSettings} detail={loadError} />;
-  return <AppLoadingScreen />;
+  return <AppLoadingScreen overPage={false} />;
 }
