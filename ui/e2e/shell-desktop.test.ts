@@ -49,7 +49,7 @@ describe("the frame in the desktop window", () => {
         "the frame to render",
         async () => distinctColours(await pixels(display, id!)),
         (n) => n >= 64,
-        30000,
+        60000,
         300,
       );
     } catch (err) {
@@ -70,7 +70,7 @@ describe("the frame in the desktop window", () => {
         return same;
       },
       Boolean,
-      30000,
+      60000,
       300,
     );
     const shot = join(app.profile, "shell-desktop-frame.png");

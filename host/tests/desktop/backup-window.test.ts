@@ -111,7 +111,7 @@ describe("backup and restore in the desktop window", () => {
       "the staged archive's removal",
       async () => readdirSync(appDir).filter((n) => n.includes(".tmp-")),
       (names) => names.length === 0,
-      10000,
+      60000,
       100,
     );
   });

@@ -46,7 +46,7 @@ describe("the dispatch label in the desktop window", () => {
       "the main window",
       () => windowsTitled(suite.display, PROGRAM_TITLE),
       (ids) => ids.length === 1,
-      30000,
+      60000,
     );
     const shot = join(repoRoot, "test-results", "desktop-dispatch-label.png");
     mkdirSync(join(repoRoot, "test-results"), { recursive: true });

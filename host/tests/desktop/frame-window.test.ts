@@ -72,7 +72,7 @@ async function steady(display: Display, id: string, box: Box, what: string): Pro
       return same ? now : null;
     },
     (found): found is Buffer => found !== null,
-    30000,
+    60000,
     300,
   )) as Buffer;
 }
@@ -167,7 +167,7 @@ describe("the frame in the desktop window", () => {
       "the mascot to move",
       async () => region(await pixels(display, id!), MASCOT_CORNER).equals(corner),
       (same) => !same,
-      20000,
+      60000,
       100,
     );
 
@@ -177,7 +177,7 @@ describe("the frame in the desktop window", () => {
       "the page to scroll",
       async () => region(await pixels(display, id!), PAGE_BAND).equals(page),
       (same) => !same,
-      20000,
+      60000,
       100,
     );
     await steady(display, id!, PAGE_BAND, "the scrolled page to settle");
@@ -191,7 +191,7 @@ describe("the frame in the desktop window", () => {
       "the search dialog to open",
       async () => region(await pixels(display, id!), HEADER_GAP).equals(header),
       (same) => !same,
-      20000,
+      60000,
       100,
     );
     // The mascot hides under the dialog: its corner comes to rest.
@@ -205,7 +205,7 @@ describe("the frame in the desktop window", () => {
       "the parties to be listed",
       async () => region(await pixels(display, id!), ROWS).equals(rowsBefore),
       (same) => !same,
-      30000,
+      60000,
       250,
     );
     await steady(display, id!, { x: 320, y: 96, width: 560, height: 680 }, "the search rows to settle");

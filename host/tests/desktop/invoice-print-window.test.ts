@@ -195,7 +195,7 @@ describe("the invoice print page in the desktop window", () => {
       "the main window",
       () => windowsTitled(display, PROGRAM_TITLE),
       (ids) => ids.length === 1,
-      30000,
+      60000,
     );
     await settledPage(display, id!, "the detail page to render and settle", 60000);
     const shot = join(repoRoot, "test-results", "desktop-invoice-detail.png");

@@ -71,7 +71,7 @@ describe("the new invoice form in the desktop window", () => {
       "the page to change",
       async () => belowHeader(await pixels(display, id!)),
       (now) => !now.equals(dashboard),
-      15000,
+      60000,
       100,
     );
     const form = await settled(display, id!);

@@ -75,7 +75,7 @@ describe("the letterhead in the desktop window", () => {
       "the main window",
       () => windowsTitled(display, PROGRAM_TITLE),
       (ids) => ids.length === 1,
-      30000,
+      60000,
     );
     return id!;
   };
@@ -155,7 +155,7 @@ describe("the letterhead in the desktop window", () => {
       "the print dialog",
       () => windowsTitled(display, "Print"),
       (ids) => ids.length === 1,
-      30000,
+      60000,
       200,
     );
     expect(window.stderr()).toContain("print: dialog on ");

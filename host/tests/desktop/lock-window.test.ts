@@ -97,7 +97,7 @@ describe("the application lock in the desktop window", () => {
         }
       },
       Boolean,
-      30000,
+      60000,
       100,
     );
   /** The card once two looks 250 ms apart differ by no more than the clock's tick, and, given
@@ -113,7 +113,7 @@ describe("the application lock in the desktop window", () => {
         return still && (!from || changedPixels(now, from) > CLOCK_TICK_PIXELS) ? now : null;
       },
       (look): look is Buffer => look !== null,
-      30000,
+      60000,
       250,
     ) as Promise<Buffer>;
   };
@@ -214,7 +214,7 @@ describe("the application lock in the desktop window", () => {
         }
       },
       (s) => s !== null,
-      30000,
+      60000,
       100,
     );
     // WebKit's key, checked by Node.

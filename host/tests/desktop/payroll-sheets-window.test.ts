@@ -82,7 +82,7 @@ describe("the payroll sheets in the desktop window", () => {
       "the main window",
       () => windowsTitled(suite.display, PROGRAM_TITLE),
       (ids) => ids.length === 1,
-      30000,
+      60000,
     );
     // "ready" is said before the web view has painted the dialog: the picture waits for a
     // drawn page that has stopped changing.

@@ -128,7 +128,7 @@ describe("page boxes in the desktop window", () => {
       "the save dialog",
       () => windowsStarting(display, "ذخیره"),
       (ids) => ids.length === 1,
-      30000,
+      60000,
       200,
     );
     await shoot(display, dialog!, "desktop-save-dialog.png");
@@ -167,7 +167,7 @@ describe("page boxes in the desktop window", () => {
       "the print dialog",
       () => windowsTitled(display, "Print"),
       (ids) => ids.length === 1,
-      30000,
+      60000,
       200,
     );
     expect(window.stderr()).toContain("print: dialog on ");

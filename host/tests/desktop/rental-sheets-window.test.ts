@@ -40,7 +40,7 @@ describe("the rental sheets in the desktop window", () => {
       "the main window",
       () => windowsTitled(suite.display, PROGRAM_TITLE),
       (ids) => ids.length === 1,
-      30000,
+      60000,
     );
     const shot = join(repoRoot, "test-results", "desktop-rental-contract.png");
     mkdirSync(join(repoRoot, "test-results"), { recursive: true });

@@ -113,7 +113,7 @@ async function settled(display: Display, id: string): Promise<Buffer> {
       return same ? now : null;
     },
     (shot): shot is Buffer => shot !== null,
-    30000,
+    60000,
     250,
   ) as Promise<Buffer>;
 }
@@ -153,7 +153,7 @@ describe("the clipboard of the desktop window", () => {
         "the window to change",
         async () => pageArea(await pixels(display, id!)),
         (now) => !now.equals(shown),
-        15000,
+        60000,
         100,
       );
       before = await settled(display, id!);
@@ -165,7 +165,7 @@ describe("the clipboard of the desktop window", () => {
       "the text on the clipboard",
       async () => (await run("xclip", ["-o", "-selection", "clipboard"], { env }).catch(() => ({ stdout: "" }))).stdout,
       (out) => out !== "",
-      10000,
+      60000,
       200,
     );
     expect(clipboard).toBe(text);

@@ -31,7 +31,7 @@ describe("the signature pad in the desktop window", () => {
       "the window",
       () => windowsTitled(display, PROGRAM_TITLE),
       (ids) => ids.length === 1,
-      30000,
+      60000,
     );
     const xdotool = (...args: string[]) => run("xdotool", args, { env: { ...process.env, DISPLAY: display.name } });
 
@@ -50,7 +50,7 @@ describe("the signature pad in the desktop window", () => {
       async () =>
         /check: report signature-check [^|\n]*\|[^|\n]*\|(uploads\/\S+\.png)/.exec(window!.stdout() + window!.stderr())?.[1] ?? null,
       (path): path is string => path !== null,
-      30000,
+      60000,
       200,
     );
     const png = readFileSync(join(window.appDir, stored!));

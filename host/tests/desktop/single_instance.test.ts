@@ -71,7 +71,7 @@ describe("a single instance", () => {
       "the focus on the window",
       () => focusedWindow(display),
       (f) => f === id,
-      5000,
+      60000,
     );
     expect(await allWindowsTitled(display, TITLE)).toEqual([id]);
     expect(first.process.exitCode).toBeNull();

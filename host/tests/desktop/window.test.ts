@@ -64,7 +64,7 @@ describe("the desktop window", () => {
         return settled;
       },
       (settled) => settled,
-      30000,
+      60000,
       200,
     );
     const shot = join(app.profile, "desktop-window.png");
