@@ -133,7 +133,7 @@ describe("the dispatch label page", () => {
 
     await page.getByTestId("label-pdf").click();
     await toast(page, PRINT_TEXTS.pdfSaved).waitFor({ timeout: 60000 });
-    expect(host.stderr()).toContain('"defaultPath":"dispatch-label-A5L.pdf"');
+    await expect.poll(() => host.stderr()).toContain('"defaultPath":"dispatch-label-A5L.pdf"');
     const pdf = readFileSync(pdfPath());
     expect(isWholePdf(pdf)).toBe(true);
     expect(pdfSheets(pdf).map((s) => [Math.round(s.widthMm), Math.round(s.heightMm)])).toEqual([[210, 148]]);

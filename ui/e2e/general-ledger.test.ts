@@ -159,7 +159,7 @@ describe("the sales statement journal", () => {
 
     await page.getByRole("button", { name: "PDF" }).click();
     await eventually(() => existsSync(pdf) && readFileSync(pdf).subarray(0, 5).toString() === "%PDF-").toBe(true);
-    expect(host.host.stderr()).toContain('"defaultPath":"invoice-general-ledger-statement.pdf"');
+    await expect.poll(() => host.host.stderr()).toContain('"defaultPath":"invoice-general-ledger-statement.pdf"');
     expect(errors).toEqual([]);
     await context.close();
   });

@@ -252,11 +252,11 @@ describe("the price list", () => {
     await page.getByTestId("price-list-pdf").click();
     await toast(page, PRINT_TEXTS.pdfSaved).waitFor({ timeout: 60000 });
     expect(readFileSync(join(dir, answers[0]!)).subarray(0, 5).toString()).toBe("%PDF-");
-    expect(host.stderr()).toContain('"defaultPath":"price-list-A4.pdf"');
+    await expect.poll(() => host.stderr()).toContain('"defaultPath":"price-list-A4.pdf"');
     await page.getByTestId("price-list-png").click();
     await toast(page, PRINT_TEXTS.zipSaved).waitFor({ timeout: 60000 });
     expect(existsSync(join(dir, answers[1]!))).toBe(true);
-    expect(host.stderr()).toContain('"defaultPath":"price-list-A4-images.zip"');
+    await expect.poll(() => host.stderr()).toContain('"defaultPath":"price-list-A4-images.zip"');
     await page.getByTestId("price-list-print").click();
     await eventually(() => host.stderr()).toContain("print: page A4 portrait 210x297 mm");
 

@@ -82,7 +82,8 @@ describe("the rental sheets", () => {
   }
   async function pdfSaved(path: string, name: string): Promise<void> {
     await eventually(() => existsSync(path) && readFileSync(path).subarray(0, 5).toString() === "%PDF-").toBe(true);
-    expect(host!.stderr()).toContain(`"defaultPath":"${name}.pdf"`);
+    // The host's line of the save dialog comes through a pipe, and can reach us after the file.
+    await expect.poll(() => host!.stderr()).toContain(`"defaultPath":"${name}.pdf"`);
   }
 
   it("prints both sheets, saves the layout for next time and refuses a deleted contract", async () => {

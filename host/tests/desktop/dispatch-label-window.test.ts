@@ -40,7 +40,7 @@ describe("the dispatch label in the desktop window", () => {
     await window.waitForCheck("click label-pdf", 120000);
     const pdf = await wholeFile(path, isWholePdf, 120000);
     expect(pdfSheets(pdf).map((s) => [Math.round(s.widthMm), Math.round(s.heightMm)])).toEqual([[210, 148]]);
-    expect(window.stderr()).toContain('"defaultPath":"dispatch-label-A5L.pdf"');
+    await expect.poll(() => window.stderr()).toContain('"defaultPath":"dispatch-label-A5L.pdf"');
 
     const [id] = await poll(
       "the main window",

@@ -42,7 +42,7 @@ describe("the instalment plan in the desktop window", () => {
     expect(boxes).toBe(sheets.length);
     const written = pdfSheets(await wholeFile(path, isWholePdf, 120000));
     expect(written.map((s) => [mm(s.widthMm), mm(s.heightMm)])).toEqual(sheets);
-    expect(window.stderr()).toContain(`"defaultPath":"${file}"`);
+    await expect.poll(() => window.stderr()).toContain(`"defaultPath":"${file}"`);
     expect(window.stderr()).not.toMatch(/CONSOLE ERROR/);
   });
 

@@ -121,7 +121,7 @@ describe("the invoice print page in the desktop window", () => {
     expect(boxes).toBeGreaterThanOrEqual(2);
     const sheets = pdfSheets(await wholeFile(file, isWholePdf, 120000));
     expect(sheets.map((s) => [mm(s.widthMm), mm(s.heightMm)])).toEqual(Array.from({ length: boxes }, () => [148, 210]));
-    expect(window!.stderr()).toContain(`"defaultPath":"invoice-${book.a5.invoiceNumber}.pdf"`);
+    await expect.poll(() => window!.stderr()).toContain(`"defaultPath":"invoice-${book.a5.invoiceNumber}.pdf"`);
     expect(window!.stderr()).not.toMatch(/CONSOLE ERROR/);
   });
 

@@ -139,7 +139,7 @@ describe("the letterhead in the desktop window", () => {
     const { width, height } = pngSize(png);
     expect(Math.abs(width - 148 * PX_PER_MM * 2)).toBeLessThanOrEqual(2);
     expect(Math.abs(height - 210 * PX_PER_MM * 2)).toBeLessThanOrEqual(2);
-    expect(window.stderr()).toContain('"defaultPath":"letterhead-A5.png"');
+    await expect.poll(() => window!.stderr()).toContain('"defaultPath":"letterhead-A5.png"');
     const { logo } = await reportWhen((r) => r.logo !== null, "the logo's place on the sheet");
     const [x, y, w, h] = logo!.map((v) => Math.round(v * 2)) as [number, number, number, number];
     expect(w).toBeGreaterThan(10);

@@ -56,7 +56,7 @@ describe("the payroll sheets in the desktop window", () => {
     await window.waitForCheck(`click ${click}`, 120000);
     const pdf = await wholeFile(path, isWholePdf, 120000);
     expect(pdfSheets(pdf).map((s) => [mm(s.widthMm), mm(s.heightMm)])).toEqual([sheet]);
-    expect(window.stderr()).toContain(`"defaultPath":"${file}"`);
+    await expect.poll(() => window.stderr()).toContain(`"defaultPath":"${file}"`);
     expect(window.stderr()).not.toMatch(/CONSOLE ERROR/);
   });
 
@@ -71,7 +71,7 @@ describe("the payroll sheets in the desktop window", () => {
     const sheets = pdfSheets(pdf).map((s) => [mm(s.widthMm), mm(s.heightMm)]);
     expect(sheets.length).toBeGreaterThanOrEqual(1);
     expect(sheets.every(([w, h]) => w === 210 && h === 148)).toBe(true);
-    expect(window.stderr()).toContain(`"defaultPath":"payslip-A5L-140305-1.pdf"`);
+    await expect.poll(() => window.stderr()).toContain(`"defaultPath":"payslip-A5L-140305-1.pdf"`);
     expect(window.stderr()).not.toMatch(/CONSOLE ERROR/);
   });
 

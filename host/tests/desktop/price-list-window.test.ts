@@ -23,7 +23,7 @@ describe("the price list in the desktop window", () => {
       [210, 297],
       [210, 297],
     ]);
-    expect(window.stderr()).toContain('"defaultPath":"price-list-A4.pdf"');
+    await expect.poll(() => window.stderr()).toContain('"defaultPath":"price-list-A4.pdf"');
     expect(window.stderr()).not.toMatch(/CONSOLE ERROR/);
   });
 });

@@ -114,7 +114,7 @@ describe("page boxes in the desktop window", () => {
       expect(isWholePng(Buffer.from(bytes))).toBe(true);
       expect(Math.abs(pngSize(Buffer.from(bytes)).width - 2 * 793.7)).toBeLessThan(3);
     }
-    expect(window!.stderr()).toContain('"defaultPath":"invoice-1403_12-images.zip"');
+    await expect.poll(() => window!.stderr()).toContain('"defaultPath":"invoice-1403_12-images.zip"');
   });
 
   it("saves an XLSX through GTK's own save dialog", async () => {

@@ -29,7 +29,7 @@ describe("the rental sheets in the desktop window", () => {
     await window.waitForCheck("click rental-print-pdf", 120000);
     const pdf = await wholeFile(path, isWholePdf, 120000);
     expect(pdfSheets(pdf).map((s) => [mm(s.widthMm), mm(s.heightMm)])).toEqual([[148, 210]]);
-    expect(window.stderr()).toContain(`"defaultPath":"${file}"`);
+    await expect.poll(() => window.stderr()).toContain(`"defaultPath":"${file}"`);
     expect(window.stderr()).not.toMatch(/CONSOLE ERROR/);
   });
 

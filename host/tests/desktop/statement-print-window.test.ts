@@ -135,7 +135,7 @@ describe("the customer statement in the desktop window", () => {
     expect(boxes).toBeGreaterThanOrEqual(2);
     const pdf = await wholeFile(file, isWholePdf, 120000);
     expect(pdfSheets(pdf).map((s) => [mm(s.widthMm), mm(s.heightMm)])).toEqual(Array.from({ length: boxes }, () => [210, 297]));
-    expect(window!.stderr()).toContain('"defaultPath":"invoice-statement-مشتری صورت‌حساب پنجره.pdf"');
+    await expect.poll(() => window!.stderr()).toContain('"defaultPath":"invoice-statement-مشتری صورت‌حساب پنجره.pdf"');
     const pictures = pdfJpegs(pdf);
     expect(pictures).toHaveLength(boxes);
     mkdirSync(join(repoRoot, "test-results"), { recursive: true });
