@@ -18,47 +18,22 @@ import { defineConfig } from "vitest/config";
 const workers = Number(process.env.VORNA_E2E_WORKERS) || Math.max(2, Math.floor(availableParallelism() / 2));
 
 // The test host's loopback origins are compiled in with fixed ports (host/tools/test-host.cmake):
-// the files that serve them cannot run beside each other, so they run one at a time, after the rest.
-const FIXED_PORT_FILES = ["ui/e2e/sms-panel.test.ts", "ui/e2e/sms-sending.test.ts", "ui/e2e/updates.test.ts"];
-
-const shared = {
-  environment: "node",
-  // A case of many steps takes minutes while the machine is busy with other builds and runs: the
-  // budget is there for a case that hangs, not for a slow one.
-  testTimeout: 300000,
-  hookTimeout: 300000,
-  retry: 0,
-  // A read through the host and a redraw can take many seconds on a loaded machine: the limit is
-  // for a state that never comes.
-  expect: { poll: { timeout: 60000, interval: 100 } },
-} as const;
+// sms-panel and sms-sending both serve the SMS gateway's port, so the second of them to start waits
+// in LoopbackServer.start until the first has closed it; updates serves the maker's port alone.
 
 export default defineConfig({
   resolve: { alias: { "@": fileURLToPath(new URL("./ui", import.meta.url)) } },
   test: {
+    include: ["ui/e2e/**/*.test.ts", "host/tests/desktop/**/*.test.ts"],
     maxWorkers: workers,
-    projects: [
-      {
-        extends: true,
-        test: {
-          ...shared,
-          name: "parallel",
-          include: ["ui/e2e/**/*.test.ts", "host/tests/desktop/**/*.test.ts"],
-          exclude: FIXED_PORT_FILES,
-          maxWorkers: workers,
-          sequence: { groupOrder: 0 },
-        },
-      },
-      {
-        extends: true,
-        test: {
-          ...shared,
-          name: "fixed-ports",
-          include: FIXED_PORT_FILES,
-          maxWorkers: 1,
-          sequence: { groupOrder: 1 },
-        },
-      },
-    ],
+    environment: "node",
+    // A case of many steps takes minutes while the machine is busy with other builds and runs: the
+    // budget is there for a case that hangs, not for a slow one.
+    testTimeout: 300000,
+    hookTimeout: 300000,
+    retry: 0,
+    // A read through the host and a redraw can take many seconds on a loaded machine: the limit is
+    // for a state that never comes.
+    expect: { poll: { timeout: 60000, interval: 100 } },
   },
 });

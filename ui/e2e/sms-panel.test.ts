@@ -10,6 +10,7 @@ import { adjustCustomerBalance } from "../data/ledger";
 import { updateUserSettingsBatch } from "../data/settings";
 import { addSmsHistory, getSmsHistory } from "../data/sms";
 import { launchBrowser } from "../testing/browser";
+import { PORT_WAIT_MS } from "../testing/loopbackServer";
 import { seedSale } from "./support/invoiceDetail";
 import { openPanel, preview, SMS_SHOTS, startSmsBench, toastWith, type PanelPage, type SmsBench } from "./support/smsPanel";
 
@@ -80,7 +81,7 @@ describe("the text-message panel", () => {
     await history(ids.failed!, ago(1), { status: "failed", error: "قبلی ناموفق" });
     open = await openPanel(browser, bench.host);
     page = open.page;
-  });
+  }, PORT_WAIT_MS + 300_000);
   afterAll(async () => {
     await open?.context.close();
     await browser?.close();

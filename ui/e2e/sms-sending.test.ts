@@ -7,7 +7,7 @@ import { afterAll, beforeAll, beforeEach, describe, expect, it } from "vitest";
 import { connectBridge, disconnectBridge } from "../data/bridge/client";
 import { sendMelipayamakSms, type SmsSendOptions, type SmsSendRequest } from "../data/sms";
 import { startHost, type RunningHost } from "../testing/host";
-import { LoopbackServer, readTestFlavour, TESTHOST_BINARY, type TestFlavour } from "../testing/loopbackServer";
+import { LoopbackServer, PORT_WAIT_MS, readTestFlavour, TESTHOST_BINARY, type TestFlavour } from "../testing/loopbackServer";
 
 const PATH = "/api/Send/SimpleSMS";
 const REQUEST: SmsSendRequest = { username: "shop", password: "رمز ۱", from: "3000", to: "989121234567", text: "سلام\nبا احترام فروشگاه" };
@@ -21,7 +21,7 @@ beforeAll(async () => {
   gateway = await LoopbackServer.start(flavour.smsOrigin, flavour.serverCert, flavour.serverKey);
   host = await startHost({ binary: TESTHOST_BINARY, env: { NO_PROXY: "*", no_proxy: "*" } });
   connectBridge({ url: host.url, key: host.key });
-});
+}, PORT_WAIT_MS + 300_000);
 
 afterAll(async () => {
   disconnectBridge();

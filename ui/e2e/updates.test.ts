@@ -8,7 +8,7 @@ import type { Browser, BrowserContext, Page } from "playwright-core";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { hostContext, launchBrowser } from "../testing/browser";
 import { type RunningHost, startHost } from "../testing/host";
-import { LoopbackServer, readTestFlavour, TESTHOST_BINARY, type TestFlavour } from "../testing/loopbackServer";
+import { LoopbackServer, PORT_WAIT_MS, readTestFlavour, TESTHOST_BINARY, type TestFlavour } from "../testing/loopbackServer";
 import { serveFeed, servePackage, signPackage } from "./support/updateFeed";
 
 const SHOTS = process.env.VORNA_SHOTS_DIR;
@@ -33,7 +33,7 @@ beforeAll(async () => {
   writeFileSync(join(appDir, "user-settings.json"), JSON.stringify({ companyName: "Update Shop", id: "u-1", showMascot: false }));
   host = await startHost({ binary: program, appDir, env: { NO_PROXY: "*", no_proxy: "*" } });
   browser = await launchBrowser();
-});
+}, PORT_WAIT_MS + 300_000);
 afterAll(async () => {
   await browser?.close();
   await host?.stop();

@@ -30,6 +30,10 @@ export function readTestFlavour(binary: string = TESTHOST_BINARY): TestFlavour {
   return JSON.parse(readFileSync(flavourFile, "utf8")) as TestFlavour;
 }
 
+/** How long a server waits for its port to be given back by another test file: longer than any
+ * file that serves it takes on a loaded machine. */
+export const PORT_WAIT_MS = 600_000;
+
 export type LoopbackHandler = (req: IncomingMessage, res: ServerResponse, body: Buffer) => unknown;
 
 export interface SeenRequest {
@@ -44,25 +48,32 @@ export class LoopbackServer {
   readonly seen: SeenRequest[] = [];
   private constructor(private readonly server: Server) {}
 
-  static async start(origin: string, cert: string, key: string): Promise<LoopbackServer> {
+  /** Listens on the origin's port. The port is compiled into the test host, so a test file that
+   * serves it beside another one waits until that one has closed its server: the port being free
+   * is the condition, and the limit is for a port that is never given back. */
+  static async start(origin: string, cert: string, key: string, waitMs = PORT_WAIT_MS): Promise<LoopbackServer> {
     const port = Number(new URL(origin).port);
     const server = createServer({ cert: readFileSync(cert), key: readFileSync(key) });
     const loopback = new LoopbackServer(server);
     server.on("request", (req: IncomingMessage, res: ServerResponse) => void loopback.handle(req, res));
-    await new Promise<void>((resolve, reject) => {
-      server.once("error", (err: NodeJS.ErrnoException) =>
-        reject(
-          err.code === "EADDRINUSE"
-            ? new Error(
-                `port ${port} on 127.0.0.1 is taken: the test host's origins are compiled in with fixed ` +
-                  `ports (host/tools/test-host.cmake), so stop whatever listens there`,
-              )
-            : err,
-        ),
-      );
-      server.listen(port, "127.0.0.1", () => resolve());
-    });
-    return loopback;
+    const deadline = Date.now() + waitMs;
+    for (;;) {
+      const err = await new Promise<NodeJS.ErrnoException | null>((resolve) => {
+        server.once("error", resolve);
+        server.listen(port, "127.0.0.1", () => {
+          server.off("error", resolve);
+          resolve(null);
+        });
+      });
+      if (!err) return loopback;
+      if (err.code !== "EADDRINUSE") throw err;
+      if (Date.now() > deadline)
+        throw new Error(
+          `port ${port} on 127.0.0.1 is taken: the test host's origins are compiled in with fixed ` +
+            `ports (host/tools/test-host.cmake), so stop whatever listens there`,
+        );
+      await new Promise((r) => setTimeout(r, 200));
+    }
   }
 
   reset(): void {
