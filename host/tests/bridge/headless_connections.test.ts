@@ -3,6 +3,7 @@
 // bytes that arrived, the bodies on their way together have a cap, and the real client goes
 // on being answered.
 import { readFileSync } from "node:fs";
+import { request } from "node:http";
 import { connect, type Socket } from "node:net";
 import { join } from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
@@ -74,15 +75,39 @@ function commandHead(command: string, length: number, extra = ""): string {
   );
 }
 
+/** One request on a connection of its own, closed after the answer: the host may close an idle
+ * kept-alive connection to make room (the test below makes it do so), and a request that a
+ * client sends on one at that moment meets a closed connection, which a browser sends again on a
+ * new one. A client's own connection for each round trip cannot meet one. */
+function freshRequest(
+  path: string,
+  headers: Record<string, string> = {},
+  body?: string,
+): Promise<{ status: number; text: string; headers: Record<string, string | string[] | undefined> }> {
+  return new Promise((resolve, reject) => {
+    const req = request(`${host.url}${path}`, { method: body === undefined ? "GET" : "POST", agent: false, headers }, (res) => {
+      const chunks: Buffer[] = [];
+      res.on("data", (c: Buffer) => chunks.push(c));
+      res.on("end", () => resolve({ status: res.statusCode ?? 0, text: Buffer.concat(chunks).toString("utf8"), headers: res.headers }));
+      res.on("error", reject);
+    });
+    req.on("error", reject);
+    req.end(body);
+  });
+}
+
 /** The real client's round trips, each answered within `limitMs`. */
 async function realClientAnswers(limitMs: number): Promise<void> {
   for (let i = 0; i < 3; i++) {
     const started = Date.now();
-    const answer = await sendCommand(host, "plugin:app|version");
-    expect(answer.ok).toBe(true);
-    const page = await fetch(`${host.url}/index.html`, { signal: AbortSignal.timeout(limitMs * 4) });
+    const answer = await freshRequest(
+      `/ipc/${encodeURIComponent("plugin:app|version")}`,
+      { "X-Invoke-Key": host.key, "Content-Type": "application/json" },
+      "{}",
+    );
+    expect(answer.headers["x-ipc-status"]).toBe("ok");
+    const page = await freshRequest("/index.html");
     expect(page.status).toBe(200);
-    await page.text();
     expect(Date.now() - started).toBeLessThan(limitMs);
   }
 }
