@@ -29,9 +29,8 @@ export async function launchBrowser(): Promise<Browser> {
  * page of the host open, and each use starts from what a new context holds: on `close()` the
  * user's pages are closed and what the use added (init scripts, routes, permissions, cookies, the
  * origin's storage) is taken away again. A context still in use when another is asked for stays
- * with its test, and the other is a new one. `fresh` asks for a context of its own. */
-export async function hostContext(browser: Browser, host: RunningHost, options: { fresh?: boolean } = {}): Promise<BrowserContext> {
-  if (options.fresh) return newHostContext(browser, host);
+ * with its test, and the other is a new one. */
+export async function hostContext(browser: Browser, host: RunningHost): Promise<BrowserContext> {
   let shared = sharedContexts.get(browser);
   if (!shared) sharedContexts.set(browser, (shared = new Map()));
   const key = `${host.url} ${host.key}`;

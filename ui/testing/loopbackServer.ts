@@ -51,12 +51,12 @@ export class LoopbackServer {
   /** Listens on the origin's port. The port is compiled into the test host, so a test file that
    * serves it beside another one waits until that one has closed its server: the port being free
    * is the condition, and the limit is for a port that is never given back. */
-  static async start(origin: string, cert: string, key: string, waitMs = PORT_WAIT_MS): Promise<LoopbackServer> {
+  static async start(origin: string, cert: string, key: string): Promise<LoopbackServer> {
     const port = Number(new URL(origin).port);
     const server = createServer({ cert: readFileSync(cert), key: readFileSync(key) });
     const loopback = new LoopbackServer(server);
     server.on("request", (req: IncomingMessage, res: ServerResponse) => void loopback.handle(req, res));
-    const deadline = Date.now() + waitMs;
+    const deadline = Date.now() + PORT_WAIT_MS;
     for (;;) {
       const err = await new Promise<NodeJS.ErrnoException | null>((resolve) => {
         server.once("error", resolve);

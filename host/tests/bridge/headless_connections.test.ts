@@ -3,7 +3,7 @@
 // bytes that arrived, the bodies on their way together have a cap, and the real client goes
 // on being answered.
 import { readFileSync } from "node:fs";
-import { request } from "node:http";
+import { type IncomingMessage, request } from "node:http";
 import { connect, type Socket } from "node:net";
 import { join } from "node:path";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
@@ -79,17 +79,12 @@ function commandHead(command: string, length: number, extra = ""): string {
  * kept-alive connection to make room (the test below makes it do so), and a request that a
  * client sends on one at that moment meets a closed connection, which a browser sends again on a
  * new one. A client's own connection for each round trip cannot meet one. */
-function freshRequest(
-  path: string,
-  headers: Record<string, string> = {},
-  body?: string,
-): Promise<{ status: number; text: string; headers: Record<string, string | string[] | undefined> }> {
+function freshRequest(path: string, headers: Record<string, string> = {}, body?: string): Promise<IncomingMessage> {
   return new Promise((resolve, reject) => {
     const req = request(`${host.url}${path}`, { method: body === undefined ? "GET" : "POST", agent: false, headers }, (res) => {
-      const chunks: Buffer[] = [];
-      res.on("data", (c: Buffer) => chunks.push(c));
-      res.on("end", () => resolve({ status: res.statusCode ?? 0, text: Buffer.concat(chunks).toString("utf8"), headers: res.headers }));
+      res.on("end", () => resolve(res));
       res.on("error", reject);
+      res.resume();
     });
     req.on("error", reject);
     req.end(body);
@@ -107,7 +102,7 @@ async function realClientAnswers(limitMs: number): Promise<void> {
     );
     expect(answer.headers["x-ipc-status"]).toBe("ok");
     const page = await freshRequest("/index.html");
-    expect(page.status).toBe(200);
+    expect(page.statusCode).toBe(200);
     expect(Date.now() - started).toBeLessThan(limitMs);
   }
 }
