@@ -11,31 +11,46 @@ import { addInvoice, calculateInvoiceAmounts, closeDb, connectBridge, disconnect
 import { hostContext, launchBrowser } from "../../../ui/testing/browser";
 import { startHost } from "../../../ui/testing/host";
 import { launchApp, repoRoot, type RunningApp } from "./app";
-import { distinctColours, pixels, poll, screenshot, startXvfb, windowsTitled, type Display } from "./x11";
+import { belowHeader, PROGRAM_TITLE as TITLE, settledPage, WINDOW } from "./pageArea";
+import { changedPixels, distinctColours, pixels, poll, screenshot, startXvfb, windowsTitled, type Display } from "./x11";
 
 const run = promisify(execFile);
-const TITLE = "Vorna Invoice - ورنا فاکتور";
 const IDENTIFIER = "com.tomri.vorna-invoice-desktop";
-const WINDOW = { width: 1200, height: 800 };
 /** From the dialog's first focus (the format switch) past the two switches to "کپی متن". */
 const COPY_KEYS = ["Tab", "Tab", "Tab"];
 const SETTINGS = JSON.stringify({ companyName: "فروشگاه ورنا", id: "business-1", showMascot: false, currency: "IRT" }, null, 2);
 
-interface Point {
+interface Box {
   x: number;
   y: number;
+  width: number;
+  height: number;
 }
 
-async function centre(locator: Locator): Promise<Point> {
+async function boxOf(locator: Locator): Promise<Box> {
   const box = await locator.boundingBox();
   if (!box) throw new Error("not on the page");
-  return { x: Math.round(box.x + box.width / 2), y: Math.round(box.y + box.height / 2) };
+  return { x: Math.round(box.x), y: Math.round(box.y), width: Math.round(box.width), height: Math.round(box.height) };
+}
+
+const centreOf = (box: Box) => ({ x: Math.round(box.x + box.width / 2), y: Math.round(box.y + box.height / 2) });
+
+/** The colours inside the box, a few pixels in from its edges (the other engine may lay it out a
+ * pixel or two apart): one for the list's still skeleton, many once the button's icon is drawn. */
+function coloursInside(rgb: Buffer, box: Box): number {
+  const inset = 4;
+  const rows: Buffer[] = [];
+  for (let y = box.y + inset; y < box.y + box.height - inset; y += 1) {
+    const start = (y * WINDOW.width + box.x + inset) * 3;
+    rows.push(rgb.subarray(start, start + (box.width - 2 * inset) * 3));
+  }
+  return distinctColours(Buffer.concat(rows));
 }
 
 /** Seeds one sale into the program's folder and measures, on the same pages headless, where the
- * user clicks: the menu entry of the list, the row's share button, and "کپی متن". Answers the
- * three points and the text the dialog shows. */
-async function seedAndMeasure(appDir: string): Promise<{ points: Point[]; text: string }> {
+ * user clicks: the menu entry of the list and the row's share button. Answers the two boxes and
+ * the text the dialog shows. */
+async function seedAndMeasure(appDir: string): Promise<{ entry: Box; share: Box; text: string }> {
   const host = await startHost({ appDir });
   connectBridge({ url: host.url, key: host.key });
   const browser = await launchBrowser();
@@ -73,11 +88,11 @@ async function seedAndMeasure(appDir: string): Promise<{ points: Point[]; text: 
     const page = await context.newPage();
     await page.setViewportSize(WINDOW);
     await page.goto(`${host.url}/dashboard`);
-    const entry = await centre(page.getByRole("link", { name: "لیست فاکتورهای فروش" }));
+    const entry = await boxOf(page.getByRole("link", { name: "لیست فاکتورهای فروش" }));
     await page.getByRole("link", { name: "لیست فاکتورهای فروش" }).click();
     const share = page.getByRole("button", { name: "اشتراک‌گذاری فاکتور", exact: true });
     await share.waitFor();
-    const shareAt = await centre(share);
+    const shareBox = await boxOf(share);
     await share.click();
     await page.getByRole("button", { name: "کپی متن" }).waitFor();
     // The window is reached by keys from here: the dialog's layout may differ between the two
@@ -86,36 +101,12 @@ async function seedAndMeasure(appDir: string): Promise<{ points: Point[]; text: 
     const focused = await page.evaluate(() => document.activeElement?.textContent ?? "");
     if (focused !== "کپی متن") throw new Error(`the keys reach "${focused}", not the copy button`);
     const text = (await page.getByTestId("share-text").evaluate((node) => node.textContent)) ?? "";
-    return { points: [entry, shareAt], text };
+    return { entry, share: shareBox, text };
   } finally {
     await browser.close();
     disconnectBridge();
     await host.stop();
   }
-}
-
-const PAGE_AREA = { top: 64, width: 930 };
-function pageArea(rgb: Buffer): Buffer {
-  const rowBytes = WINDOW.width * 3;
-  const rows: Buffer[] = [];
-  for (let y = PAGE_AREA.top; y < WINDOW.height; y += 1) rows.push(rgb.subarray(y * rowBytes, y * rowBytes + PAGE_AREA.width * 3));
-  return Buffer.concat(rows);
-}
-
-async function settled(display: Display, id: string): Promise<Buffer> {
-  let previous: Buffer = Buffer.alloc(0);
-  return poll(
-    "the page to render and settle",
-    async () => {
-      const now = pageArea(await pixels(display, id));
-      const same = now.equals(previous) && distinctColours(now) >= 16;
-      previous = now;
-      return same ? now : null;
-    },
-    (shot): shot is Buffer => shot !== null,
-    60000,
-    250,
-  ) as Promise<Buffer>;
 }
 
 describe("the clipboard of the desktop window", () => {
@@ -136,7 +127,7 @@ describe("the clipboard of the desktop window", () => {
   });
 
   it("puts the share text copied in the window on the X clipboard", async () => {
-    const { points, text } = await seedAndMeasure(join(config, IDENTIFIER));
+    const { entry, share, text } = await seedAndMeasure(join(config, IDENTIFIER));
     expect(text).toContain("۰۰۰۰۷");
     app = await launchApp(display, { XDG_CONFIG_HOME: config });
     const [id] = await poll(
@@ -145,19 +136,40 @@ describe("the clipboard of the desktop window", () => {
       (ids) => ids.length === 1,
     );
     const env = { ...process.env, DISPLAY: display.name };
-    let before = await settled(display, id!);
-    for (const point of points) {
-      await run("xdotool", ["mousemove", "--window", id!, String(point.x), String(point.y), "click", "1"], { env });
-      const shown = before;
-      await poll(
-        "the window to change",
-        async () => pageArea(await pixels(display, id!)),
-        (now) => !now.equals(shown),
-        60000,
-        100,
-      );
-      before = await settled(display, id!);
-    }
+    const click = (box: Box) => {
+      const { x, y } = centreOf(box);
+      return run("xdotool", ["mousemove", "--window", id!, String(x), String(y), "click", "1"], { env });
+    };
+    await poll(
+      "the menu entry of the list",
+      async () => coloursInside(await pixels(display, id!), entry),
+      (colours) => colours >= 4,
+      60000,
+      100,
+    );
+    await settledPage(display, id!, "the dashboard to render and settle");
+    await click(entry);
+    // The list stands still on its skeleton while a loaded machine reads the page: a click only
+    // counts once the row's share button is drawn where it was measured.
+    await poll(
+      "the row's share button",
+      async () => coloursInside(await pixels(display, id!), share),
+      (colours) => colours >= 4,
+      60000,
+      100,
+    );
+    const list = await settledPage(display, id!, "the list to render and settle");
+    await click(share);
+    // The dialog and its shade cover most of the page, where the pointer's hover changes one button.
+    const pageSize = list.length / 3;
+    await poll(
+      "the share dialog",
+      async () => changedPixels(list, belowHeader(await pixels(display, id!)), 0),
+      (changed) => changed > pageSize / 4,
+      60000,
+      100,
+    );
+    await settledPage(display, id!, "the share dialog to settle");
     await run("xdotool", ["key", "--delay", "150", ...COPY_KEYS, "Return"], { env });
     await mkdir(join(repoRoot, "test-results"), { recursive: true });
     await screenshot(display, id!, join(repoRoot, "test-results", "desktop-share-dialog.png"));
