@@ -100,9 +100,10 @@ describe("the home page", () => {
     try {
       await expect.poll(() => figure(page, "customers")).toBe("۱");
       expect(await page.getByTestId("welcome-card").count()).toBe(0);
-      expect(await page.getByTestId("card-customers-line").innerText()).toBe("۰ فاکتور صادر شده");
-      expect(await page.getByTestId("card-receivables-line").innerText()).toBe("همه فاکتورها تسویه شده‌اند");
-      expect(await page.getByTestId("recent-invoices").innerText()).toContain("هنوز فاکتوری صادر نشده است");
+      // Each card reads its own figures: one drawn says nothing of the others.
+      await expect.poll(() => page.getByTestId("card-customers-line").innerText()).toBe("۰ فاکتور صادر شده");
+      await expect.poll(() => page.getByTestId("card-receivables-line").innerText()).toBe("همه فاکتورها تسویه شده‌اند");
+      await expect.poll(() => page.getByTestId("recent-invoices").innerText()).toContain("هنوز فاکتوری صادر نشده است");
       expect(errors).toEqual([]);
     } finally {
       await context.close();

@@ -164,6 +164,7 @@ describe("the shared widgets", () => {
     await save.click();
     expect(await save.getAttribute("aria-busy")).toBe("true");
     await save.click({ force: true });
+    await page.getByTestId("end-saves").click();
     await expect.poll(() => page.getByTestId("saves").textContent()).toBe("1");
     // A second click taken would have started a second save at once, and would hold the button busy.
     await expect.poll(() => save.getAttribute("aria-busy")).not.toBe("true");
