@@ -2,6 +2,7 @@
 // check that no box hides content past its edge.
 import { imageDataAddress } from "../../data/files/imageDataAddress";
 import { type BoxRenderer, createBoxRenderer } from "./renderers";
+import { PRINT_TEXTS } from "./texts";
 
 /** Every page box inside the element, in document order. */
 export function collectPageBoxes(root: ParentNode | null | undefined): HTMLElement[] {
@@ -84,18 +85,45 @@ async function inlineImages(box: HTMLElement): Promise<() => void> {
   };
 }
 
-/** Draws the boxes of one export one at a time; what the renderer builds once is kept. */
+/** How the flowing sheets inside the element have laid their pages out: it changes whenever one
+ * of them lays them out again (the fonts arrive, an option or the logo changes), which puts new
+ * page boxes in place of the old ones. */
+export function layoutMarkOf(root: ParentNode | null | undefined): string {
+  if (!root) return "";
+  return Array.from(root.querySelectorAll<HTMLElement>("[data-flow-layout]"), (el) => el.dataset.flowLayout ?? "").join(" ");
+}
+
+/** The boxes being drawn were laid out again under the drawing: the file would mix two layouts,
+ * or draw a box no longer on the page. */
+export class LayoutChangedError extends Error {}
+
+/** Draws the boxes of one export one at a time; what the renderer builds once is kept. Every box
+ * is drawn only while `laid` holds, so that the pages of one file come from one layout. */
 export class CaptureSession {
   private renderer: Promise<BoxRenderer> | null = null;
 
+  constructor(private readonly laid: () => boolean = () => true) {}
+
+  private checkLaid(box: HTMLElement): void {
+    if (!box.isConnected || !this.laid()) throw new LayoutChangedError(PRINT_TEXTS.layoutChanged);
+  }
+
   async render(box: HTMLElement): Promise<HTMLCanvasElement> {
+    this.checkLaid(box);
     const restore = await inlineImages(box);
+    let canvas: HTMLCanvasElement;
     try {
       this.renderer ??= createBoxRenderer(box);
-      return await (await this.renderer).render(box);
+      canvas = await (await this.renderer).render(box);
+    } catch (err) {
+      // A box taken off the page while it was drawn fails in the drawing: that is the reason.
+      this.checkLaid(box);
+      throw err;
     } finally {
       restore();
     }
+    this.checkLaid(box);
+    return canvas;
   }
 }
 

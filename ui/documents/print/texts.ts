@@ -16,6 +16,7 @@ export const PRINT_TEXTS = Object.freeze({
   imagesFailed: "خطا در ایجاد تصاویر: ",
   sheetImageFailed: "خطا در ایجاد تصویر: ",
   overflow: (pageNumber: number) => `محتوای صفحهٔ ${toPersianNumber(pageNumber)} در کاغذ جا نمی‌شود`,
+  layoutChanged: "صفحه‌ها هنگام ساخت فایل بارها از نو چیده شدند؛ دوباره امتحان کنید",
   progress: (done: number, total: number) => `${toPersianNumber(done)} از ${toPersianNumber(total)}`,
 });
 

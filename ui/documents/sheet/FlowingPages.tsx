@@ -37,6 +37,14 @@ export interface FlowingPagesProps {
 }
 
 const SLACK_PX = 2;
+
+/** A short mark of one layout (what the pages show and where they break), for an export to see
+ * that the pages it draws were not laid out again meanwhile. */
+function layoutMark(layout: string): string {
+  let hash = 0x811c9dc5;
+  for (let i = 0; i < layout.length; i += 1) hash = Math.imul(hash ^ layout.charCodeAt(i), 0x01000193);
+  return `${layout.length.toString(36)}-${(hash >>> 0).toString(36)}`;
+}
 /** The fonts' arrival changes every height: the pages are laid again then. */
 function useFontsTick(): number {
   const [tick, setTick] = useState(0);
@@ -128,7 +136,7 @@ export function FlowingPages({ pieces, flowKey, page }: FlowingPagesProps) {
   }, [key, signature]);
 
   return (
-    <div ref={rootRef} data-flow-pages={ranges.length} style={{ display: "contents" }}>
+    <div ref={rootRef} data-flow-pages={ranges.length} data-flow-layout={layoutMark(`${key}#${signature}`)} style={{ display: "contents" }}>
       {ranges.map(([start, end], index) => (
         // biome-ignore lint/suspicious/noArrayIndexKey: a page is its place in the sheet
         <Fragment key={index}>{page(index, ranges.length, pageBody(pieces, start, end))}</Fragment>
