@@ -140,24 +140,20 @@ describe("the clipboard of the desktop window", () => {
       const { x, y } = centreOf(box);
       return run("xdotool", ["mousemove", "--window", id!, String(x), String(y), "click", "1"], { env });
     };
-    await poll(
-      "the menu entry of the list",
-      async () => coloursInside(await pixels(display, id!), entry),
-      (colours) => colours >= 4,
-      60000,
-      100,
-    );
+    const drawn = (box: Box, what: string) =>
+      poll(
+        what,
+        async () => coloursInside(await pixels(display, id!), box),
+        (colours) => colours >= 4,
+        60000,
+        100,
+      );
+    await drawn(entry, "the menu entry of the list");
     await settledPage(display, id!, "the dashboard to render and settle");
     await click(entry);
     // The list stands still on its skeleton while a loaded machine reads the page: a click only
     // counts once the row's share button is drawn where it was measured.
-    await poll(
-      "the row's share button",
-      async () => coloursInside(await pixels(display, id!), share),
-      (colours) => colours >= 4,
-      60000,
-      100,
-    );
+    await drawn(share, "the row's share button");
     const list = await settledPage(display, id!, "the list to render and settle");
     await click(share);
     // The dialog and its shade cover most of the page, where the pointer's hover changes one button.
