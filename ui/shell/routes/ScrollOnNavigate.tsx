@@ -37,6 +37,10 @@ const USER_SCROLLS = ["wheel", "keydown", "pointerdown", "touchstart"] as const;
 export function ScrollOnNavigate() {
   const { key } = useLocation();
   const navigationType = useNavigationType();
+  // The page being left is still the one on screen while its successor renders. Its scroll
+  // event may not have come yet (the window sends it with the next frame, and a busy machine
+  // or a navigation in the same moment comes first), so its position is taken here.
+  if (currentKey && currentKey !== key) memory.remember(currentKey, window.scrollY);
 
   useEffect(() => {
     window.history.scrollRestoration = "manual";
