@@ -105,9 +105,12 @@ describe("the sales statement journal", () => {
     expect(await page.getByTestId("journal-period").first().innerText()).toBe(`دوره : ${day(1)} تا ${day(29)}`);
 
     // The name switch off and the sales lines on change the shown report without reading again.
+    // The journal reads sales by their issue date; the shell's instalment reminders, on their own
+    // timer, read the open sales without it.
     const reads: string[] = [];
     page.on("request", (request) => {
-      if (/FROM invoices/.test(request.postData() ?? "")) reads.push(request.url());
+      const body = request.postData() ?? "";
+      if (/FROM invoices/.test(body) && /issueDate/.test(body)) reads.push(request.url());
     });
     await page.getByRole("switch", { name: "نام فروشنده / تامین‌کننده" }).click();
     await page.getByRole("switch", { name: "نمایش اقلام فاکتورهای فروش" }).click();

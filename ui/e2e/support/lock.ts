@@ -100,9 +100,13 @@ export function passwordField(page: Page): Locator {
   return lockScreen(page).getByLabel("رمز عبور", { exact: true });
 }
 
-/** Types a password on the lock screen and submits it with Enter. */
+/** Types a password on the lock screen and submits it with Enter, once the form takes it: the
+ * field is emptied as a check starts, and the check still runs (and then records its failure)
+ * while the test already sees its message, so an Enter pressed before the button is free again
+ * goes nowhere, as it would for a user. */
 export async function typePassword(page: Page, password: string): Promise<void> {
   await passwordField(page).fill(password);
+  await eventually(() => lockScreen(page).getByRole("button", { name: "باز کردن قفل", exact: true }).isEnabled()).toBe(true);
   await passwordField(page).press("Enter");
 }
 
