@@ -19,12 +19,22 @@ const workers = Number(process.env.VORNA_E2E_WORKERS) || Math.max(2, Math.floor(
 
 // The test host's loopback origins are compiled in with fixed ports (host/tools/test-host.cmake):
 // sms-panel and sms-sending both serve the SMS gateway's port, so the second of them to start waits
-// in LoopbackServer.start until the first has closed it; updates serves the maker's port alone.
+// in LoopbackServer.start until the first has closed it.
+// The maker's port is another matter: every page of the test host asks it for an update (the
+// start page and the menu's notice do), and updates serves it a version three ahead, which sends
+// any other file's start page to the forced update. So updates runs alone, after the others.
+const ALONE = ["ui/e2e/updates.test.ts"];
 
 export default defineConfig({
   resolve: { alias: { "@": fileURLToPath(new URL("./ui", import.meta.url)) } },
   test: {
-    include: ["ui/e2e/**/*.test.ts", "host/tests/desktop/**/*.test.ts"],
+    projects: [
+      {
+        extends: true,
+        test: { name: "side by side", include: ["ui/e2e/**/*.test.ts", "host/tests/desktop/**/*.test.ts"], exclude: ALONE },
+      },
+      { extends: true, test: { name: "alone", include: ALONE, sequence: { groupOrder: 1 } } },
+    ],
     maxWorkers: workers,
     environment: "node",
     // A case of many steps takes minutes while the machine is busy with other builds and runs: the
