@@ -76,12 +76,13 @@ function pageReads(page: Page): PageRead[] {
   return seen;
 }
 
-async function openNotebook(browser: Browser, host: RunningHost) {
+async function openNotebook(browser: Browser, host: RunningHost, options: { clock?: boolean } = {}) {
   const context = await hostContext(browser, host);
   const page = await context.newPage();
   await page.setViewportSize({ width: 1200, height: 800 });
   const errors = watchErrors(page);
   const reads = pageReads(page);
+  if (options.clock) await page.clock.install();
   await page.goto(`${host.url}/dashboard/notebook`);
   await page.getByRole("heading", { name: "دفتر یادداشت شخصی" }).waitFor();
   return { context, page, errors, reads };
@@ -103,7 +104,7 @@ describe("the notebook page", () => {
     const book = await startNotebookHost();
     try {
       await seedNotes(20, (i) => (i === 19 ? ["الف", "ب", "ج", "د", "ه"] : []));
-      const { context, page, errors, reads } = await openNotebook(browser, book.host);
+      const { context, page, errors, reads } = await openNotebook(browser, book.host, { clock: true });
       await eventually(() => rows(page).count()).toBe(15);
       expect(await rows(page).first().getByTestId("tag-summary").innerText()).toBe("الف, ب +۳");
       await page.getByRole("button", { name: "صفحه بعد" }).click();
@@ -111,7 +112,11 @@ describe("the notebook page", () => {
       // The label can change before the second page's read is seen: that read is not a search.
       await eventually(() => reads.some((r) => r.offset === 15)).toBe(true);
       const before = reads.length;
+      // The page's clock stands still while the keys go in: a loaded machine can hold one key
+      // back longer than the wait, and the search it then starts would be right.
+      await page.clock.pauseAt(await page.evaluate(() => Date.now() + 1000));
       await page.getByRole("searchbox").pressSequentially("یادداشت 1", { delay: 40 });
+      await page.clock.resume();
       await eventually(() => rows(page).count()).toBe(11);
       // What is checked is that no second search follows within the debounce: only time shows it.
       await page.waitForTimeout(800);
