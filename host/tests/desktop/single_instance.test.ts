@@ -117,10 +117,12 @@ describe("a single instance", () => {
 
   it("a guard held by an instance still starting (lock, no socket) means an ordinary start", async () => {
     profile = await makeProfile();
-    const holder = spawn("flock", ["--nonblock", profile.lockFile, "sleep", "60"], { stdio: "ignore" });
+    // The holder waits for the lock: the look below takes it for a moment, and a holder that gave
+    // up at that moment would never hold it.
+    const holder = spawn("flock", [profile.lockFile, "sleep", "60"], { stdio: "ignore" });
     cleanups.push(() => holder.kill("SIGKILL"));
     const taken = async () => spawnSync("flock", ["--nonblock", profile.lockFile, "true"]).status === 1;
-    await poll("the lock to be held", taken, (held) => held, 5000);
+    await poll("the lock to be held", taken, (held) => held);
 
     const first = launch();
     const id = await mainWindow();
