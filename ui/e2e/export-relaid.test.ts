@@ -9,20 +9,12 @@ import type { Browser, Route } from "playwright-core";
 import { afterAll, beforeAll, describe, expect, it } from "vitest";
 import { BRAND_COLOR_PRESETS } from "../documents/sheet";
 import { PRINT_TEXTS } from "../documents/print/texts";
+import { pdfSheets } from "../../host/tests/desktop/documentFiles";
 import { hostContext, launchBrowser, watchErrors } from "../testing/browser";
 import { REPO_ROOT, startHost } from "../testing/host";
 
 const TESTHOST = process.env.VORNA_TESTHOST_BINARY ?? join(REPO_ROOT, "build", "host", "vorna-invoice-testhost");
-const PT_PER_MM = 72 / 25.4;
 const eventually = <T>(read: () => Promise<T> | T) => expect.poll(read, { timeout: 60000, interval: 100 });
-
-/** Width and height in millimetres of each page of a PDF, from its MediaBox entries. */
-function pdfPagesMm(bytes: Buffer): [number, number][] {
-  return [...bytes.toString("latin1").matchAll(/\/MediaBox\s*\[\s*([-\d.]+)\s+([-\d.]+)\s+([-\d.]+)\s+([-\d.]+)\s*\]/g)].map((m) => [
-    Math.round((Number(m[3]) - Number(m[1])) / PT_PER_MM),
-    Math.round((Number(m[4]) - Number(m[2])) / PT_PER_MM),
-  ]);
-}
 
 describe("an export whose pages are laid out again meanwhile", () => {
   let browser: Browser;
@@ -74,7 +66,9 @@ describe("an export whose pages are laid out again meanwhile", () => {
       expect((await toasts.allInnerTexts()).join("\n")).not.toContain("خطا");
       expect(existsSync(file)).toBe(true);
       const pages = Number(await flow.getAttribute("data-flow-pages"));
-      expect(pdfPagesMm(readFileSync(file))).toEqual(Array.from({ length: pages }, () => [210, 148]));
+      expect(pdfSheets(readFileSync(file)).map((sheet) => [Math.round(sheet.widthMm), Math.round(sheet.heightMm)])).toEqual(
+        Array.from({ length: pages }, () => [210, 148]),
+      );
       expect(errors).toEqual([]);
     } finally {
       await context.close();
