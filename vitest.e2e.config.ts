@@ -17,9 +17,9 @@ import { defineConfig } from "vitest/config";
 // VORNA_E2E_WORKERS sets how many files run at once (half the cores, at least two, by default).
 const workers = Number(process.env.VORNA_E2E_WORKERS) || Math.max(2, Math.floor(availableParallelism() / 2));
 
-// The test host's loopback origins are compiled in with fixed ports (host/tools/test-host.cmake):
-// sms-panel and sms-sending both serve the SMS gateway's port, so the second of them to start waits
-// in LoopbackServer.start until the first has closed it.
+// The test host's loopback origins are compiled in with the build tree's ports
+// (host/tools/test-host.cmake): sms-panel and sms-sending both serve the SMS gateway's port, so the
+// second of them to start waits in LoopbackServer.start until the first has closed it.
 // The maker's port is another matter: every page of the test host asks it for an update (the
 // start page and the menu's notice do), and updates serves it a version three ahead, which sends
 // any other file's start page to the forced update. So updates runs alone, after the others.

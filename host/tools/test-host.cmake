@@ -4,12 +4,19 @@
 # host/CMakeLists.txt, which makes the flavour (configuration and permission table) from the
 # origins and key set here and builds vorna-invoice-testhost with it.
 
-# Fixed loopback ports (the origins are compiled in), below the system's range of ephemeral ports
-# (32768 and up) so no free-port server or outgoing connection of a test run can take them; the
-# tests say so clearly when one is taken all the same.
-set(VORNA_TEST_ORIGIN_MAKER "https://127.0.0.1:31631")
-set(VORNA_TEST_ORIGIN_SMS "https://127.0.0.1:31632")
-set(VORNA_TEST_ORIGIN_MESSENGER "https://127.0.0.1:31633")
+# Loopback ports (the origins are compiled in), below the system's range of ephemeral ports (32768
+# and up) so no free-port server or outgoing connection of a test run can take them; the tests say
+# so clearly when one is taken all the same. Each build tree has its own three, taken from its path:
+# two checkouts tested at once on one machine would otherwise meet on the same ports, and one's
+# update feed would answer the other's pages.
+string(SHA256 _vorna_tree_hash "${CMAKE_BINARY_DIR}")
+string(SUBSTRING "${_vorna_tree_hash}" 0 6 _vorna_tree_hash)
+math(EXPR _vorna_port "20000 + 3 * (0x${_vorna_tree_hash} % 4000)")
+set(VORNA_TEST_ORIGIN_MAKER "https://127.0.0.1:${_vorna_port}")
+math(EXPR _vorna_port "${_vorna_port} + 1")
+set(VORNA_TEST_ORIGIN_SMS "https://127.0.0.1:${_vorna_port}")
+math(EXPR _vorna_port "${_vorna_port} + 1")
+set(VORNA_TEST_ORIGIN_MESSENGER "https://127.0.0.1:${_vorna_port}")
 set(VORNA_TEST_FLAVOUR_DIR "${CMAKE_CURRENT_BINARY_DIR}/test-flavour")
 set(VORNA_TEST_CA_FILE "${VORNA_TEST_FLAVOUR_DIR}/tls/ca.pem")
 

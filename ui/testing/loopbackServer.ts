@@ -69,8 +69,8 @@ export class LoopbackServer {
       if (err.code !== "EADDRINUSE") throw err;
       if (Date.now() > deadline)
         throw new Error(
-          `port ${port} on 127.0.0.1 is taken: the test host's origins are compiled in with fixed ` +
-            `ports (host/tools/test-host.cmake), so stop whatever listens there`,
+          `port ${port} on 127.0.0.1 is taken: the test host's origins are compiled in with this ` +
+            `build tree's ports (host/tools/test-host.cmake), so stop whatever listens there`,
         );
       await new Promise((r) => setTimeout(r, 200));
     }
