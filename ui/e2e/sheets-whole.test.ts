@@ -13,10 +13,11 @@ import { toPersianDigits } from "../data/format/digits";
 import { CONTRACT_TEXTS, RECEIPT_TEXTS } from "../rentals/texts";
 import { PRICE_LIST_DRAFT_KEY } from "../sheets/priceList/priceListDraft";
 import { hostContext, launchBrowser, watchErrors } from "../testing/browser";
+import { shotsDir } from "../testing/shots";
 import { lineOf, type PrintHost, seedPrintSale, startPrintHost } from "./support/invoicePrint";
 import { listRow, receiptsDialog, seedContract, seedItem, seedReceipt } from "./support/rentals";
 
-const SHOTS = "/tmp/shots/sheets44";
+const SHOTS = shotsDir("sheets-whole");
 const TOKEN = `https://shop.example.com/p/${"a1b2c3d4".repeat(6)}-SKU`;
 const HUGE = 123_456_789_012_345;
 const IBAN = "IR820540102680020817909002";
