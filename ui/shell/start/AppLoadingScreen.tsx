@@ -11,6 +11,7 @@ export function AppLoadingScreen({ overPage = true }: { overPage?: boolean }) {
       dir="rtl"
       role="status"
       aria-live="polite"
+      aria-busy="true"
       className={cn("fixed inset-0 z-50 grid place-items-center overflow-hidden bg-background/80", overPage && "backdrop-blur-md")}
     >
       {/* The glow is a gradient, not a blurred disc: without a GPU a blur is drawn again on every
