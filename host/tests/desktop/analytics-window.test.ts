@@ -121,14 +121,22 @@ describe("the analytics page in the desktop window", () => {
     );
     await poll("the page to draw", async () => distinctColours(await pixels(display, id!)) >= 16, Boolean, 60000, 250);
     await settledPage(display, id!, "the analytics page to settle", 60000);
-    // A click on the page's blank title row gives it the focus; the key brings the charts up.
+    // A click on the page's blank title row gives it the focus; a page down from the top brings
+    // the charts up. The loading view can stand still long enough to pass for the settled page,
+    // and keys sent to it scroll nothing: so whenever the window rests without the bars, the page
+    // is taken to its top and one page down again, which lands on the charts however often it is
+    // done. While the bars grow the window is not at rest, and they are left to grow.
     await run("xdotool", ["mousemove", "--window", id!, "300", "90", "click", "1"], display);
-    await run("xdotool", ["key", "Next"], display);
-    await settledPage(display, id!, "the charts to settle", 60000);
-    // The charts come in with their script and draw their bars growing: waited for, not sampled once.
+    let previous: Buffer = Buffer.alloc(0);
     const bars = await poll(
       "the monthly bars",
-      async () => pixelsOf(await pixels(display, id!), INDIGO),
+      async () => {
+        const now = await pixels(display, id!);
+        const found = pixelsOf(now, INDIGO);
+        if (found.length <= 500 && now.equals(previous)) await run("xdotool", ["key", "Home", "Next"], display);
+        previous = now;
+        return found;
+      },
       (found) => found.length > 500,
       60000,
       250,
