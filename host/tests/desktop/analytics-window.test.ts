@@ -121,20 +121,28 @@ describe("the analytics page in the desktop window", () => {
     );
     await poll("the page to draw", async () => distinctColours(await pixels(display, id!)) >= 16, Boolean, 60000, 250);
     await settledPage(display, id!, "the analytics page to settle", 60000);
-    // A click on the page's blank title row gives it the focus; a page down from the top brings
-    // the charts up. The loading view can stand still long enough to pass for the settled page,
-    // and keys sent to it scroll nothing: so whenever the window rests without the bars, the page
-    // is taken to its top and one page down again, which lands on the charts however often it is
-    // done. While the bars grow the window is not at rest, and they are left to grow.
-    await run("xdotool", ["mousemove", "--window", id!, "300", "90", "click", "1"], display);
+    // A click on the page's blank title row gives its scroll area the keys; a page down from the
+    // top brings the charts up. The loading view can stand still long enough to pass for the
+    // settled page, and a click on it gives the keys to nothing that scrolls. So the click and the
+    // key go to each picture the page rests on without the bars, once: after the loading view,
+    // the page resting at its top gets them again. One key at a time, as a smooth scroll still
+    // under way takes the next key from where it stands.
+    const bringChartsUp = ["mousemove", "--window", id!, "300", "90", "click", "1", "key", "Next"];
     let previous: Buffer = Buffer.alloc(0);
-    const bars = await poll(
+    let sentTo: Buffer | null = null;
+    await poll(
       "the monthly bars",
       async () => {
         const now = await pixels(display, id!);
         const found = pixelsOf(now, INDIGO);
-        if (found.length <= 500 && now.equals(previous)) await run("xdotool", ["key", "Home", "Next"], display);
-        previous = now;
+        // The header's clock ticks: the page below it is what rests.
+        const page = belowHeader(now);
+        const resting = page.equals(previous);
+        previous = page;
+        if (found.length <= 500 && resting && !sentTo?.equals(page)) {
+          sentTo = page;
+          await run("xdotool", bringChartsUp, display);
+        }
         return found;
       },
       (found) => found.length > 500,
@@ -142,6 +150,10 @@ describe("the analytics page in the desktop window", () => {
       250,
     );
     await settledPage(display, id!, "the bars to settle", 60000);
+    // Where the bars stand once the page has come to rest: the look that found them may have
+    // caught the page still scrolling.
+    const bars = pixelsOf(await pixels(display, id!), INDIGO);
+    expect(bars.length).toBeGreaterThan(500);
     await mkdir(SHOTS, { recursive: true });
     await screenshot(display, id!, join(window.profile, "analytics-window.png"));
     await copyFile(join(window.profile, "analytics-window.png"), join(SHOTS, "desktop-analytics.png"));
