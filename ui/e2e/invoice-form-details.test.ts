@@ -201,7 +201,8 @@ describe("the new invoice form at 1200 x 800", () => {
       expect(await issueDate.innerText()).toBe(before);
       // The press only closed the calendar: it reached nothing under it.
       expect(await page.getByRole("listbox").count()).toBe(0);
-      expect(await page.evaluate(() => document.activeElement?.id)).toBe("issue-date");
+      // The focus goes back to the field just after the calendar has gone: waited for, not read at once.
+      await expect.poll(() => page.evaluate(() => document.activeElement?.id)).toBe("issue-date");
       expect(errors).toEqual([]);
     } finally {
       await context.close();
